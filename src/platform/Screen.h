@@ -1,0 +1,17 @@
+#pragma once
+#include "platform/Palette.h"
+#include "platform/Surface8.h"
+
+// Where the display's frames end up: converts an 8-bit frame through a
+// palette and shows it. Backends implement it for the game window.
+class Screen {
+ public:
+  virtual ~Screen() = default;
+  // Makes the output for a display mode; raises ComponentError when the
+  // mode cannot be had. A window shows width x height at the window's scale.
+  virtual void Open(bool fullScreen, int width, int height) = 0;
+  virtual void Close() = 0;
+  virtual void Present(const Surface8& frame, const PaletteTable& palette) = 0;
+  // Blocks until the next refresh; this is what paces the game's frames.
+  virtual void WaitForVerticalBlank() = 0;
+};

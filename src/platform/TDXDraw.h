@@ -1,0 +1,68 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+
+#include "platform/Clock.h"
+#include "platform/Palette.h"
+#include "platform/Screen.h"
+#include "platform/Surface8.h"
+#include "platform/TCanvas.h"
+
+enum TDXDrawOption : unsigned {
+  doFullScreen = 1u << 0,
+  doWaitVBlank = 1u << 1,
+  doAllowPalette256 = 1u << 2,
+  doCenter = 1u << 3,
+  doFlip = 1u << 4,
+};
+
+struct TDisplayMode {
+  int Width = 640;
+  int Height = 480;
+  int BitCount = 8;
+};
+
+// The display: an 8-bit back buffer, the working and default palettes, and
+// the last flipped frame. Applying a palette shows that frame again through
+// it, which is how fades and flashes reach the screen.
+class TDXDraw {
+ public:
+  TDXDraw(Screen& screen, Clock& clock) : screen_(screen), clock_(clock) {}
+
+  unsigned Options = doFullScreen | doWaitVBlank | doAllowPalette256 | doCenter | doFlip;
+  TDisplayMode Display;
+  int SurfaceWidth = 640;
+  int SurfaceHeight = 476;  // the window's client area below the menu bar
+  PaletteTable ColorTable{};     // the working palette
+  PaletteTable DefColorTable{};  // the reference copy fades blend from
+
+  std::function<void()> OnInitializing, OnInitialize, OnInitializeSurface, OnFinalize;
+
+  // Raises ComponentError (after OnInitializing) when the screen refuses the mode.
+  void Initialize();
+  void Finalize();
+  bool Initialized() const { return initialized_; }
+  bool FullScreen() const { return (Options & doFullScreen) != 0; }
+  bool CanDraw() const { return initialized_ && !initializing_; }
+  // Palette fading needs a full-screen 256-colour mode.
+  bool CanPaletteAnimation() const { return CanDraw() && FullScreen() && Display.BitCount <= 8; }
+
+  Surface8& Surface() { return surface_; }
+  TCanvas& Canvas() { return canvas_; }
+  std::uint8_t ColorMatch(PaletteEntry colour) const;
+
+  // Shows the back buffer, after the vertical blank when doWaitVBlank.
+  void Flip();
+  // Shows the last flipped frame through the working palette.
+  void UpdatePalette();
+  const Surface8& FrontBuffer() const { return front_; }
+
+ private:
+  Screen& screen_;
+  Clock& clock_;
+  bool initialized_ = false;
+  bool initializing_ = false;
+  Surface8 surface_;
+  Surface8 front_;
+  TCanvas canvas_;
+};

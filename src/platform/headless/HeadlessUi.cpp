@@ -1,0 +1,122 @@
+#include "platform/headless/HeadlessUi.h"
+
+#include <algorithm>
+#include <ostream>
+
+#include "platform/PngWriter.h"
+
+HeadlessUi::HeadlessUi(VirtualClock& clock, HeadlessScreen& screen, ScriptedInput& input,
+                       std::vector<ScriptEvent> script, std::ostream& messages)
+    : clock_(clock), screen_(screen), input_(input), messages_(messages) {
+  for (ScriptEvent& event : script) {
+    const bool loading =
+        event.kind == ScriptEvent::Kind::ClickLoadingCancel || event.kind == ScriptEvent::Kind::ClickLoadingLabel;
+    (loading ? loadingScript_ : gameScript_).push_back(std::move(event));
+  }
+  auto byPass = [](const ScriptEvent& a, const ScriptEvent& b) { return a.pass < b.pass; };
+  std::stable_sort(loadingScript_.begin(), loadingScript_.end(), byPass);
+  std::stable_sort(gameScript_.begin(), gameScript_.end(), byPass);
+}
+
+void HeadlessUi::ShowLoadingWindow(const Surface8&, const PaletteTable&) { loadingVisible_ = true; }
+
+void HeadlessUi::ShowMessage(std::string_view caption, std::string_view text) {
+  messages_ << caption << ": " << text << '\n';
+}
+
+void HeadlessUi::OpenUrl(const std::string& url) {
+  if (events_) events_->Add("open:" + url);
+}
+
+void HeadlessUi::Expand(const ScriptEvent& event) {
+  auto key = [](UiEvent::Type type, int code, unsigned shift = 0) {
+    UiEvent e;
+    e.type = type;
+    e.key = code;
+    e.shift = shift;
+    return e;
+  };
+  switch (event.kind) {
+    case ScriptEvent::Kind::Hold:
+      input_.Press(event.key);
+      Queue(key(UiEvent::Type::KeyDown, event.key));
+      break;
+    case ScriptEvent::Kind::Release:
+      input_.Release(event.key);
+      Queue(key(UiEvent::Type::KeyUp, event.key));
+      break;
+    case ScriptEvent::Kind::Key:
+      Queue(key(UiEvent::Type::KeyDown, event.key, event.shift));
+      Queue(key(UiEvent::Type::KeyUp, event.key, event.shift));
+      break;
+    case ScriptEvent::Kind::Type:
+      for (char c : event.text) {
+        const int code = KeyCodeOfCharacter(c);
+        Queue(key(UiEvent::Type::KeyDown, code));
+        UiEvent typed;
+        typed.type = UiEvent::Type::Character;
+        typed.character = c;
+        Queue(typed);
+        Queue(key(UiEvent::Type::KeyUp, code));
+      }
+      break;
+    case ScriptEvent::Kind::Menu: {
+      UiEvent e;
+      e.type = UiEvent::Type::MenuCommand;
+      e.item = event.text;
+      Queue(e);
+      break;
+    }
+    case ScriptEvent::Kind::ClickLoadingCancel:
+    case ScriptEvent::Kind::ClickLoadingLabel: {
+      UiEvent e;
+      e.type = UiEvent::Type::LoadingClick;
+      e.item = event.kind == ScriptEvent::Kind::ClickLoadingCancel ? "SpeedButton1" : "Label2";
+      Queue(e);
+      break;
+    }
+    case ScriptEvent::Kind::Activate:
+    case ScriptEvent::Kind::Deactivate: {
+      UiEvent e;
+      e.type = event.kind == ScriptEvent::Kind::Activate ? UiEvent::Type::Activate : UiEvent::Type::Deactivate;
+      Queue(e);
+      break;
+    }
+  }
+}
+
+std::optional<UiEvent> HeadlessUi::PollEvent() {
+  if (gameWindow_) {
+    while (nextGame_ < gameScript_.size() && gameScript_[nextGame_].pass <= pass_) Expand(gameScript_[nextGame_++]);
+  } else {
+    while (nextLoading_ < loadingScript_.size() && loadingScript_[nextLoading_].pass <= loadingStep_)
+      Expand(loadingScript_[nextLoading_++]);
+  }
+  if (pending_.empty()) return std::nullopt;
+  UiEvent event = std::move(pending_.front());
+  pending_.pop_front();
+  return event;
+}
+
+void HeadlessUi::Idle(std::optional<std::uint32_t> deadline) {
+  if (gameWindow_) {
+    clock_.AdvanceOneRefresh();
+  } else if (deadline) {
+    clock_.AdvanceTo(*deadline);
+    ++loadingStep_;
+  } else {
+    // Nothing will ever happen: no timer, no window, no script left.
+    Queue(UiEvent{});
+  }
+}
+
+void HeadlessUi::EndPass(bool) {
+  if (!gameWindow_) return;
+  for (auto [it, end] = screenshots_.equal_range(pass_); it != end; ++it)
+    WritePng(it->second, screen_.Width(), screen_.Height(), screen_.Pixels());
+  ++pass_;
+  if (passLimit_ && pass_ >= *passLimit_ && !quitting_) {
+    quitting_ = true;
+    Queue(UiEvent{});  // Quit
+  }
+}

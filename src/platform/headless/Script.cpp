@@ -1,0 +1,121 @@
+#include "platform/headless/Script.h"
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "platform/UiEvent.h"
+#include "platform/VirtualKeys.h"
+
+namespace {
+
+const std::set<std::string> kMenuItems = {"GameStart",        "GamePause",   "GameExit",      "OptionFullScreen",
+                                          "OptionSound",      "OptionShowFPS", "TheZibboRure1", "VostrakPelliwick1"};
+
+std::string Trim(const std::string& s) {
+  const auto first = s.find_first_not_of(" \t\r");
+  if (first == std::string::npos) return "";
+  return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
+}
+
+}  // namespace
+
+int KeyCodeOf(const std::string& name) {
+  if (name.size() == 1) {
+    const char c = name[0];
+    if (c >= 'a' && c <= 'z') return c - 'a' + 'A';
+    if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return c;
+    return 0;
+  }
+  static const std::pair<const char*, int> named[] = {{"Space", VK_SPACE}, {"Enter", VK_RETURN}, {"Esc", VK_ESCAPE},
+                                                      {"Up", VK_UP},       {"Down", VK_DOWN},    {"Left", VK_LEFT},
+                                                      {"Right", VK_RIGHT}};
+  for (auto [n, code] : named)
+    if (name == n) return code;
+  if (name.size() >= 2 && name[0] == 'F') {
+    const std::string digits = name.substr(1);
+    if (digits.find_first_not_of("0123456789") == std::string::npos) {
+      const int n = std::stoi(digits);
+      if (n >= 1 && n <= 12) return VK_F1 + n - 1;
+    }
+  }
+  if (name.size() == 4 && name.rfind("Num", 0) == 0 && name[3] >= '0' && name[3] <= '9') return VK_NUMPAD0 + name[3] - '0';
+  return 0;
+}
+
+int KeyCodeOfCharacter(char c) {
+  if (c == ' ') return VK_SPACE;
+  return KeyCodeOf(std::string(1, c));
+}
+
+std::vector<ScriptEvent> ParseScript(const std::string& text, const std::string& fileName) {
+  std::vector<ScriptEvent> events;
+  std::istringstream lines(text);
+  std::string raw;
+  int lineNumber = 0;
+  while (std::getline(lines, raw)) {
+    ++lineNumber;
+    const std::string line = Trim(raw.substr(0, raw.find('#')));
+    if (line.empty()) continue;
+    auto fail = [&](const std::string& why) {
+      throw ScriptError(fileName + ":" + std::to_string(lineNumber) + ": " + why);
+    };
+    std::istringstream words(line);
+    std::string frame, verb;
+    words >> frame >> verb;
+    if (frame.empty() || frame.find_first_not_of("0123456789") != std::string::npos || frame.size() > 9)
+      fail("expected a pass number, found '" + frame + "'");
+    ScriptEvent event;
+    event.pass = std::stoi(frame);
+    event.line = lineNumber;
+    std::string argument;
+    words >> argument;
+    if (verb == "hold" || verb == "release" || verb == "key") {
+      event.kind = verb == "hold" ? ScriptEvent::Kind::Hold
+                   : verb == "release" ? ScriptEvent::Kind::Release
+                                       : ScriptEvent::Kind::Key;
+      event.key = KeyCodeOf(argument);
+      if (event.key == 0) fail("unknown key '" + argument + "'");
+      std::string modifier;
+      while (words >> modifier) {
+        if (event.kind != ScriptEvent::Kind::Key) fail("modifiers go with 'key' only");
+        if (modifier == "alt") event.shift |= ssAlt;
+        else if (modifier == "shift") event.shift |= ssShift;
+        else if (modifier == "ctrl") event.shift |= ssCtrl;
+        else fail("unknown modifier '" + modifier + "'");
+      }
+    } else if (verb == "type") {
+      event.kind = ScriptEvent::Kind::Type;
+      const auto at = line.find("type") + 4;
+      event.text = Trim(line.substr(at));
+      if (event.text.empty()) fail("'type' needs some text");
+      for (char c : event.text)
+        if (KeyCodeOfCharacter(c) == 0) fail(std::string("cannot type '") + c + "'");
+    } else if (verb == "menu") {
+      event.kind = ScriptEvent::Kind::Menu;
+      event.text = argument;
+      if (!kMenuItems.count(argument)) fail("unknown menu item '" + argument + "'");
+    } else if (verb == "click") {
+      if (argument == "loading-cancel") event.kind = ScriptEvent::Kind::ClickLoadingCancel;
+      else if (argument == "loading-label") event.kind = ScriptEvent::Kind::ClickLoadingLabel;
+      else fail("unknown control '" + argument + "'");
+    } else if (verb == "deactivate" || verb == "activate") {
+      event.kind = verb == "activate" ? ScriptEvent::Kind::Activate : ScriptEvent::Kind::Deactivate;
+      if (!argument.empty()) fail("unexpected '" + argument + "'");
+    } else {
+      fail("unknown event '" + verb + "'");
+    }
+    std::string extra;
+    if (verb != "type" && verb != "key" && (words >> extra)) fail("unexpected '" + extra + "'");
+    events.push_back(std::move(event));
+  }
+  return events;
+}
+
+std::vector<ScriptEvent> LoadScript(const std::string& path) {
+  std::ifstream file(path);
+  if (!file) throw ScriptError(path + ": cannot be read");
+  std::stringstream text;
+  text << file.rdbuf();
+  return ParseScript(text.str(), path);
+}

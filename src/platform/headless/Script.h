@@ -1,0 +1,31 @@
+#pragma once
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// One line of an input script: what happens at the start of a pass.
+struct ScriptEvent {
+  enum class Kind { Hold, Release, Type, Key, Menu, ClickLoadingCancel, ClickLoadingLabel, Deactivate, Activate };
+  int pass = 0;  // loading timer steps for the clicks, game passes for the rest
+  Kind kind = Kind::Key;
+  int key = 0;           // virtual-key code (Hold, Release, Key)
+  unsigned shift = 0;    // modifiers (Key)
+  std::string text;      // Type: the characters; Menu: the item's name
+  int line = 0;
+};
+
+class ScriptError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Reads a whole script; a malformed line raises ScriptError naming the
+// file, the line and what is wrong, before anything runs.
+std::vector<ScriptEvent> ParseScript(const std::string& text, const std::string& fileName);
+std::vector<ScriptEvent> LoadScript(const std::string& path);
+
+// The virtual-key code of a key name (A-Z, 0-9, Space, Enter, Esc, Up, Down,
+// Left, Right, F1-F12, Num0-Num9); 0 for an unknown name.
+int KeyCodeOf(const std::string& name);
+// The key that types a character, for "type" lines; 0 if none.
+int KeyCodeOfCharacter(char c);

@@ -1,0 +1,31 @@
+#include "scenes/SceneTable.h"
+
+#include <array>
+
+#include "shell/MainForm.h"
+
+namespace {
+
+// Scenes 3, 4 and 10 end without freeing their sprites, so what they show
+// carries over into the next scene.
+void FreeAllSprites(TMainForm& form) { form.SpriteEngine.ClearSprites(); }
+
+constexpr std::array<SceneRoutines, 10> kScenes{{
+    /* 1 title           */ {nullptr, nullptr, FreeAllSprites},
+    /* 2 level 1         */ {nullptr, nullptr, FreeAllSprites},
+    /* 3 game over       */ {nullptr, nullptr, nullptr},
+    /* 4 enter level 2   */ {nullptr, nullptr, nullptr},
+    /* 5 level 2         */ {nullptr, nullptr, FreeAllSprites},
+    /* 6 enter level 3   */ {nullptr, nullptr, FreeAllSprites},
+    /* 7 level 3         */ {nullptr, nullptr, FreeAllSprites},
+    /* 8 enter level 4   */ {nullptr, nullptr, FreeAllSprites},
+    /* 9 level 4         */ {nullptr, nullptr, FreeAllSprites},
+    /* 10 ending         */ {nullptr, nullptr, nullptr},
+}};
+
+}  // namespace
+
+const SceneRoutines* SceneRoutinesOf(std::uint8_t scene) {
+  if (scene < 1 || scene > kScenes.size()) return nullptr;
+  return &kScenes[scene - 1];
+}

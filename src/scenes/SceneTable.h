@@ -1,0 +1,16 @@
+#pragma once
+#include <cstdint>
+
+class TMainForm;
+
+using SceneRoutine = void (*)(TMainForm&);
+
+// The three routines of a scene; a null routine does nothing.
+struct SceneRoutines {
+  SceneRoutine start;
+  SceneRoutine frame;
+  SceneRoutine end;
+};
+
+// The routines of scenes 1 to 10; nullptr for any other number.
+const SceneRoutines* SceneRoutinesOf(std::uint8_t scene);

@@ -1,0 +1,112 @@
+#include "shell/AssetExport.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+
+#include "assets/Catalogue.h"
+#include "assets/EmbeddedAssets.h"
+#include "platform/PngWriter.h"
+#include "platform/TCanvas.h"
+
+namespace {
+
+constexpr std::uint8_t kLightSquare = 7, kDarkSquare = 248, kBlack = 0;
+constexpr int kSheetWidth = 1700, kGap = 6, kLabelHeight = 18, kSwatch = 24;
+
+bool WriteFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, std::ostream& log) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  if (!out) {
+    log << "cannot write " << path.string() << '\n';
+    return false;
+  }
+  return true;
+}
+
+void Checkerboard(Surface8& sheet, const Rect& area) {
+  for (int y = std::max(area.top, 0); y < std::min(area.bottom, sheet.Height()); ++y)
+    for (int x = std::max(area.left, 0); x < std::min(area.right, sheet.Width()); ++x)
+      sheet.Row(y)[x] = (((x - area.left) / 8 + (y - area.top) / 8) & 1) ? kDarkSquare : kLightSquare;
+}
+
+// Lays the pictures out in rows, frames side by side with a gap between them.
+Surface8 ContactSheet(const TDXImageList& images, const PaletteTable& palette) {
+  struct Placed {
+    const TPictureCollectionItem* item;
+    int x, y;
+  };
+  std::vector<Placed> placed;
+  int x = kGap, y = kGap, rowHeight = 0;
+  for (const auto& item : images.Items) {
+    const int width = item.FrameCount() * (item.FrameWidth() + kGap);
+    const int height = item.FrameHeight() + kLabelHeight + kGap;
+    if (x + width > kSheetWidth && x > kGap) {
+      x = kGap;
+      y += rowHeight;
+      rowHeight = 0;
+    }
+    placed.push_back({&item, x, y});
+    x += std::min(width, kSheetWidth) + kGap;
+    rowHeight = std::max(rowHeight, height);
+  }
+  const int swatchTop = y + rowHeight + kGap;
+  Surface8 sheet(kSheetWidth, swatchTop + 8 * kSwatch + kLabelHeight + kGap);
+  sheet.Fill(kBlack);
+  TCanvas canvas;
+  canvas.Bind(&sheet, &palette);
+  canvas.Brush.Style = TBrushStyle::bsClear;
+  canvas.Font.Size = 9;
+  canvas.Font.Color = 0xFFFFFF;
+  for (const Placed& p : placed) {
+    canvas.TextOut(p.x, p.y, p.item->Name + "  " + std::to_string(p.item->FrameCount()) + " x " +
+                                 std::to_string(p.item->FrameWidth()) + "x" + std::to_string(p.item->FrameHeight()));
+    for (int frame = 0; frame < p.item->FrameCount(); ++frame) {
+      const int fx = p.x + frame * (p.item->FrameWidth() + kGap), fy = p.y + kLabelHeight;
+      Checkerboard(sheet, {fx, fy, fx + p.item->FrameWidth(), fy + p.item->FrameHeight()});
+      p.item->Draw(sheet, fx, fy, frame);
+    }
+  }
+  canvas.TextOut(kGap, swatchTop, "colour table, entries 0 to 255, row by row");
+  for (int i = 0; i < 256; ++i) {
+    const int sx = kGap + (i % 32) * kSwatch, sy = swatchTop + kLabelHeight + (i / 32) * kSwatch;
+    for (int yy = sy; yy < sy + kSwatch - 2; ++yy) std::fill_n(sheet.Row(yy) + sx, kSwatch - 2, std::uint8_t(i));
+  }
+  return sheet;
+}
+
+}  // namespace
+
+int ExportAssets(const std::string& dir, std::ostream& log) {
+  const std::filesystem::path root(dir);
+  std::error_code error;
+  std::filesystem::create_directories(root, error);
+  if (error) {
+    log << "cannot create " << dir << ": " << error.message() << '\n';
+    return 1;
+  }
+  // The embedded files carry the catalogue's names already.
+  bool ok = true;
+  int pictures = 0, sounds = 0;
+  for (const EmbeddedFile& file : EmbeddedFiles()) {
+    const std::filesystem::path path(file.path);
+    const bool picture = path.parent_path() == "images", sound = path.parent_path() == "sounds";
+    if (!picture && !sound) continue;
+    ok &= WriteFile(root / path.filename(), file.data, log);
+    (picture ? pictures : sounds) += 1;
+  }
+
+  TDXImageList images;
+  LoadImages(images);
+  const PaletteTable palette = images.MakeColorTable();
+  images.Restore(palette);
+  const Surface8 sheet = ContactSheet(images, palette);
+  std::vector<std::uint32_t> pixels(sheet.Pixels().size());
+  std::transform(sheet.Pixels().begin(), sheet.Pixels().end(), pixels.begin(),
+                 [&](std::uint8_t index) { return palette[index] & 0xFFFFFF; });
+  WritePng((root / "contact-sheet.png").string(), sheet.Width(), sheet.Height(), pixels);
+  log << "wrote " << pictures << " pictures, " << sounds << " sounds and contact-sheet.png to "
+      << dir << '\n';
+  return ok ? 0 : 1;
+}

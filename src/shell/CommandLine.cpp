@@ -1,0 +1,81 @@
+#include "shell/CommandLine.h"
+
+#include <charconv>
+
+namespace {
+
+int ParseCount(const std::string& option, const std::string& text, int minimum, int maximum) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value < minimum || value > maximum)
+    throw CommandLineError(option + " takes a whole number from " + std::to_string(minimum) + " to " +
+                           std::to_string(maximum) + ", not '" + text + "'");
+  return value;
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+  CommandLine line;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& option = arguments[i];
+    auto value = [&]() -> const std::string& {
+      if (i + 1 >= arguments.size()) throw CommandLineError(option + " needs a value");
+      return arguments[++i];
+    };
+    if (option == "--headless") line.headless = true;
+    else if (option == "--help" || option == "-h") line.help = true;
+    else if (option == "--version") line.version = true;
+    else if (option == "--window") line.game.startWindowed = true;
+    else if (option == "--no-sound") line.game.noSound = true;
+    else if (option == "--skip-loading") line.game.skipLoading = true;
+    else if (option == "--script") line.scriptPath = value();
+    else if (option == "--trace") line.tracePath = value();
+    else if (option == "--record") line.recordPath = value();
+    else if (option == "--export-assets") line.exportDir = value();
+    else if (option == "--web-address") line.game.webAddress = value();
+    else if (option == "--frames") line.frames = ParseCount(option, value(), 0, 100000000);
+    else if (option == "--scale") line.scale = ParseCount(option, value(), 1, 16);
+    else if (option == "--fps") line.fps = ParseCount(option, value(), 1, 1000);
+    else if (option == "--screenshot") {
+      const std::string& spec = value();
+      const auto colon = spec.find(':');
+      if (colon == std::string::npos || colon + 1 >= spec.size())
+        throw CommandLineError("--screenshot takes PASS:FILE.png, not '" + spec + "'");
+      line.screenshots.emplace_back(ParseCount(option, spec.substr(0, colon), 0, 100000000), spec.substr(colon + 1));
+    } else {
+      throw CommandLineError("unknown option '" + option + "' (see --help)");
+    }
+  }
+  if (!line.headless && (!line.scriptPath.empty() || !line.screenshots.empty()))
+    throw CommandLineError("--script and --screenshot go with --headless");
+  return line;
+}
+
+std::string CommandLineHelp() {
+  return
+      "Usage: zibbo-rure [OPTION]...\n"
+      "The Zibbo Rure: clear the street of zibbos, four levels and their bosses.\n"
+      "With no option the game opens on its loading screen, then full screen with sound.\n"
+      "\n"
+      "  --window             start in a window instead of full screen (F4, Esc or Alt+Enter toggle)\n"
+      "  --scale N            enlarge the window by a whole factor N (1 to 16)\n"
+      "  --fps N              frames per second (default 60, the speed the game was made for)\n"
+      "  --no-sound           start with sound switched off\n"
+      "  --skip-loading       go straight to the game window\n"
+      "  --web-address URL    the page that \"Visit Vostrak Web!\" opens\n"
+      "  --record FILE        write what the player does as a script for --headless\n"
+      "  --export-assets DIR  write every picture (.bmp) and sound (.wav), and a contact sheet, to DIR\n"
+      "\n"
+      "Headless runs (no window, no sound card, a virtual clock; the same script gives the same run):\n"
+      "  --headless           run without a window\n"
+      "  --script FILE        input events, one per line: 'PASS hold|release KEY', 'PASS type TEXT',\n"
+      "                       'PASS key KEY [alt] [shift] [ctrl]', 'PASS menu ITEM',\n"
+      "                       'STEP click loading-cancel|loading-label', 'PASS activate|deactivate'\n"
+      "  --frames N           end after N passes of the game window\n"
+      "  --trace FILE         write one JSON line per frame\n"
+      "  --screenshot N:FILE  save the screen after pass N as a PNG (repeatable)\n"
+      "\n"
+      "  --help               show this text\n"
+      "  --version            show the version\n";
+}

@@ -1,0 +1,51 @@
+#include <string>
+
+#include "scenes/SceneTable.h"
+#include "shell/MainForm.h"
+
+void TMainForm::DXTimerTimer(int /*lagCount: the move count is fixed at 16 per frame*/) {
+  if (!dxdraw.CanDraw()) return;
+  UpdateInput();
+  if (const SceneRoutines* routines = SceneRoutinesOf(Scene); routines && routines->frame) routines->frame(*this);
+  if (NextScene != 0) {
+    StartScene(NextScene);
+    NextScene = 0;
+  }
+  if (OptionShowFPS->Checked) {
+    TCanvas& canvas = dxdraw.Canvas();
+    canvas.Brush.Style = TBrushStyle::bsClear;
+    canvas.Font.Color = 0xFFFFFF;  // clWhite
+    canvas.Font.Size = 12;
+    canvas.TextOut(5, 37, "Frame Rate: " + std::to_string(DXTimer.FrameRate()) + " Frame/Second");
+    canvas.Release();
+  }
+  dxdraw.Flip();
+}
+
+void TMainForm::UpdateInput() { DXInput.Update(); }
+
+void TMainForm::StartScene(std::uint8_t scene) {
+  EndScene();
+  // Buttons held through a change count as released; directions carry on.
+  DXInput.States &= TInputStates(0xF);
+  Scene = scene;
+  ResetSceneTime();
+  application_.Events.Add("scene:" + std::to_string(scene));
+  if (const SceneRoutines* routines = SceneRoutinesOf(scene); routines && routines->start) routines->start(*this);
+}
+
+void TMainForm::EndScene() {
+  if (const SceneRoutines* routines = SceneRoutinesOf(Scene); routines && routines->end) routines->end(*this);
+}
+
+void TMainForm::ResetSceneTime() {
+  SceneTime = 0;
+  LastTick = SystemClock().TickCount();
+}
+
+void TMainForm::UpdateSceneTime() {
+  const std::uint32_t now = SystemClock().TickCount();
+  if (now == LastTick) return;
+  SceneTime += now - LastTick;  // unsigned arithmetic keeps the difference right across the wrap
+  LastTick = now;
+}

@@ -1,0 +1,11 @@
+#pragma once
+#include <string>
+
+// What the command line changes about a run; the defaults are the game as
+// it always was (loading screen, full screen, sound on).
+struct GameOptions {
+  bool startWindowed = false;
+  bool noSound = false;
+  bool skipLoading = false;
+  std::string webAddress;  // the maker's page; empty: the menu item does nothing
+};

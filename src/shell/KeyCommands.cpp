@@ -1,0 +1,62 @@
+#include "platform/VirtualKeys.h"
+#include "shell/GameState.h"
+#include "shell/MainForm.h"
+
+namespace {
+bool Is(char typed, char letter) { return typed == letter || typed == char(letter - 'a' + 'A'); }
+}  // namespace
+
+// The typed codes: KUX toggles invulnerability, FUMBL cycles the weapon.
+// The tests run in a fixed order, and a letter that advances one code ends
+// the handler before the other code looks at it, so the two can interleave.
+void TMainForm::FormKeyPress(char key) {
+  if (Is(key, 'k')) {
+    GodCodeStep = 1;
+    return;
+  }
+  if (GodCodeStep == 1 && Is(key, 'u')) {
+    GodCodeStep = 2;
+    return;
+  }
+  if (GodCodeStep == 2 && Is(key, 'x')) {
+    GodMode = !GodMode;
+    PlaySound("god", false);
+  }
+  if (Is(key, 'f')) {
+    WeaponCodeStep = 1;
+    return;
+  }
+  if (WeaponCodeStep == 1 && Is(key, 'u')) {
+    WeaponCodeStep = 2;
+    return;
+  }
+  if (WeaponCodeStep == 2 && Is(key, 'm')) {
+    WeaponCodeStep = 3;
+    return;
+  }
+  if (WeaponCodeStep == 3 && Is(key, 'b')) {
+    WeaponCodeStep = 4;
+    return;
+  }
+  if (WeaponCodeStep == 4 && Is(key, 'l')) {
+    PlaySound("shotgun", false);
+    Weapon = std::int16_t((Weapon + 1) % 3);
+  }
+  switch (key) {
+    case '0': StartScene(10); break;
+    case '1': Level = 1; StartScene(2); break;
+    case '2': Level = 2; StartScene(5); break;
+    case '3': Level = 3; StartScene(7); break;
+    case '4': Level = 4; StartScene(9); break;
+    case '6': StartScene(4); break;
+    case '7': StartScene(6); break;
+    case '8': StartScene(8); break;
+    default: break;  // "5", "9" and every other character do nothing here
+  }
+  WeaponCodeStep = 0;
+  GodCodeStep = 0;
+}
+
+void TMainForm::FormKeyDown(int key, unsigned shift) {
+  if (((shift & ssAlt) && key == VK_RETURN) || key == VK_ESCAPE) OptionFullScreenClick();
+}

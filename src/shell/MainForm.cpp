@@ -1,0 +1,199 @@
+#include "shell/MainForm.h"
+
+#include "assets/Catalogue.h"
+#include "platform/ComponentError.h"
+#include "platform/VirtualKeys.h"
+#include "shell/GameState.h"
+#include "shell/LoadingForm.h"
+
+TMainForm* MainForm = nullptr;
+
+namespace {
+const char* const kStory =
+    "RezavAvizer Mapushaneden yeni çıkmıştır.\r"
+    "Zibbolere Tepesi atan Kahramanimiz cinnet geçirir ve bütün zibboleri öldürmeye başlar.\r"
+    "işte bööle...";
+}
+
+TMainForm::TMainForm(TApplication& application, const GameOptions& options)
+    : dxdraw(application.Devices().screen, application.Devices().clock),
+      DXInput(application.Devices().input, application.Devices().feedback),
+      DXSound(application.Devices().audio),
+      DXWaveList(DXSound),
+      application_(application),
+      options_(options) {
+  dxdraw.OnInitializing = [this] { dxdrawInitializing(); };
+  dxdraw.OnInitialize = [this] { dxdrawInitialize(); };
+  dxdraw.OnInitializeSurface = [this] { dxdrawInitializeSurface(); };
+  dxdraw.OnFinalize = [this] { dxdrawFinalize(); };
+  DXTimer.OnTimer = [this](int lag) { DXTimerTimer(lag); };
+  DXTimer.OnActivate = [this] { DXTimerActivate(); };
+  DXTimer.OnDeactivate = [this] { DXTimerDeactivate(); };
+  LoadImages(ImageList);
+  LoadWaves(DXWaveList);
+  DXInput.KeyAssigns = KeyTable();
+  BuildEffects(DXInput);
+  BuildMenu();
+  caption_ = application_.Title;
+  application_.Devices().ui.CreateGameWindow(MainMenu);
+  application_.Devices().ui.SetCaption(caption_);
+  application_.SetFrameTimer(&DXTimer);
+}
+
+TMainForm::~TMainForm() {
+  FormDestroy();
+  application_.SetFrameTimer(nullptr);
+  SpriteEngine.ClearSprites();
+  DXSound.Finalize();
+  dxdraw.Finalize();
+}
+
+void TMainForm::BuildMenu() {
+  TMenuItem& game = MainMenu.Add("GameMenu", "&Game");
+  GameStart = &game.Add("GameStart", "&Baslat", VK_F2, [this] { GameStartClick(); });
+  GamePause = &game.Add("GamePause", "&Durdur", VK_F3, [this] { GamePauseClick(); });
+  game.Add("N4", "-");
+  GameExit = &game.Add("GameExit", "Çıkış", 0, [this] { GameExitClick(); });
+  TMenuItem& options = MainMenu.Add("OptionMenu", "&Options");
+  OptionFullScreen = &options.Add("OptionFullScreen", "Tam Ekran", VK_F4, [this] { OptionFullScreenClick(); });
+  options.Add("N3", "-").GroupIndex = 1;
+  OptionSound = &options.Add("OptionSound", "Ses", 0, [this] { OptionSoundClick(); });
+  OptionSound->GroupIndex = 1;
+  options.Add("N1", "-").GroupIndex = 1;
+  OptionShowFPS = &options.Add("OptionShowFPS", "Frame Rate Göster", 0, [this] { OptionShowFPSClick(); });
+  OptionShowFPS->GroupIndex = 1;
+  TMenuItem& about = MainMenu.Add("About1", "&About");
+  TheZibboRure1 = &about.Add("TheZibboRure1", "Oyunun konusu", 0, [this] { TheZibboRure1Click(); });
+  VostrakPelliwick1 = &about.Add("VostrakPelliwick1", "Visit Vostrak Web!", 0, [this] { VostrakPelliwick1Click(); });
+  OptionFullScreen->Glyph = "glyphs/OptionFullScreen.bmp";
+  OptionSound->Glyph = "glyphs/OptionSound.bmp";
+  TheZibboRure1->Glyph = "glyphs/TheZibboRure1.bmp";
+  VostrakPelliwick1->Glyph = "glyphs/VostrakPelliwick1.bmp";
+}
+
+void TMainForm::FormCreate() {
+  GodMode = false;
+  if (Form1) Form1->Hide();
+  const PaletteTable table = ImageList.MakeColorTable();
+  dxdraw.ColorTable = table;
+  dxdraw.DefColorTable = table;
+  ImageList.Restore(table);
+  dxdraw.UpdatePalette();
+  // Starting in a window is our command-line choice; the toggle then takes
+  // the same path as F4 does from full screen.
+  OptionFullScreen->Checked = options_.startWindowed;
+  OptionFullScreenClick();
+  OptionSound->Checked = false;
+  if (!options_.noSound) OptionSoundClick();
+  GameStartClick();
+}
+
+void TMainForm::FormDestroy() { DXTimer.SetEnabled(false); }
+
+void TMainForm::FormClose() { application_.Terminate(); }
+
+void TMainForm::GameStartClick() { StartScene(1); }
+
+void TMainForm::GamePauseClick() {
+  GamePause->Checked = !GamePause->Checked;
+  DXTimer.SetEnabled(!GamePause->Checked);
+}
+
+void TMainForm::GameExitClick() { FormClose(); }
+
+void TMainForm::OptionFullScreenClick() {
+  OptionFullScreen->Checked = !OptionFullScreen->Checked;
+  UiHost& ui = application_.Devices().ui;
+  std::optional<WindowPlacement> restore;
+  if (OptionFullScreen->Checked) {
+    if (dxdraw.Initialized()) dxdraw.Finalize();
+    if (!(dxdraw.Options & doFullScreen)) storedPlacement_ = ui.Placement();
+    dxdraw.Options |= doFullScreen;
+  } else {
+    dxdraw.Finalize();
+    if ((dxdraw.Options & doFullScreen) && storedPlacement_) {
+      restore = storedPlacement_;
+      storedPlacement_.reset();
+    }
+    dxdraw.Options &= ~unsigned(doFullScreen);
+  }
+  dxdraw.Display = {640, 480, 8};
+  dxdraw.Initialize();
+  // The placement goes back once the window has its border again; a window
+  // system ignores a placement given while the window is still full screen.
+  if (restore) ui.SetPlacement(*restore);
+}
+
+void TMainForm::OptionSoundClick() {
+  OptionSound->Checked = !OptionSound->Checked;
+  if (OptionSound->Checked && !DXSound.Initialized()) {
+    try {
+      DXSound.Initialize();
+    } catch (const std::exception&) {
+      OptionSound->Checked = false;
+    }
+  } else if (!OptionSound->Checked) {
+    DXSound.Finalize();
+  }
+}
+
+void TMainForm::OptionShowFPSClick() { OptionShowFPS->Checked = !OptionShowFPS->Checked; }
+
+void TMainForm::TheZibboRure1Click() {
+  application_.Events.Add("message:" + std::string(kStory));
+  application_.Devices().ui.ShowMessage(application_.Title, kStory);
+}
+
+void TMainForm::VostrakPelliwick1Click() {
+  // The original handed "start " plus the address to a command line, where
+  // an address could run a command; the browser gets it as one argument.
+  if (!options_.webAddress.empty()) application_.Devices().ui.OpenUrl(options_.webAddress);
+}
+
+void TMainForm::dxdrawInitializing() { application_.Devices().ui.SetBorderless(dxdraw.FullScreen()); }
+
+void TMainForm::dxdrawInitialize() {
+  DXTimer.SetEnabled(true);
+  SpriteEngine.SetSurface(&dxdraw.Surface());
+}
+
+void TMainForm::dxdrawInitializeSurface() {}
+
+void TMainForm::dxdrawFinalize() {
+  DXTimer.SetEnabled(false);
+  SpriteEngine.SetSurface(nullptr);
+}
+
+void TMainForm::DXTimerActivate() { SetCaption(application_.Title); }
+
+void TMainForm::DXTimerDeactivate() { SetCaption(application_.Title + " [Paused]"); }
+
+void TMainForm::SetCaption(std::string caption) {
+  caption_ = std::move(caption);
+  application_.Devices().ui.SetCaption(caption_);
+}
+
+void TMainForm::HandleMessage(const UiEvent& event) {
+  switch (event.type) {
+    case UiEvent::Type::KeyDown:
+      // Menu shortcuts act in every display mode, the menu bar shown or not.
+      if (event.shift == 0)
+        if (TMenuItem* item = MainMenu.FindShortCut(event.key)) {
+          item->Click();
+          return;
+        }
+      FormKeyDown(event.key, event.shift);
+      break;
+    case UiEvent::Type::Character:
+      FormKeyPress(event.character);
+      break;
+    case UiEvent::Type::MenuCommand:
+      if (TMenuItem* item = MainMenu.Find(event.item)) item->Click();
+      break;
+    case UiEvent::Type::CloseGameWindow:
+      FormClose();
+      break;
+    default:
+      break;
+  }
+}

@@ -1,0 +1,116 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/Backend.h"
+#include "platform/TApplication.h"
+#include "platform/TDXDraw.h"
+#include "platform/TDXImageList.h"
+#include "platform/TDXInput.h"
+#include "platform/TDXSound.h"
+#include "platform/TDXTimer.h"
+#include "platform/TDXWaveList.h"
+#include "platform/TMenuItem.h"
+#include "platform/TSpriteEngine.h"
+#include "shell/GameOptions.h"
+
+// Input state bits the game reads.
+constexpr int InputUp = 0, InputDown = 1, InputLeft = 2, InputRight = 3, InputButton1 = 4;
+
+// The game window: owns every component and the game state of the frame
+// loop, and handles the menu, the display modes and the keys.
+class TMainForm {
+ public:
+  TMainForm(TApplication& application, const GameOptions& options);
+  ~TMainForm();
+  TMainForm(const TMainForm&) = delete;
+  TMainForm& operator=(const TMainForm&) = delete;
+
+  // Components, with their designer names.
+  TDXDraw dxdraw;
+  TDXTimer DXTimer;
+  TDXInput DXInput;
+  TDXImageList ImageList;
+  TDXSound DXSound;
+  TDXWaveList DXWaveList;
+  TSpriteEngine SpriteEngine;
+  TMainMenu MainMenu;
+  TMenuItem* GameStart = nullptr;
+  TMenuItem* GamePause = nullptr;
+  TMenuItem* GameExit = nullptr;
+  TMenuItem* OptionFullScreen = nullptr;
+  TMenuItem* OptionSound = nullptr;
+  TMenuItem* OptionShowFPS = nullptr;
+  TMenuItem* TheZibboRure1 = nullptr;
+  TMenuItem* VostrakPelliwick1 = nullptr;
+
+  // Game state of the frame loop; all zero when the window is created.
+  std::uint8_t Scene = 0;
+  std::uint8_t NextScene = 0;
+  std::uint32_t SceneTime = 0;
+  std::uint32_t LastTick = 0;
+  TInputStates PrevInputStates = 0;
+  std::int32_t SpawnIndex = 0;
+  std::int32_t LevelFrame = 0;
+  std::int32_t Score = 0;
+
+  // Form events.
+  void FormCreate();
+  void FormDestroy();
+  void FormClose();
+  void FormKeyDown(int key, unsigned shift);
+  void FormKeyPress(char key);
+
+  // Menu handlers.
+  void GameStartClick();
+  void GamePauseClick();
+  void GameExitClick();
+  void OptionFullScreenClick();
+  void OptionSoundClick();
+  void OptionShowFPSClick();
+  void TheZibboRure1Click();
+  void VostrakPelliwick1Click();
+
+  // Display and frame timer events.
+  void dxdrawInitializing();
+  void dxdrawInitialize();
+  void dxdrawInitializeSurface();
+  void dxdrawFinalize();
+  void DXTimerActivate();
+  void DXTimerDeactivate();
+  void DXTimerTimer(int lagCount);
+
+  // The scene machinery and the shared operations.
+  void StartScene(std::uint8_t scene);
+  void EndScene();
+  void ResetSceneTime();
+  void UpdateSceneTime();
+  void UpdateInput();
+  void PlaySound(std::string_view name, bool wait);
+  // Stops every voice of a sound, whether or not sound is switched on.
+  void StopSound(std::string_view name);
+  void FadeTo(PaletteEntry colour, std::uint32_t milliseconds);
+
+  TApplication& Application() { return application_; }
+  Clock& SystemClock() { return application_.Devices().clock; }
+  void Sleep(std::uint32_t milliseconds) { SystemClock().Sleep(milliseconds); }
+  EventLog& Events() { return application_.Events; }
+  std::string Caption() const { return caption_; }
+
+  // A window-system message for this form: keys, characters, menu commands.
+  void HandleMessage(const UiEvent& event);
+
+ private:
+  void BuildMenu();
+  void SetCaption(std::string caption);
+
+  TApplication& application_;
+  GameOptions options_;
+  std::optional<WindowPlacement> storedPlacement_;
+  std::string caption_;
+};
+
+// The game window, once the loading screen has made it.
+extern TMainForm* MainForm;
