@@ -9,6 +9,8 @@ void HeadlessScreen::Open(bool fullScreen, int width, int height) {
 }
 
 void HeadlessScreen::Present(const Surface8& frame, const PaletteTable& palette) {
+  ++presents_;
+  lastPalette_ = palette;
   width_ = frame.Width();
   height_ = frame.Height();
   pixels_.resize(frame.Pixels().size());

@@ -19,6 +19,9 @@ class HeadlessScreen : public Screen {
   int Width() const { return width_; }
   int Height() const { return height_; }
   const std::vector<std::uint32_t>& Pixels() const { return pixels_; }
+  // How many pictures were shown, and the palette of the last one.
+  int Presents() const { return presents_; }
+  const PaletteTable& LastPalette() const { return lastPalette_; }
 
  private:
   VirtualClock& clock_;
@@ -26,4 +29,6 @@ class HeadlessScreen : public Screen {
   bool fullScreen_ = false;
   int width_ = 0, height_ = 0;
   std::vector<std::uint32_t> pixels_;
+  int presents_ = 0;
+  PaletteTable lastPalette_{};
 };

@@ -1,0 +1,96 @@
+#include "GameFixture.h"
+
+namespace {
+
+class DisplayModesTest : public GameFixture {};
+class WindowedDisplayTest : public WindowedGameFixture {};
+
+TEST_F(DisplayModesTest, StartsFullScreenWithSoundAtTheTitle) {
+  EXPECT_TRUE(form->OptionFullScreen->Checked);
+  EXPECT_TRUE(form->OptionSound->Checked);
+  EXPECT_FALSE(form->OptionShowFPS->Checked);
+  EXPECT_FALSE(form->GamePause->Checked);
+  EXPECT_EQ(form->Scene, 1);
+  EXPECT_TRUE(Screen().FullScreen());
+  EXPECT_EQ(form->dxdraw.Surface().Height(), 480);
+  EXPECT_EQ(form->dxdraw.ColorTable, form->dxdraw.DefColorTable);
+}
+
+TEST_F(DisplayModesTest, FirstSwitchToAWindowRestoresNoPlacement) {
+  backend.Ui().SetPlacement({1, 2, 3, 4, false});
+  form->OptionFullScreenClick();
+  EXPECT_FALSE(form->OptionFullScreen->Checked);
+  EXPECT_FALSE(Screen().FullScreen());
+  EXPECT_EQ(form->dxdraw.Surface().Height(), 476) << "the client area below the menu bar";
+  EXPECT_EQ(backend.Ui().Placement().x, 1) << "nothing was stored at start";
+}
+
+TEST_F(DisplayModesTest, PlacementStoredOnTheWayToFullScreenIsPutBackOnce) {
+  form->OptionFullScreenClick();  // to a window
+  backend.Ui().SetPlacement({40, 50, 640, 476, false});
+  form->OptionFullScreenClick();  // to full screen: stores 40, 50
+  backend.Ui().SetPlacement({0, 0, 640, 480, false});
+  form->OptionFullScreenClick();  // back to a window: puts it back
+  EXPECT_EQ(backend.Ui().Placement().x, 40);
+  EXPECT_EQ(backend.Ui().Placement().y, 50);
+  backend.Ui().SetPlacement({7, 7, 640, 476, false});
+  form->OptionFullScreenClick();  // stores 7, 7
+  form->OptionFullScreenClick();
+  EXPECT_EQ(backend.Ui().Placement().x, 7);
+}
+
+TEST_F(DisplayModesTest, ToggleWhilePausedResumesFramesButKeepsTheCheck) {
+  form->GamePauseClick();
+  ASSERT_FALSE(form->DXTimer.Enabled());
+  form->OptionFullScreenClick();
+  EXPECT_TRUE(form->DXTimer.Enabled());
+  EXPECT_TRUE(form->GamePause->Checked);
+  form->GamePauseClick();
+  EXPECT_FALSE(form->GamePause->Checked);
+  EXPECT_TRUE(form->DXTimer.Enabled());
+}
+
+TEST_F(DisplayModesTest, PauseChangesNoCaptionButDeactivationDoes) {
+  form->GamePauseClick();
+  EXPECT_EQ(form->Caption(), "The Zibbo Rure");
+  form->GamePauseClick();
+  form->DXTimerDeactivate();
+  EXPECT_EQ(form->Caption(), "The Zibbo Rure [Paused]");
+  form->DXTimerActivate();
+  EXPECT_EQ(form->Caption(), "The Zibbo Rure");
+}
+
+TEST_F(DisplayModesTest, SoundOffReleasesTheOutputAndOnOpensItAgain) {
+  form->OptionSoundClick();
+  EXPECT_FALSE(form->OptionSound->Checked);
+  EXPECT_FALSE(form->DXSound.Initialized());
+  application.Events.Take();
+  form->PlaySound("Explosion", false);
+  EXPECT_TRUE(application.Events.Take().empty()) << "nothing plays with sound off";
+  form->OptionSoundClick();
+  EXPECT_TRUE(form->DXSound.Initialized());
+  form->PlaySound("Explosion", false);
+  EXPECT_EQ(application.Events.Take(), std::vector<std::string>{"sound:Explosion"});
+}
+
+TEST_F(DisplayModesTest, FrameRateTextReadsZeroDuringTheFirstSecond) {
+  form->OptionShowFPSClick();
+  form->StartScene(3);
+  form->dxdraw.Surface().Fill(0);
+  form->DXTimerTimer(0);
+  EXPECT_EQ(form->DXTimer.FrameRate(), 0);
+  // The text lands at (5, 37) in white.
+  const std::uint8_t white = form->dxdraw.ColorMatch(MakeEntry(255, 255, 255));
+  int whitePixels = 0;
+  for (int y = 37; y < 60; ++y)
+    for (int x = 5; x < 300; ++x) whitePixels += form->dxdraw.FrontBuffer().At(x, y) == white;
+  EXPECT_GT(whitePixels, 50);
+}
+
+TEST_F(WindowedDisplayTest, StartsInAWindowWhenAsked) {
+  EXPECT_FALSE(form->OptionFullScreen->Checked);
+  EXPECT_FALSE(Screen().FullScreen());
+  EXPECT_FALSE(form->dxdraw.CanPaletteAnimation());
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "platform/UiEvent.h"
+#include "platform/VirtualKeys.h"
+#include "platform/headless/Script.h"
+
+namespace {
+
+using Kind = ScriptEvent::Kind;
+
+TEST(ScriptTest, ReadsEveryKindOfLine) {
+  const auto events = ParseScript(
+      "# warm-up\n"
+      "\n"
+      "0 hold Up   # steer\n"
+      "3 release Up\n"
+      "4 type kux\n"
+      "5 key Enter alt\n"
+      "6 menu GamePause\n"
+      "7 click loading-cancel\n"
+      "8 deactivate\n"
+      "9 activate\n"
+      "10 key F4\n"
+      "11 hold Num8\n",
+      "s.txt");
+  ASSERT_EQ(events.size(), 10u);
+  EXPECT_EQ(events[0].kind, Kind::Hold);
+  EXPECT_EQ(events[0].key, VK_UP);
+  EXPECT_EQ(events[0].line, 3);
+  EXPECT_EQ(events[1].kind, Kind::Release);
+  EXPECT_EQ(events[2].kind, Kind::Type);
+  EXPECT_EQ(events[2].text, "kux");
+  EXPECT_EQ(events[3].kind, Kind::Key);
+  EXPECT_EQ(events[3].key, VK_RETURN);
+  EXPECT_EQ(events[3].shift, unsigned(ssAlt));
+  EXPECT_EQ(events[4].text, "GamePause");
+  EXPECT_EQ(events[5].kind, Kind::ClickLoadingCancel);
+  EXPECT_EQ(events[6].kind, Kind::Deactivate);
+  EXPECT_EQ(events[7].kind, Kind::Activate);
+  EXPECT_EQ(events[8].key, VK_F4);
+  EXPECT_EQ(events[9].key, 104);
+  EXPECT_EQ(events[9].pass, 11);
+}
+
+struct BadLine {
+  const char* text;
+  const char* reason;
+};
+class MalformedScriptTest : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(MalformedScriptTest, NamesFileLineAndReason) {
+  const BadLine& c = GetParam();
+  try {
+    ParseScript(std::string("0 hold A\n") + c.text + "\n", "play.txt");
+    FAIL() << "accepted: " << c.text;
+  } catch (const ScriptError& error) {
+    const std::string message = error.what();
+    EXPECT_EQ(message.rfind("play.txt:2: ", 0), 0u) << message;
+    EXPECT_NE(message.find(c.reason), std::string::npos) << message;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MalformedScriptTest,
+                         ::testing::Values(BadLine{"x hold A", "pass number"}, BadLine{"-1 hold A", "pass number"},
+                                           BadLine{"1 jump", "unknown event"}, BadLine{"1 hold Banana", "unknown key"},
+                                           BadLine{"1 hold", "unknown key"}, BadLine{"1 key Esc meta", "modifier"},
+                                           BadLine{"1 hold A alt", "modifiers go with 'key'"},
+                                           BadLine{"1 menu Quit", "unknown menu item"},
+                                           BadLine{"1 click ok", "unknown control"}, BadLine{"1 type", "needs"},
+                                           BadLine{"1 type a~b", "cannot type"},
+                                           BadLine{"1 activate now", "unexpected"},
+                                           BadLine{"1 menu GameExit twice", "unexpected"}));
+
+TEST(ScriptTest, KeyNames) {
+  EXPECT_EQ(KeyCodeOf("a"), 'A');
+  EXPECT_EQ(KeyCodeOf("7"), '7');
+  EXPECT_EQ(KeyCodeOf("F1"), VK_F1);
+  EXPECT_EQ(KeyCodeOf("F12"), VK_F12);
+  EXPECT_EQ(KeyCodeOf("F13"), 0);
+  EXPECT_EQ(KeyCodeOf("Num0"), VK_NUMPAD0);
+  EXPECT_EQ(KeyCodeOf("Esc"), VK_ESCAPE);
+  EXPECT_EQ(KeyCodeOfCharacter(' '), VK_SPACE);
+}
+
+}  // namespace
