@@ -1,0 +1,71 @@
+#pragma once
+#include <string>
+
+#include "platform/Surface8.h"
+
+class TSpriteEngine;
+
+// Anything the sprite engine moves, draws and tests for collisions. A sprite
+// enters its engine when constructed (newest in creation order, Z 0, placed
+// in the draw order before every other sprite of Z 0) and belongs to it from
+// then on: only the engine frees sprites, at its DeadPass after MarkDead or
+// in ClearSprites. Create sprites with TSpriteEngine::Create<T>() or a
+// TSpriteClass, never on the stack.
+class TSprite {
+ public:
+  explicit TSprite(TSpriteEngine& engine);
+  TSprite(const TSprite&) = delete;
+  TSprite& operator=(const TSprite&) = delete;
+  virtual ~TSprite();
+
+  // Top-left corner in back-buffer pixels.
+  double X = 0;
+  double Y = 0;
+  int Width = 0;
+  int Height = 0;
+  bool CanCollide = true;
+  bool Visible = true;
+
+  TSpriteEngine& Engine() const { return engine_; }
+
+  int Z() const { return z_; }
+  // A new value re-enters the draw order before every sprite of that Z, so
+  // among equal Z the sprite that entered last is drawn first, beneath the
+  // others. The current value changes nothing.
+  void SetZ(int z);
+
+  bool IsDead() const { return dead_; }
+  // Frees the sprite at the next DeadPass; until then it moves, draws and
+  // collides as before. A second call does nothing.
+  void MarkDead();
+
+  // Left and top are X and Y truncated towards zero; right and bottom are
+  // exclusive.
+  virtual Rect GetBounds() const;
+  // Both sprites' tests must say yes for an overlap of their rectangles to
+  // count. A plain sprite always says yes.
+  virtual bool CollisionTest(TSprite* other);
+
+  // For the headless trace: the class name as the game knows it, and any
+  // fields of the class, each appended as `,"name":value`.
+  virtual const char* ClassName() const { return "TSprite"; }
+  virtual void AppendTraceFields(std::string& json) const { (void)json; }
+
+ protected:
+  friend class TSpriteEngine;
+
+  // Called on the sprite that ran CheckCollisions, once for each sprite
+  // overlapping it. Setting stop would only keep the test out of other's
+  // child sprites, which no sprite here has.
+  virtual void OnCollide(TSprite* other, bool& stop) { (void)other, (void)stop; }
+  // Draws onto the back buffer; called by DrawPass only for a visible sprite
+  // whose rectangle overlaps the back buffer.
+  virtual void OnDraw(Surface8& dest) { (void)dest; }
+  // Called once per MovePass with its move count.
+  virtual void OnMove(int moveCount) { (void)moveCount; }
+
+ private:
+  TSpriteEngine& engine_;
+  int z_ = 0;
+  bool dead_ = false;
+};
