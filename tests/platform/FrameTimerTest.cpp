@@ -6,7 +6,7 @@ namespace {
 
 struct RateCase {
   const char* what;
-  int framesAtStart;        // fired at tick 0
+  int framesAtStart;        // fired at tick 0; the first starts the measurement
   std::uint32_t lastTick;   // one more frame fired here
   int expected;
 };
@@ -22,19 +22,19 @@ TEST_P(FrameRateTest, MeasuresFramesPerSecondRoundingHalvesToEven) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FrameRateTest,
-                         ::testing::Values(RateCase{"before a second has passed", 59, 999, 0},
-                                           RateCase{"sixty frames in one second", 59, 1000, 60},
-                                           RateCase{"30.5 rounds down to even", 60, 2000, 30},
-                                           RateCase{"31.5 rounds up to even", 62, 2000, 32},
-                                           RateCase{"30.25 rounds to nearest", 120, 4000, 30}));
+                         ::testing::Values(RateCase{"before a second has passed", 60, 999, 0},
+                                           RateCase{"sixty frames in one second", 60, 1000, 60},
+                                           RateCase{"30.5 rounds down to even", 61, 2000, 30},
+                                           RateCase{"31.5 rounds up to even", 63, 2000, 32},
+                                           RateCase{"30.25 rounds to nearest", 121, 4000, 30}));
 
 TEST(FrameTimerTest, KeepsLastMeasurementUntilTheNext) {
   TDXTimer timer;
   for (int i = 0; i < 60; ++i) timer.Fire(0);
-  timer.Fire(1000);  // 61 frames in 1000 ms
-  ASSERT_EQ(timer.FrameRate(), 61);
+  timer.Fire(1000);  // 60 frames after the first in 1000 ms
+  ASSERT_EQ(timer.FrameRate(), 60);
   timer.Fire(1500);
-  EXPECT_EQ(timer.FrameRate(), 61);
+  EXPECT_EQ(timer.FrameRate(), 60);
   timer.Fire(2000);  // 2 frames in the next 1000 ms
   EXPECT_EQ(timer.FrameRate(), 2);
 }

@@ -1,0 +1,112 @@
+"""The application shell as a player drives it: scenes, menu keys, pause, focus, the loading screen."""
+import os
+import unittest
+
+import zibbo
+
+
+class FirstFrames(unittest.TestCase):
+    def test_game_opens_on_the_title_in_full_screen_with_sound(self):
+        run = zibbo.run(frames=5)
+        self.assertEqual(run.status, 0, run.stderr)
+        self.assertEqual([f["frame"] for f in run.frames], [0, 1, 2, 3, 4])
+        for f in run.frames:
+            self.assertEqual(f["scene"], 1)
+            self.assertEqual(f["options"], {"fullscreen": 1, "sound": 1, "show_fps": 0, "pause": 0})
+            self.assertEqual(f["caption"], "The Zibbo Rure")
+
+    def test_same_script_gives_the_same_trace(self):
+        script = "3 key F4\n6 type kux\n9 key F3\n12 key F3\n15 key F2\n"
+        first = zibbo.run(script, frames=40)
+        second = zibbo.run(script, frames=40)
+        self.assertEqual(first.status, 0, first.stderr)
+        self.assertTrue(first.lines)
+        self.assertEqual(first.lines, second.lines)
+
+    def test_frames_follow_the_virtual_clock_at_sixty_per_second(self):
+        run = zibbo.run(frames=121)
+        ticks = [f["tick"] for f in run.frames]
+        self.assertEqual(ticks[120] - ticks[0], 2000)
+        self.assertEqual(run.frame(120)["fps"], 60)
+
+
+class MenuKeys(unittest.TestCase):
+    def test_f4_switches_to_a_window_and_back(self):
+        run = zibbo.run("2 key F4\n5 key F4\n", frames=8)
+        self.assertEqual([f["options"]["fullscreen"] for f in run.frames], [1, 1, 0, 0, 0, 1, 1, 1])
+
+    def test_f3_pauses_and_no_frames_run_until_it_is_pressed_again(self):
+        run = zibbo.run("2 key F3\n10 key F3\n", frames=14)
+        self.assertEqual([f["frame"] for f in run.frames], [0, 1, 10, 11, 12, 13])
+        self.assertEqual(run.frame(10)["options"]["pause"], 0)
+
+    def test_f2_restarts_the_title(self):
+        run = zibbo.run("1 key 7\n3 key F2\n", frames=5)
+        self.assertEqual([f["scene"] for f in run.frames], [1, 6, 6, 1, 1])
+        self.assertIn("scene:1", run.frame(3)["events"])
+
+    def test_show_fps_from_the_menu(self):
+        run = zibbo.run("1 menu OptionShowFPS\n", frames=3)
+        self.assertEqual([f["options"]["show_fps"] for f in run.frames], [0, 1, 1])
+
+    def test_sound_switch_from_the_menu(self):
+        run = zibbo.run("1 menu OptionSound\n2 type kux\n4 menu OptionSound\n5 type kux\n", frames=7)
+        self.assertEqual(run.frame(1)["options"]["sound"], 0)
+        self.assertNotIn("sound:god", run.frame(2)["events"], "nothing plays with sound off")
+        self.assertIn("sound:god", run.frame(5)["events"])
+
+    def test_story_box_shows_turkish_text(self):
+        run = zibbo.run("1 menu TheZibboRure1\n", frames=3)
+        message = [e for e in run.frame(1)["events"] if e.startswith("message:")]
+        self.assertEqual(len(message), 1)
+        self.assertIn("çıkmıştır", message[0])
+        self.assertIn("işte bööle...", message[0])
+
+    def test_exit_from_the_menu_ends_the_program(self):
+        run = zibbo.run("2 menu GameExit\n", frames=100)
+        self.assertEqual(run.status, 0, run.stderr)
+        self.assertEqual(run.frames[-1]["frame"], 1)
+
+
+class Focus(unittest.TestCase):
+    def test_losing_focus_stops_frames_and_changes_the_caption(self):
+        run = zibbo.run("2 deactivate\n6 activate\n", frames=9)
+        self.assertEqual([f["frame"] for f in run.frames], [0, 1, 6, 7, 8])
+        self.assertEqual(run.frame(6)["caption"], "The Zibbo Rure")
+
+
+class LoadingScreen(unittest.TestCase):
+    def test_game_window_opens_after_a_hundred_steps_of_fifty_milliseconds(self):
+        run = zibbo.run(frames=1, loading=True)
+        self.assertEqual(run.status, 0, run.stderr)
+        self.assertGreaterEqual(run.frame(0)["tick"], 5000)
+        self.assertLess(run.frame(0)["tick"], 5100)
+
+    def test_label_click_opens_the_game_window_at_the_next_step(self):
+        run = zibbo.run("10 click loading-label\n", frames=1, loading=True)
+        self.assertLess(run.frame(0)["tick"], 600)
+
+    def test_cancel_ends_without_a_game_window(self):
+        run = zibbo.run("30 click loading-cancel\n", frames=10, loading=True)
+        self.assertEqual(run.status, 0, run.stderr)
+        self.assertEqual(run.frames, [])
+
+
+class Screenshots(unittest.TestCase):
+    def test_screenshot_is_written_after_its_pass(self):
+        run = zibbo.run(frames=3, args=["--screenshot", "1:{dir}/shot.png"])
+        self.assertEqual(run.status, 0, run.stderr)
+        with open(os.path.join(run.workdir, "shot.png"), "rb") as f:
+            self.assertEqual(f.read(8), b"\x89PNG\r\n\x1a\n")
+
+
+class CommandLine(unittest.TestCase):
+    def test_malformed_script_is_refused_before_anything_runs(self):
+        run = zibbo.run("0 hold A\n1 jump\n", frames=5)
+        self.assertEqual(run.status, 2)
+        self.assertIn("script.txt:2: unknown event 'jump'", run.stderr)
+        self.assertEqual(run.frames, [])
+
+
+if __name__ == "__main__":
+    unittest.main()
