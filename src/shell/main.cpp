@@ -2,6 +2,7 @@
 #include <iostream>
 #include <memory>
 
+#include "platform/ScriptRecorder.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/sdl/SdlBackend.h"
 #include "shell/AssetExport.h"
@@ -45,7 +46,15 @@ int RunHeadless(const CommandLine& line) {
 
 int RunWindowed(const CommandLine& line) {
   SdlBackend backend(SdlOptions{line.scale, line.fps});
-  return RunTheZibboRure(backend.Devices(), line.game);
+  if (line.recordPath.empty()) return RunTheZibboRure(backend.Devices(), line.game);
+  ScriptRecorder recorder(backend.Devices().ui, line.recordPath);
+  if (!recorder.Good()) {
+    std::cerr << "zibbo-rure: cannot write " << line.recordPath << '\n';
+    return 1;
+  }
+  Backend devices = backend.Devices();
+  Backend recorded{devices.clock, devices.screen, devices.audio, devices.input, devices.feedback, recorder};
+  return RunTheZibboRure(recorded, line.game);
 }
 
 }  // namespace

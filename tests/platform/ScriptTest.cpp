@@ -2,7 +2,7 @@
 
 #include "platform/UiEvent.h"
 #include "platform/VirtualKeys.h"
-#include "platform/headless/Script.h"
+#include "platform/Script.h"
 
 namespace {
 
@@ -80,6 +80,80 @@ TEST(ScriptTest, KeyNames) {
   EXPECT_EQ(KeyCodeOf("Num0"), VK_NUMPAD0);
   EXPECT_EQ(KeyCodeOf("Esc"), VK_ESCAPE);
   EXPECT_EQ(KeyCodeOfCharacter(' '), VK_SPACE);
+}
+
+}  // namespace
+
+#include "platform/ScriptRecorder.h"
+
+namespace {
+
+// A window system that hands out a fixed list of events, one per pass.
+class ListedEvents : public UiHost {
+ public:
+  explicit ListedEvents(std::vector<UiEvent> events) : events_(std::move(events)) {}
+  void ShowLoadingWindow(const Surface8&, const PaletteTable&) override {}
+  void CloseLoadingWindow() override {}
+  void CreateGameWindow(TMainMenu&) override {}
+  void SetCaption(std::string_view) override {}
+  void SetBorderless(bool) override {}
+  WindowPlacement Placement() override { return {}; }
+  void SetPlacement(const WindowPlacement&) override {}
+  void ShowMessage(std::string_view, std::string_view) override {}
+  void OpenUrl(const std::string&) override {}
+  std::optional<UiEvent> PollEvent() override {
+    if (next_ >= events_.size()) return std::nullopt;
+    return events_[next_++];
+  }
+  void Idle(std::optional<std::uint32_t>) override {}
+  void EndPass(bool) override {}
+
+ private:
+  std::vector<UiEvent> events_;
+  std::size_t next_ = 0;
+};
+
+UiEvent Key(UiEvent::Type type, int key, unsigned shift = 0) {
+  UiEvent e;
+  e.type = type;
+  e.key = key;
+  e.shift = shift;
+  return e;
+}
+
+TEST(ScriptRecorderTest, WritesAScriptThatReplaysWhatThePlayerDid) {
+  UiEvent typed;
+  typed.type = UiEvent::Type::Character;
+  typed.character = 'k';
+  UiEvent menu;
+  menu.type = UiEvent::Type::MenuCommand;
+  menu.item = "GamePause";
+  UiEvent unnamed = Key(UiEvent::Type::KeyDown, 200);
+  ListedEvents window({Key(UiEvent::Type::KeyDown, 'K'), typed, Key(UiEvent::Type::KeyDown, 'K'),  // auto-repeat
+                       Key(UiEvent::Type::KeyUp, 'K'), Key(UiEvent::Type::KeyDown, VK_RETURN, ssAlt),
+                       Key(UiEvent::Type::KeyUp, VK_RETURN, ssAlt), menu, unnamed,
+                       Key(UiEvent::Type::KeyDown, VK_LEFT)});
+  const std::string path = ::testing::TempDir() + "/recorded.txt";
+  {
+    ScriptRecorder recorder(window, path);
+    TMainMenu root;
+    recorder.CreateGameWindow(root);
+    while (recorder.PollEvent()) recorder.EndPass(true);
+  }
+  const auto events = LoadScript(path);
+  ASSERT_EQ(events.size(), 6u);
+  EXPECT_EQ(events[0].kind, Kind::Hold);
+  EXPECT_EQ(events[0].key, 'K');
+  EXPECT_EQ(events[0].pass, 0);
+  EXPECT_EQ(events[1].kind, Kind::Char);
+  EXPECT_EQ(events[1].text, "k");
+  EXPECT_EQ(events[2].kind, Kind::Release);
+  EXPECT_EQ(events[2].pass, 3);
+  EXPECT_EQ(events[3].kind, Kind::Key);
+  EXPECT_EQ(events[3].shift, unsigned(ssAlt));
+  EXPECT_EQ(events[4].kind, Kind::Menu);
+  EXPECT_EQ(events[5].key, VK_LEFT);
+  EXPECT_EQ(events[5].pass, 8);
 }
 
 }  // namespace

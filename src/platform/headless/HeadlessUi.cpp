@@ -50,14 +50,16 @@ void HeadlessUi::Expand(const ScriptEvent& event) {
       Queue(key(UiEvent::Type::KeyUp, event.key, event.shift));
       break;
     case ScriptEvent::Kind::Type:
+    case ScriptEvent::Kind::Char:
       for (char c : event.text) {
         const int code = KeyCodeOfCharacter(c);
-        Queue(key(UiEvent::Type::KeyDown, code));
+        const bool pressKeys = event.kind == ScriptEvent::Kind::Type;
+        if (pressKeys) Queue(key(UiEvent::Type::KeyDown, code));
         UiEvent typed;
         typed.type = UiEvent::Type::Character;
         typed.character = c;
         Queue(typed);
-        Queue(key(UiEvent::Type::KeyUp, code));
+        if (pressKeys) Queue(key(UiEvent::Type::KeyUp, code));
       }
       break;
     case ScriptEvent::Kind::Menu: {

@@ -10,7 +10,7 @@
 #include "platform/EventLog.h"
 #include "platform/UiHost.h"
 #include "platform/headless/HeadlessScreen.h"
-#include "platform/headless/Script.h"
+#include "platform/Script.h"
 #include "platform/headless/ScriptedDevices.h"
 #include "platform/headless/VirtualClock.h"
 

@@ -5,12 +5,12 @@
 
 // One line of an input script: what happens at the start of a pass.
 struct ScriptEvent {
-  enum class Kind { Hold, Release, Type, Key, Menu, ClickLoadingCancel, ClickLoadingLabel, Deactivate, Activate };
+  enum class Kind { Hold, Release, Type, Char, Key, Menu, ClickLoadingCancel, ClickLoadingLabel, Deactivate, Activate };
   int pass = 0;  // loading timer steps for the clicks, game passes for the rest
   Kind kind = Kind::Key;
   int key = 0;           // virtual-key code (Hold, Release, Key)
   unsigned shift = 0;    // modifiers (Key)
-  std::string text;      // Type: the characters; Menu: the item's name
+  std::string text;      // Type, Char: the characters; Menu: the item's name
   int line = 0;
 };
 
@@ -29,3 +29,5 @@ std::vector<ScriptEvent> LoadScript(const std::string& path);
 int KeyCodeOf(const std::string& name);
 // The key that types a character, for "type" lines; 0 if none.
 int KeyCodeOfCharacter(char c);
+// The script's name of a virtual key; empty when a script cannot name it.
+std::string KeyNameOf(int virtualKey);

@@ -1,4 +1,4 @@
-#include "platform/headless/Script.h"
+#include "platform/Script.h"
 
 #include <fstream>
 #include <set>
@@ -43,6 +43,19 @@ int KeyCodeOf(const std::string& name) {
   return 0;
 }
 
+std::string KeyNameOf(int virtualKey) {
+  if ((virtualKey >= 'A' && virtualKey <= 'Z') || (virtualKey >= '0' && virtualKey <= '9'))
+    return std::string(1, char(virtualKey));
+  static const std::pair<int, const char*> named[] = {{VK_SPACE, "Space"}, {VK_RETURN, "Enter"}, {VK_ESCAPE, "Esc"},
+                                                      {VK_UP, "Up"},       {VK_DOWN, "Down"},    {VK_LEFT, "Left"},
+                                                      {VK_RIGHT, "Right"}};
+  for (auto [code, n] : named)
+    if (virtualKey == code) return n;
+  if (virtualKey >= VK_F1 && virtualKey <= VK_F12) return "F" + std::to_string(virtualKey - VK_F1 + 1);
+  if (virtualKey >= VK_NUMPAD0 && virtualKey <= VK_NUMPAD0 + 9) return "Num" + std::to_string(virtualKey - VK_NUMPAD0);
+  return "";
+}
+
 int KeyCodeOfCharacter(char c) {
   if (c == ' ') return VK_SPACE;
   return KeyCodeOf(std::string(1, c));
@@ -84,11 +97,13 @@ std::vector<ScriptEvent> ParseScript(const std::string& text, const std::string&
         else if (modifier == "ctrl") event.shift |= ssCtrl;
         else fail("unknown modifier '" + modifier + "'");
       }
-    } else if (verb == "type") {
-      event.kind = ScriptEvent::Kind::Type;
-      const auto at = line.find("type") + 4;
+    } else if (verb == "type" || verb == "char") {
+      // "type" presses the keys too; "char" delivers only the characters,
+      // for recordings that hold and release the keys on lines of their own.
+      event.kind = verb == "type" ? ScriptEvent::Kind::Type : ScriptEvent::Kind::Char;
+      const auto at = line.find(verb, frame.size()) + verb.size();
       event.text = Trim(line.substr(at));
-      if (event.text.empty()) fail("'type' needs some text");
+      if (event.text.empty()) fail("'" + verb + "' needs some text");
       for (char c : event.text)
         if (KeyCodeOfCharacter(c) == 0) fail(std::string("cannot type '") + c + "'");
     } else if (verb == "menu") {
@@ -106,7 +121,7 @@ std::vector<ScriptEvent> ParseScript(const std::string& text, const std::string&
       fail("unknown event '" + verb + "'");
     }
     std::string extra;
-    if (verb != "type" && verb != "key" && (words >> extra)) fail("unexpected '" + extra + "'");
+    if (verb != "type" && verb != "char" && verb != "key" && (words >> extra)) fail("unexpected '" + extra + "'");
     events.push_back(std::move(event));
   }
   return events;

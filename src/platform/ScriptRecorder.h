@@ -1,0 +1,42 @@
+#pragma once
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "platform/UiHost.h"
+
+// Stands between the application and a real window system and writes what
+// the player does as a script that a headless run replays: keys held and
+// released, characters typed, menu commands and focus changes, each at the
+// pass of the message loop it came in.
+class ScriptRecorder : public UiHost {
+ public:
+  ScriptRecorder(UiHost& inner, const std::string& path);
+  bool Good() const { return out_.good(); }
+
+  void ShowLoadingWindow(const Surface8& picture, const PaletteTable& palette) override {
+    inner_.ShowLoadingWindow(picture, palette);
+  }
+  void CloseLoadingWindow() override { inner_.CloseLoadingWindow(); }
+  void CreateGameWindow(TMainMenu& menu) override;
+  void SetCaption(std::string_view caption) override { inner_.SetCaption(caption); }
+  void SetBorderless(bool borderless) override { inner_.SetBorderless(borderless); }
+  WindowPlacement Placement() override { return inner_.Placement(); }
+  void SetPlacement(const WindowPlacement& placement) override { inner_.SetPlacement(placement); }
+  void ShowMessage(std::string_view caption, std::string_view text) override { inner_.ShowMessage(caption, text); }
+  void OpenUrl(const std::string& url) override { inner_.OpenUrl(url); }
+  std::optional<UiEvent> PollEvent() override;
+  void Idle(std::optional<std::uint32_t> deadline) override { inner_.Idle(deadline); }
+  void EndPass(bool ranFrame) override;
+
+  // The script line for an event at a pass; empty when a script has no words for it.
+  std::string LineFor(const UiEvent& event, int pass);
+
+ private:
+  UiHost& inner_;
+  std::ofstream out_;
+  bool gameWindow_ = false;
+  int pass_ = 0;
+  std::set<int> held_;     // keys recorded as held
+  std::set<int> pressed_;  // keys recorded as one press with modifiers
+};
