@@ -1,0 +1,101 @@
+"""--export-assets writes every picture and sound; each file is checked here with a reader of our own."""
+import os
+import struct
+import subprocess
+import tempfile
+import unittest
+
+import zibbo
+
+# name: (width, height, bits per pixel, compression)
+PICTURES = {
+    "cadde": (640, 480, 8, 0), "Enemy-disk": (204, 124, 8, 0), "Enemy-Attacker": (360, 130, 8, 0),
+    "boss": (302, 126, 24, 0), "Bounce": (19, 5, 8, 1), "Explosion": (192, 32, 8, 1), "Machine": (396, 130, 8, 0),
+    "Logo": (315, 78, 8, 0), "trf": (48, 202, 8, 0), "tree": (143, 360, 8, 0), "sun": (147, 60, 8, 0),
+    "bck": (1608, 121, 8, 0), "bounce2": (19, 5, 8, 1), "bounceh": (2400, 67, 24, 0), "Burn": (520, 82, 24, 0),
+    "boss2": (598, 120, 24, 0), "steel": (128, 128, 8, 0), "scape": (128, 128, 8, 0), "enemyv": (354, 125, 8, 0),
+    "butted": (668, 164, 24, 0), "plive": (28, 32, 8, 0), "shock": (306, 129, 8, 0), "elec": (600, 33, 8, 0),
+}
+# name: (channels, rate, bits, data bytes)
+SOUNDS = {
+    "SceneMov": (1, 11025, 8, 20125), "Explosion": (1, 22050, 16, 29854), "kan!!": (1, 11025, 8, 287),
+    "music": (2, 44100, 16, 3981312), "bossdead": (1, 22050, 16, 642718), "fire": (1, 22050, 8, 33517),
+    "shotgun": (1, 22050, 8, 20889), "god": (1, 11025, 8, 13206), "elec": (1, 22050, 8, 16940),
+}
+SHARED_TABLE = ["Enemy-disk", "Enemy-Attacker", "Machine", "trf", "enemyv", "plive"]
+
+
+def read_bmp(path):
+    with open(path, "rb") as f:
+        data = f.read()
+    magic, file_size, _, offset = struct.unpack_from("<2sIII", data, 0)
+    header = struct.unpack_from("<IiiHHIIiiII", data, 14)
+    size, width, height, planes, bits, compression, image_size, _, _, used, _ = header
+    table = data[54:54 + 4 * (used or 256)] if bits == 8 else b""
+    return dict(magic=magic, file_size=file_size, real_size=len(data), offset=offset, header=size, width=width,
+                height=height, planes=planes, bits=bits, compression=compression, table=table)
+
+
+def read_wav(path):
+    with open(path, "rb") as f:
+        data = f.read()
+    riff, riff_size, wave = struct.unpack_from("<4sI4s", data, 0)
+    chunks, at = {}, 12
+    while at + 8 <= len(data):
+        name, size = struct.unpack_from("<4sI", data, at)
+        chunks[name] = (at + 8, size)
+        at += 8 + size + (size & 1)
+    fmt_at, fmt_size = chunks[b"fmt "]
+    tag, channels, rate, byte_rate, align, bits = struct.unpack_from("<HHIIHH", data, fmt_at)
+    return dict(riff=riff, wave=wave, riff_size=riff_size, real_size=len(data), fmt_size=fmt_size, tag=tag,
+                channels=channels, rate=rate, byte_rate=byte_rate, align=align, bits=bits,
+                data_size=chunks[b"data"][1])
+
+
+class ExportedAssets(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.dir = tempfile.mkdtemp(prefix="zibbo-assets-")
+        result = subprocess.run([zibbo.BINARY, "--export-assets", cls.dir], capture_output=True, text=True, timeout=120)
+        assert result.returncode == 0, result.stdout + result.stderr
+
+    def test_every_picture_has_its_size_depth_and_compression(self):
+        for name, (width, height, bits, compression) in PICTURES.items():
+            with self.subTest(name):
+                bmp = read_bmp(os.path.join(self.dir, name + ".bmp"))
+                self.assertEqual(bmp["magic"], b"BM")
+                self.assertEqual(bmp["file_size"], bmp["real_size"])
+                self.assertEqual(bmp["header"], 40)
+                self.assertEqual(bmp["planes"], 1)
+                self.assertEqual((bmp["width"], bmp["height"], bmp["bits"], bmp["compression"]),
+                                 (width, height, bits, compression))
+                if bits == 8:
+                    self.assertEqual(len(bmp["table"]), 1024)
+                    self.assertEqual(bmp["offset"], 54 + 1024)
+
+    def test_six_pictures_share_one_colour_table(self):
+        tables = {name: read_bmp(os.path.join(self.dir, name + ".bmp"))["table"] for name in SHARED_TABLE}
+        for name in SHARED_TABLE[1:]:
+            self.assertEqual(tables[name], tables["Enemy-disk"], name)
+        self.assertNotEqual(read_bmp(os.path.join(self.dir, "cadde.bmp"))["table"], tables["Enemy-disk"])
+
+    def test_every_sound_has_its_format_and_length(self):
+        for name, (channels, rate, bits, size) in SOUNDS.items():
+            with self.subTest(name):
+                wav = read_wav(os.path.join(self.dir, name + ".wav"))
+                self.assertEqual((wav["riff"], wav["wave"]), (b"RIFF", b"WAVE"))
+                self.assertEqual(wav["riff_size"] + 8, wav["real_size"])
+                self.assertIn(wav["fmt_size"], (16, 18))
+                self.assertEqual(wav["tag"], 1)
+                self.assertEqual((wav["channels"], wav["rate"], wav["bits"], wav["data_size"]),
+                                 (channels, rate, bits, size))
+                self.assertEqual(wav["align"], channels * bits // 8)
+                self.assertEqual(wav["byte_rate"], rate * wav["align"])
+
+    def test_contact_sheet_is_a_png(self):
+        with open(os.path.join(self.dir, "contact-sheet.png"), "rb") as f:
+            self.assertEqual(f.read(8), b"\x89PNG\r\n\x1a\n")
+
+
+if __name__ == "__main__":
+    unittest.main()
