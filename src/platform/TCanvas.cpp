@@ -23,7 +23,8 @@ void TCanvas::TextOut(int x, int y, std::string_view utf8) {
   FontRasterizer& fonts = FontRasterizer::Shared();
   const SizedFace font = SizedFaceOf(Font);
   const LineMetrics& metrics = fonts.Metrics(font);
-  FillRect({x, y, x + fonts.TextWidth(font, utf8), y + metrics.Height()});
+  if (Brush.Style == TBrushStyle::bsSolid)
+    FillRect({x, y, x + fonts.TextWidth(font, utf8), y + metrics.Height()});
 
   const std::uint8_t ink = MatchColor(Font.Color);
   fonts.ForEachInkRun(font, utf8, x, y + metrics.ascent,
