@@ -1,0 +1,25 @@
+#pragma once
+#include <cstdint>
+
+// Paces frames at a fixed rate in place of the original's wait for the
+// vertical blank: on 120-240 Hz monitors that wait would run the game two to
+// four times too fast, so we keep our own 60 Hz (or --fps) beat instead.
+// Deadlines are kept as frame numbers since an anchor, so the average rate is
+// exact and rounding never accumulates; a pacer that falls far behind picks
+// a new anchor instead of rushing the missed frames out.
+class FramePacer {
+ public:
+  explicit FramePacer(int framesPerSecond);
+  // Blocks until the next frame is due.
+  void Wait();
+
+ private:
+  std::uint64_t Deadline(std::uint64_t frame) const;
+  void Restart(std::uint64_t now);
+
+  std::uint64_t frequency_;
+  std::uint64_t framesPerSecond_;
+  std::uint64_t anchor_ = 0;
+  std::uint64_t frame_ = 0;
+  bool started_ = false;
+};

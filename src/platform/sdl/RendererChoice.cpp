@@ -1,0 +1,70 @@
+#include "platform/sdl/RendererChoice.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+#include <string>
+
+#include "platform/sdl/SdlSession.h"
+
+namespace {
+
+bool NamesSoftwareRasteriser(std::string name) {
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  for (const char* rasteriser : {"llvmpipe", "softpipe", "swrast", "software"})
+    if (name.find(rasteriser) != std::string::npos) return true;
+  return false;
+}
+
+// The GL behind an accelerated renderer names its rasteriser.
+bool RasterisesInSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_ACCELERATED)) return true;
+  if (std::string(info.name).rfind("opengl", 0) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned kGlRenderer = 0x1F01;
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  return name && NamesSoftwareRasteriser(reinterpret_cast<const char*>(name));
+}
+
+// Tried once on a hidden window of its own, so the game window is never
+// made twice.
+bool AcceleratedRendererIsReal() {
+  static std::optional<bool> real;
+  if (real) return *real;
+  real = false;
+  SDL_Window* probe = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_HIDDEN);
+  if (!probe) return false;
+  if (SDL_Renderer* renderer = SDL_CreateRenderer(probe, -1, SDL_RENDERER_ACCELERATED)) {
+    real = !RasterisesInSoftware(renderer);
+    SDL_DestroyRenderer(renderer);
+  }
+  SDL_DestroyWindow(probe);
+  return *real;
+}
+
+bool UseSoftware(RendererChoice choice) {
+  switch (choice) {
+    case RendererChoice::Software:
+      return true;
+    case RendererChoice::Accelerated:
+      return false;
+    case RendererChoice::Automatic:
+      break;
+  }
+  if (SDL_GetHint(SDL_HINT_RENDER_DRIVER)) return false;
+  return !AcceleratedRendererIsReal();
+}
+
+}  // namespace
+
+SDL_Renderer* CreateRenderer(SDL_Window* window, RendererChoice choice) {
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+  const Uint32 flags = UseSoftware(choice) ? SDL_RENDERER_SOFTWARE : 0;
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
+  if (!renderer) ThrowSdlError("cannot draw in the game window");
+  return renderer;
+}

@@ -1,0 +1,11 @@
+#include "platform/sdl/SdlBackend.h"
+
+#include <algorithm>
+
+SdlBackend::SdlBackend(const SdlOptions& options)
+    : gameWindow_(options.scale, options.renderer),
+      screen_(gameWindow_, std::max(1, options.fps)),
+      input_(keys_, gamepad_, gameWindow_),
+      haptics_(gamepad_),
+      ui_(gameWindow_, input_, keys_, std::max(1, options.fps)),
+      devices_{clock_, screen_, audio_, input_, haptics_, ui_} {}

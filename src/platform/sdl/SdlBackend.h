@@ -1,0 +1,41 @@
+#pragma once
+#include "platform/Backend.h"
+#include "platform/sdl/RendererChoice.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlClock.h"
+#include "platform/sdl/SdlGameWindow.h"
+#include "platform/sdl/SdlGamepad.h"
+#include "platform/sdl/SdlHaptics.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlKeyMap.h"
+#include "platform/sdl/SdlScreen.h"
+#include "platform/sdl/SdlSession.h"
+#include "platform/sdl/SdlUiHost.h"
+
+struct SdlOptions {
+  int scale = 1;  // whole-number zoom of the window (full screen fits the screen)
+  int fps = 60;   // the frame beat
+  RendererChoice renderer = RendererChoice::Automatic;
+};
+
+// The real devices, through SDL2, SDL2_mixer and Dear ImGui. Video and events
+// start here (std::runtime_error when no video driver starts); sound starts
+// when the game switches it on; gamepads and haptics only where present.
+class SdlBackend {
+ public:
+  explicit SdlBackend(const SdlOptions& options);
+  Backend& Devices() { return devices_; }
+
+ private:
+  SdlSession session_;
+  SdlClock clock_;
+  SdlKeyMap keys_;
+  SdlGameWindow gameWindow_;
+  SdlScreen screen_;
+  SdlAudio audio_;
+  SdlGamepad gamepad_;
+  SdlInput input_;
+  SdlHaptics haptics_;
+  SdlUiHost ui_;
+  Backend devices_;
+};

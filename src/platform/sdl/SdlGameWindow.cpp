@@ -1,0 +1,142 @@
+#include "platform/sdl/SdlGameWindow.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/sdl/SdlSession.h"
+
+SdlGameWindow::SdlGameWindow(int scale, RendererChoice renderer)
+    : scale_(std::max(1, scale)), rendererChoice_(renderer) {}
+
+SdlGameWindow::~SdlGameWindow() {
+  menuBar_.reset();
+  frame_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+}
+
+void SdlGameWindow::Create() {
+  if (window_) return;
+  window_ = SDL_CreateWindow(caption_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, frameWidth_ * scale_,
+                             frameHeight_ * scale_, SDL_WINDOW_HIDDEN);
+  if (!window_) ThrowSdlError("cannot open the game window");
+  try {
+    renderer_ = CreateRenderer(window_, rendererChoice_);
+  } catch (...) {
+    SDL_DestroyWindow(std::exchange(window_, nullptr));
+    throw;
+  }
+  frame_ = std::make_unique<PaletteTexture>(renderer_);
+  menuBar_ = std::make_unique<SdlMenuBar>(window_, renderer_, scale_);
+  SDL_SetWindowSize(window_, frameWidth_ * scale_, menuBar_->Height() + frameHeight_ * scale_);
+  SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+void SdlGameWindow::AttachMenu(TMainMenu& menu) {
+  Create();
+  menuBar_->Attach(menu);
+}
+
+void SdlGameWindow::SetCaption(std::string_view caption) {
+  caption_ = caption;
+  if (window_) SDL_SetWindowTitle(window_, caption_.c_str());
+}
+
+void SdlGameWindow::SetBorderless(bool borderless) {
+  borderless_ = borderless;
+  ApplyLayout();
+}
+
+void SdlGameWindow::ShowFrames(bool fullScreen, int width, int height) {
+  Create();
+  fullScreen_ = fullScreen;
+  frameWidth_ = width;
+  frameHeight_ = height;
+  ApplyLayout();
+  SDL_ShowWindow(window_);
+}
+
+void SdlGameWindow::LeaveFullScreen() {
+  if (!window_ || !fullScreen_) return;
+  fullScreen_ = false;
+  SDL_SetWindowFullscreen(window_, 0);
+}
+
+void SdlGameWindow::ApplyLayout() {
+  if (!window_) return;
+  SDL_ShowCursor(borderless_ ? SDL_DISABLE : SDL_ENABLE);
+  if (fullScreen_) {
+    // A driver without full screen (SDL's dummy driver) keeps the window as
+    // it is; the frame is fitted into whatever size it has.
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  } else {
+    SDL_SetWindowFullscreen(window_, 0);
+    SDL_SetWindowBordered(window_, borderless_ ? SDL_FALSE : SDL_TRUE);
+    const int menuHeight = borderless_ ? 0 : menuBar_->Height();
+    SDL_SetWindowSize(window_, frameWidth_ * scale_, menuHeight + frameHeight_ * scale_);
+  }
+  Invalidate();
+}
+
+WindowPlacement SdlGameWindow::Placement() const {
+  WindowPlacement placement;
+  if (!window_) return placement;
+  SDL_GetWindowPosition(window_, &placement.x, &placement.y);
+  SDL_GetWindowSize(window_, &placement.width, &placement.height);
+  placement.minimized = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;
+  return placement;
+}
+
+void SdlGameWindow::SetPlacement(const WindowPlacement& placement) {
+  if (!window_) return;
+  SDL_SetWindowPosition(window_, placement.x, placement.y);
+  if (placement.width > 0 && placement.height > 0) SDL_SetWindowSize(window_, placement.width, placement.height);
+  if (placement.minimized) SDL_MinimizeWindow(window_);
+}
+
+void SdlGameWindow::Present(const Surface8& frame, const PaletteTable& palette) {
+  Create();
+  frame_->Update(frame, palette);
+  Redraw();
+}
+
+SDL_Rect SdlGameWindow::FrameRect() const {
+  const int width = frame_->Width(), height = frame_->Height();
+  if (!fullScreen_) return {0, MenuBarShown() ? menuBar_->Height() : 0, width * scale_, height * scale_};
+  int outputWidth = 0, outputHeight = 0;
+  SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+  int shownWidth = width, shownHeight = height;
+  if (const int factor = std::min(outputWidth / width, outputHeight / height); factor >= 1) {
+    shownWidth = width * factor;
+    shownHeight = height * factor;
+  } else if (outputWidth * height < outputHeight * width) {
+    // A screen smaller than the frame: shrink it, keeping its shape.
+    shownWidth = outputWidth;
+    shownHeight = outputWidth * height / width;
+  } else {
+    shownHeight = outputHeight;
+    shownWidth = outputHeight * width / height;
+  }
+  return {(outputWidth - shownWidth) / 2, (outputHeight - shownHeight) / 2, shownWidth, shownHeight};
+}
+
+void SdlGameWindow::Redraw() {
+  if (!window_) return;
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  if (frame_->Texture()) {
+    const SDL_Rect target = FrameRect();
+    SDL_RenderCopy(renderer_, frame_->Texture(), nullptr, &target);
+  }
+  if (MenuBarShown()) menuBar_->Draw();
+  SDL_RenderPresent(renderer_);
+  if (staleFrames_ > 0) --staleFrames_;
+}
+
+void SdlGameWindow::Feed(const SDL_Event& event) {
+  if (!menuBar_) return;
+  menuBar_->Feed(event);
+  Invalidate();
+}

@@ -1,0 +1,73 @@
+#pragma once
+#include <SDL_events.h>
+#include <SDL_video.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/Palette.h"
+#include "platform/Surface8.h"
+#include "platform/TMenuItem.h"
+#include "platform/UiHost.h"
+#include "platform/sdl/PaletteTexture.h"
+#include "platform/sdl/RendererChoice.h"
+#include "platform/sdl/SdlMenuBar.h"
+
+// The game window: the display's frames below the menu bar in a window, or
+// alone on the desktop's full screen, scaled by whole factors and centred on
+// black. The SDL window is made when first needed and starts hidden; showing
+// a display mode shows it.
+class SdlGameWindow {
+ public:
+  SdlGameWindow(int scale, RendererChoice renderer);
+  ~SdlGameWindow();
+  SdlGameWindow(const SdlGameWindow&) = delete;
+  SdlGameWindow& operator=(const SdlGameWindow&) = delete;
+
+  bool Exists() const { return window_ != nullptr; }
+  // Makes the window if there is none yet; raises ComponentError.
+  void Create();
+  void AttachMenu(TMainMenu& menu);
+  Uint32 Id() const { return window_ ? SDL_GetWindowID(window_) : 0; }
+  SDL_Window* Handle() const { return window_; }
+
+  void SetCaption(std::string_view caption);
+  // Full-screen style: no border, no menu bar, no cursor.
+  void SetBorderless(bool borderless);
+  // The desktop's full screen (no mode switch) or a window sized for frames
+  // of width x height at the window's scale, below the menu bar.
+  void ShowFrames(bool fullScreen, int width, int height);
+  // Back from the full screen, so the window's placement can be put back.
+  void LeaveFullScreen();
+  WindowPlacement Placement() const;
+  void SetPlacement(const WindowPlacement& placement);
+
+  void Present(const Surface8& frame, const PaletteTable& palette);
+  // The last frame again, with the menu bar: while no frames come (pause,
+  // an open menu, the window uncovered).
+  void Redraw();
+  void Invalidate() { staleFrames_ = 2; }
+  bool Stale() const { return staleFrames_ > 0; }
+  // Events of this window that the menu bar should see.
+  void Feed(const SDL_Event& event);
+  bool MenuBarShown() const { return window_ && !borderless_; }
+  SdlMenuBar* MenuBar() { return menuBar_.get(); }
+
+ private:
+  void ApplyLayout();
+  SDL_Rect FrameRect() const;
+
+  int scale_;
+  RendererChoice rendererChoice_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<PaletteTexture> frame_;
+  std::unique_ptr<SdlMenuBar> menuBar_;
+  std::string caption_;
+  bool borderless_ = false;
+  bool fullScreen_ = false;
+  int frameWidth_ = 640, frameHeight_ = 476;
+  // ImGui settles hover and popup changes over a frame or two.
+  int staleFrames_ = 0;
+};

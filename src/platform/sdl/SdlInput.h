@@ -1,0 +1,30 @@
+#pragma once
+#include <SDL_events.h>
+
+#include "platform/InputDevices.h"
+#include "platform/sdl/SdlGameWindow.h"
+#include "platform/sdl/SdlGamepad.h"
+#include "platform/sdl/SdlKeyMap.h"
+
+// What the input component polls: the keyboard's state, the gamepad, and
+// the mouse's motion over the game window since the last reading.
+class SdlInput : public InputDevices {
+ public:
+  SdlInput(const SdlKeyMap& keys, SdlGamepad& gamepad, SdlGameWindow& window)
+      : keys_(keys), gamepad_(gamepad), window_(window) {}
+
+  // Mouse motion and gamepad hot-plug, from the event queue.
+  void Observe(const SDL_Event& event);
+
+  bool KeyDown(int virtualKey) override;
+  JoystickReading Joystick() override;
+  MouseReading Mouse() override;
+
+ private:
+  bool OverGame(Uint32 windowId) const;
+
+  const SdlKeyMap& keys_;
+  SdlGamepad& gamepad_;
+  SdlGameWindow& window_;
+  int dx_ = 0, dy_ = 0;
+};

@@ -1,0 +1,65 @@
+#pragma once
+#include <SDL_events.h>
+#include <SDL_render.h>
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/TMenuItem.h"
+#include "platform/sdl/MenuGlyphs.h"
+
+struct ImDrawList;
+struct ImVec2;
+
+// The game window's menu bar, drawn with Dear ImGui from the menu model:
+// captions with their access letters underlined, shortcut texts, check
+// marks, separators and the items' small pictures. A click on an item
+// becomes a command for the application; the items' handlers are not run
+// here.
+class SdlMenuBar {
+ public:
+  SdlMenuBar(SDL_Window* window, SDL_Renderer* renderer, int scale);
+  ~SdlMenuBar();
+  SdlMenuBar(const SdlMenuBar&) = delete;
+  SdlMenuBar& operator=(const SdlMenuBar&) = delete;
+
+  void Attach(TMainMenu& menu) { menu_ = &menu; }
+  int Height() const { return height_; }
+
+  // An event of the game window: mouse and window events always, keys only
+  // while a menu is open (then they steer the menu, not the game).
+  void Feed(const SDL_Event& event);
+  // The keys fed while a menu was open are up as far as the menu knows.
+  void ForgetKeys();
+  // Alt+letter: opens the menu whose caption has that access letter (the
+  // letter's virtual-key code); false when none has it.
+  bool OpenByAccessLetter(int virtualKey);
+  void CloseMenus();
+
+  // One frame of the bar and its open menu, over what the renderer holds.
+  void Draw();
+  bool MenuOpen() const { return menuOpen_ || openRequest_.has_value(); }
+  // The pointer is over the bar or a menu: its motion and buttons are not
+  // the game's.
+  bool WantsMouse() const;
+  std::vector<std::string> TakeCommands();
+
+ private:
+  void DrawTitle(const TMenuItem& title, std::size_t index);
+  void DrawItems(const TMenuItem& menu);
+  void DrawMark(ImDrawList& list, const TMenuItem& item, const ImVec2& at);
+  void Underline(ImDrawList& list, const TMenuItem& item, const ImVec2& textAt) const;
+  const std::string& GlyphColumn();
+
+  MenuGlyphs glyphs_;
+  int scale_;
+  int height_ = 0;
+  TMainMenu* menu_ = nullptr;
+  std::string glyphColumn_;
+  std::optional<std::size_t> openRequest_;
+  bool closeRequest_ = false;
+  bool menuOpen_ = false;
+  std::vector<std::string> commands_;
+};

@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/Screen.h"
+#include "platform/sdl/FramePacer.h"
+#include "platform/sdl/SdlGameWindow.h"
+
+// The display's output: the game window, paced by our own frame beat.
+class SdlScreen : public Screen {
+ public:
+  SdlScreen(SdlGameWindow& window, int framesPerSecond) : window_(window), pacer_(framesPerSecond) {}
+  void Open(bool fullScreen, int width, int height) override;
+  void Close() override;
+  void Present(const Surface8& frame, const PaletteTable& palette) override;
+  void WaitForVerticalBlank() override;
+
+ private:
+  SdlGameWindow& window_;
+  FramePacer pacer_;
+};

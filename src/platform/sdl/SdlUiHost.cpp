@@ -1,0 +1,291 @@
+#include "platform/sdl/SdlUiHost.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <iostream>
+#include <utility>
+
+#include "platform/sdl/CodePage1254.h"
+#include "platform/sdl/UrlOpener.h"
+
+namespace {
+
+// The game's texts break lines with a lone carriage return, as Windows
+// message boxes accepted; SDL's boxes break at line feeds.
+std::string WithLineFeeds(std::string_view text) {
+  std::string lines;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r') {
+      lines += text[i];
+      continue;
+    }
+    lines += '\n';
+    if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+  }
+  return lines;
+}
+
+// Drivers without a display: a message box there would either fail or,
+// with an X display still around, block a run that nobody watches.
+bool HasDisplay() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver && std::string_view(driver) != "dummy" && std::string_view(driver) != "offscreen";
+}
+
+UiEvent Message(UiEvent::Type type) {
+  UiEvent event;
+  event.type = type;
+  return event;
+}
+
+}  // namespace
+
+SdlUiHost::SdlUiHost(SdlGameWindow& game, SdlInput& input, SdlKeyMap& keys, int framesPerSecond)
+    : game_(game), input_(input), keys_(keys), refreshMilliseconds_(std::uint32_t(1000 / std::max(1, framesPerSecond))) {}
+
+SdlUiHost::~SdlUiHost() = default;
+
+void SdlUiHost::ShowLoadingWindow(const Surface8& picture, const PaletteTable& palette) {
+  if (!loading_) loading_ = std::make_unique<SdlLoadingWindow>(picture.Width(), picture.Height());
+  loading_->Show(picture, palette);
+}
+
+void SdlUiHost::CloseLoadingWindow() {
+  loading_.reset();
+  loadingPressed_ = false;
+}
+
+void SdlUiHost::CreateGameWindow(TMainMenu& menu) { game_.AttachMenu(menu); }
+
+void SdlUiHost::SetCaption(std::string_view caption) { game_.SetCaption(caption); }
+
+void SdlUiHost::SetBorderless(bool borderless) { game_.SetBorderless(borderless); }
+
+WindowPlacement SdlUiHost::Placement() { return game_.Placement(); }
+
+void SdlUiHost::SetPlacement(const WindowPlacement& placement) { game_.SetPlacement(placement); }
+
+void SdlUiHost::ShowMessage(std::string_view caption, std::string_view text) {
+  const std::string title(caption), body = WithLineFeeds(text);
+  SDL_Window* parent = game_.Exists() ? game_.Handle() : loading_ ? loading_->Handle() : nullptr;
+  if (!HasDisplay() || SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), body.c_str(), parent) != 0)
+    std::cerr << title << ": " << body << '\n';
+  game_.Invalidate();
+}
+
+void SdlUiHost::OpenUrl(const std::string& url) { OpenUrlInBrowser(url); }
+
+std::optional<UiEvent> SdlUiHost::PollEvent() {
+  if (pending_.empty()) Pump();
+  if (pending_.empty()) return std::nullopt;
+  UiEvent event = std::move(pending_.front());
+  pending_.pop_front();
+  if (pending_.empty()) ending_ = false;
+  return event;
+}
+
+void SdlUiHost::Idle(std::optional<std::uint32_t> deadline) {
+  std::uint32_t timeout = refreshMilliseconds_;
+  if (deadline) timeout = std::min(timeout, std::uint32_t(std::max<std::int32_t>(0, std::int32_t(*deadline - SDL_GetTicks()))));
+  SDL_WaitEventTimeout(nullptr, int(std::min(timeout, UntilRedraw())));
+  RedrawWhenDue();
+}
+
+void SdlUiHost::EndPass(bool) {}
+
+void SdlUiHost::Pump() {
+  DrainSdlEvents();
+  CollectMenuCommands();
+  if (MenuOpen()) RunMenuLoop();
+  if (auto active = focus_.TakeChange(SDL_GetTicks()))
+    Push(Message(*active ? UiEvent::Type::Activate : UiEvent::Type::Deactivate));
+}
+
+void SdlUiHost::DrainSdlEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) Dispatch(event);
+}
+
+SdlMenuBar* SdlUiHost::ShownMenuBar() { return game_.MenuBarShown() ? game_.MenuBar() : nullptr; }
+
+bool SdlUiHost::MenuOpen() {
+  const SdlMenuBar* bar = ShownMenuBar();
+  return bar && bar->MenuOpen();
+}
+
+void SdlUiHost::RunMenuLoop() {
+  SdlMenuBar& bar = *ShownMenuBar();
+  game_.Invalidate();
+  while (MenuOpen() && !ending_) {
+    RedrawWhenDue();
+    if (!MenuOpen()) break;
+    SDL_WaitEventTimeout(nullptr, int(std::min(refreshMilliseconds_, UntilRedraw())));
+    DrainSdlEvents();
+  }
+  if (MenuOpen()) bar.CloseMenus();
+  bar.ForgetKeys();
+  // The frame shown last still has the menu open on it.
+  game_.Invalidate();
+}
+
+std::uint32_t SdlUiHost::UntilRedraw() const {
+  if (!game_.Stale()) return refreshMilliseconds_;
+  const std::uint32_t since = SDL_GetTicks() - lastRedraw_;
+  return since >= refreshMilliseconds_ ? 0 : refreshMilliseconds_ - since;
+}
+
+void SdlUiHost::RedrawWhenDue() {
+  if (!game_.Exists() || !game_.Stale() || UntilRedraw() > 0) return;
+  game_.Redraw();
+  lastRedraw_ = SDL_GetTicks();
+  CollectMenuCommands();
+}
+
+// Items clicked in the frames drawn since the last look, by the game's own
+// flips or by our redraws.
+void SdlUiHost::CollectMenuCommands() {
+  SdlMenuBar* bar = game_.MenuBar();
+  if (!bar) return;
+  for (std::string& item : bar->TakeCommands()) {
+    UiEvent command = Message(UiEvent::Type::MenuCommand);
+    command.item = std::move(item);
+    Push(std::move(command));
+  }
+}
+
+void SdlUiHost::Dispatch(const SDL_Event& event) {
+  input_.Observe(event);
+  switch (event.type) {
+    case SDL_QUIT:
+      Push(Message(UiEvent::Type::Quit));
+      ending_ = true;
+      break;
+    case SDL_WINDOWEVENT:
+      OnWindowEvent(event.window);
+      break;
+    case SDL_KEYDOWN:
+      OnKeyDown(event);
+      break;
+    case SDL_KEYUP:
+      OnKeyUp(event);
+      break;
+    case SDL_TEXTINPUT:
+      OnText(event.text);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      OnMouseButton(event);
+      break;
+    case SDL_MOUSEMOTION:
+      if (ForGame(event.motion.windowID) && ShownMenuBar()) game_.Feed(event);
+      break;
+    case SDL_MOUSEWHEEL:
+      if (ForGame(event.wheel.windowID) && ShownMenuBar()) game_.Feed(event);
+      break;
+    case SDL_KEYMAPCHANGED:
+      keys_.Rebuild();
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlUiHost::OnWindowEvent(const SDL_WindowEvent& event) {
+  const bool forGame = ForGame(event.windowID);
+  switch (event.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESTORED:
+      if (forGame) game_.Invalidate();
+      if (ForLoading(event.windowID)) loading_->Redraw();
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      focus_.Update(SDL_GetKeyboardFocus() != nullptr, SDL_GetTicks());
+      // A menu closes when its window loses the focus.
+      if (forGame && event.event == SDL_WINDOWEVENT_FOCUS_LOST && MenuOpen()) ShownMenuBar()->CloseMenus();
+      break;
+    case SDL_WINDOWEVENT_CLOSE:
+      if (forGame) {
+        Push(Message(UiEvent::Type::CloseGameWindow));
+        ending_ = true;
+      } else if (ForLoading(event.windowID)) {
+        // The loading window is the application's main form: closing it
+        // ends the program.
+        Push(Message(UiEvent::Type::Quit));
+        ending_ = true;
+      }
+      break;
+    default:
+      break;
+  }
+  if (forGame && ShownMenuBar()) {
+    SDL_Event wrapped{};
+    wrapped.window = event;
+    game_.Feed(wrapped);
+  }
+}
+
+void SdlUiHost::OnKeyDown(const SDL_Event& event) {
+  if (MenuOpen()) {
+    game_.Feed(event);
+    return;
+  }
+  const int virtualKey = keys_.VirtualKey(event.key.keysym.scancode);
+  const unsigned shift = ShiftStateOf(event.key.keysym.mod);
+  SdlMenuBar* bar = ShownMenuBar();
+  if (bar && (shift & ssAlt) && !(shift & ssCtrl) && bar->OpenByAccessLetter(virtualKey)) {
+    game_.Invalidate();
+    return;
+  }
+  if (!virtualKey) return;
+  UiEvent down = Message(UiEvent::Type::KeyDown);
+  down.key = virtualKey;
+  down.shift = shift;
+  Push(down);
+  if (auto typed = ControlCharacter(virtualKey, shift)) {
+    UiEvent character = Message(UiEvent::Type::Character);
+    character.character = *typed;
+    Push(character);
+  }
+}
+
+void SdlUiHost::OnKeyUp(const SDL_Event& event) {
+  // Released keys always reach the menu too, so none stays down there.
+  if (game_.MenuBar()) game_.Feed(event);
+  if (const int virtualKey = keys_.VirtualKey(event.key.keysym.scancode)) {
+    UiEvent up = Message(UiEvent::Type::KeyUp);
+    up.key = virtualKey;
+    Push(up);
+  }
+}
+
+void SdlUiHost::OnText(const SDL_TextInputEvent& event) {
+  // Alt+letter is a system key on Windows and types nothing; the menu's
+  // letters are not the game's either.
+  if (MenuOpen() || (SDL_GetModState() & KMOD_LALT)) return;
+  for (char typed : Cp1254FromUtf8(event.text)) {
+    UiEvent character = Message(UiEvent::Type::Character);
+    character.character = typed;
+    Push(character);
+  }
+}
+
+void SdlUiHost::OnMouseButton(const SDL_Event& event) {
+  const SDL_MouseButtonEvent& button = event.button;
+  if (ForLoading(button.windowID)) {
+    if (button.button != SDL_BUTTON_LEFT) return;
+    // A click, as a form's controls take it: pressed and released there.
+    if (event.type == SDL_MOUSEBUTTONDOWN) {
+      loadingPressed_ = true;
+    } else if (std::exchange(loadingPressed_, false)) {
+      UiEvent click = Message(UiEvent::Type::LoadingClick);
+      click.x = button.x;
+      click.y = button.y;
+      Push(click);
+    }
+    return;
+  }
+  if (ForGame(button.windowID) && ShownMenuBar()) game_.Feed(event);
+}

@@ -1,0 +1,69 @@
+#pragma once
+#include <SDL_events.h>
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+
+#include "platform/UiHost.h"
+#include "platform/sdl/FocusTracker.h"
+#include "platform/sdl/SdlGameWindow.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlKeyMap.h"
+#include "platform/sdl/SdlLoadingWindow.h"
+
+// The windows and the event queue. SDL's events become the application's
+// messages: keys as virtual-key codes, typed text as code-page-1254 bytes,
+// focus as activation of the whole application, menu clicks as commands.
+// An open menu holds the loop until it closes, as a Windows menu did: no
+// frames run meanwhile and the keys steer the menu.
+class SdlUiHost : public UiHost {
+ public:
+  SdlUiHost(SdlGameWindow& game, SdlInput& input, SdlKeyMap& keys, int framesPerSecond);
+  ~SdlUiHost() override;
+
+  void ShowLoadingWindow(const Surface8& picture, const PaletteTable& palette) override;
+  void CloseLoadingWindow() override;
+  void CreateGameWindow(TMainMenu& menu) override;
+  void SetCaption(std::string_view caption) override;
+  void SetBorderless(bool borderless) override;
+  WindowPlacement Placement() override;
+  void SetPlacement(const WindowPlacement& placement) override;
+  void ShowMessage(std::string_view caption, std::string_view text) override;
+  void OpenUrl(const std::string& url) override;
+  std::optional<UiEvent> PollEvent() override;
+  void Idle(std::optional<std::uint32_t> deadline) override;
+  void EndPass(bool ranFrame) override;
+
+ private:
+  void Pump();
+  void DrainSdlEvents();
+  void Dispatch(const SDL_Event& event);
+  void OnWindowEvent(const SDL_WindowEvent& event);
+  void OnKeyDown(const SDL_Event& event);
+  void OnKeyUp(const SDL_Event& event);
+  void OnText(const SDL_TextInputEvent& event);
+  void OnMouseButton(const SDL_Event& event);
+  void RunMenuLoop();
+  SdlMenuBar* ShownMenuBar();
+  bool MenuOpen();
+  // The game window is redrawn, at most once a refresh, while something on
+  // it changed and no frame does it.
+  void RedrawWhenDue();
+  void CollectMenuCommands();
+  std::uint32_t UntilRedraw() const;
+  bool ForGame(Uint32 windowId) const { return game_.Exists() && windowId == game_.Id(); }
+  bool ForLoading(Uint32 windowId) const { return loading_ && windowId == loading_->Id(); }
+  void Push(UiEvent event) { pending_.push_back(std::move(event)); }
+
+  SdlGameWindow& game_;
+  SdlInput& input_;
+  SdlKeyMap& keys_;
+  std::uint32_t refreshMilliseconds_;
+  std::unique_ptr<SdlLoadingWindow> loading_;
+  std::deque<UiEvent> pending_;
+  FocusTracker focus_;
+  bool loadingPressed_ = false;
+  bool ending_ = false;  // a quit or a close waits in the queue: an open menu lets go
+  std::uint32_t lastRedraw_ = 0;
+};
