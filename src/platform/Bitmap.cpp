@@ -46,6 +46,16 @@ void DecodeRle8(std::span<const std::uint8_t> data, DecodedBitmap& bmp) {
   }
 }
 
+// The colour table after the 40-byte header: the header's count of colours
+// used, or every entry the depth allows when that count is 0 or too large.
+std::vector<std::uint32_t> ReadColorTable(std::span<const std::uint8_t> file, std::uint32_t entries) {
+  std::uint32_t used = Read32(file, 46);
+  if (used == 0 || used > entries) used = entries;
+  std::vector<std::uint32_t> table(entries, 0);
+  for (std::uint32_t k = 0; k < used; ++k) table[k] = Read32(file, 54 + 4 * k);
+  return table;
+}
+
 }  // namespace
 
 DecodedBitmap DecodeBmp(std::span<const std::uint8_t> file) {
@@ -65,10 +75,7 @@ DecodedBitmap DecodeBmp(std::span<const std::uint8_t> file) {
   bmp.rgb.resize(pixelCount);
 
   if (bmp.bitsPerPixel == 8) {
-    std::uint32_t used = Read32(file, 46);
-    if (used == 0 || used > 256) used = 256;
-    bmp.colorTable.assign(256, 0);
-    for (std::uint32_t k = 0; k < used; ++k) bmp.colorTable[k] = Read32(file, 54 + 4 * k);
+    bmp.colorTable = ReadColorTable(file, 256);
     bmp.indices.assign(pixelCount, 0);
     if (pixelOffset > file.size()) throw BitmapError("bitmap pixel data missing");
     const auto data = file.subspan(pixelOffset);
@@ -83,6 +90,20 @@ DecodedBitmap DecodeBmp(std::span<const std::uint8_t> file) {
     } else {
       throw BitmapError("unsupported 8-bit compression");
     }
+    for (std::size_t p = 0; p < pixelCount; ++p) bmp.rgb[p] = bmp.colorTable[bmp.indices[p]] & 0xFFFFFF;
+  } else if (bmp.bitsPerPixel == 4 && bmp.compression == 0) {
+    // Two pixels a byte, the left one in the high nibble.
+    bmp.colorTable = ReadColorTable(file, 16);
+    bmp.indices.assign(pixelCount, 0);
+    if (pixelOffset > file.size()) throw BitmapError("bitmap pixel data missing");
+    const auto data = file.subspan(pixelOffset);
+    const std::size_t stride = (std::size_t(bmp.width) * 4 + 31) / 32 * 4;
+    if (data.size() < stride * bmp.height) throw BitmapError("bitmap pixel data truncated");
+    for (int y = 0; y < bmp.height; ++y)
+      for (int x = 0; x < bmp.width; ++x) {
+        const std::uint8_t pair = data[stride * (bmp.height - 1 - y) + std::size_t(x) / 2];
+        bmp.indices[std::size_t(y) * bmp.width + x] = x % 2 ? pair & 0x0F : pair >> 4;
+      }
     for (std::size_t p = 0; p < pixelCount; ++p) bmp.rgb[p] = bmp.colorTable[bmp.indices[p]] & 0xFFFFFF;
   } else if (bmp.bitsPerPixel == 24 && bmp.compression == 0) {
     if (pixelOffset > file.size()) throw BitmapError("bitmap pixel data missing");

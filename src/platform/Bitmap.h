@@ -5,14 +5,15 @@
 #include <vector>
 
 // A device-independent bitmap read from a BMP file: 8-bit (plain or RLE8)
-// with its 256-entry colour table, or 24-bit.
+// with its 256-entry colour table, 4-bit (plain) with its 16-entry one, or
+// 24-bit.
 struct DecodedBitmap {
   int width = 0;
   int height = 0;
   int bitsPerPixel = 0;
   std::uint32_t compression = 0;          // 0 plain, 1 RLE8
   std::vector<std::uint32_t> colorTable;  // the file's 4-byte entries (blue, green, red, fourth byte), little-endian
-  std::vector<std::uint8_t> indices;      // 8-bit pictures: top row first
+  std::vector<std::uint8_t> indices;      // 4- and 8-bit pictures: top row first
   std::vector<std::uint32_t> rgb;         // every picture: 0x00RRGGBB, top row first
 
   std::uint32_t RgbAt(int x, int y) const { return rgb[std::size_t(y) * width + x]; }

@@ -1,0 +1,3 @@
+#pragma once
+
+inline constexpr double kPi = 3.14159265358979323846;

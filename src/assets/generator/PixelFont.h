@@ -1,0 +1,28 @@
+#pragma once
+#include <string_view>
+
+#include "Canvas.h"
+#include "MasterPalette.h"
+
+// A tiny 5 x 7 capital font of our own for shop signs, labels and the logo.
+// Letters are scaled by whole pixels; one font pixel of space between them.
+inline constexpr int kGlyphWidth = 5, kGlyphHeight = 7;
+
+// Whether font pixel (col, row) of the character is set; characters the
+// font does not have are blank.
+bool GlyphPixel(char c, int col, int row);
+int TextWidth(std::string_view text, int scaleX);
+void DrawText(Canvas& canvas, int x, int y, std::string_view text, int scaleX, int scaleY, const Paint& paint);
+
+// Big letters with a chiselled edge: a light bevel on the upper-left sides,
+// a dark one on the lower-right, the face painted by `face`, a dark outline
+// and a drop shadow.
+struct BevelStyle {
+  int scaleX = 6, scaleY = 8;
+  int thicken = 1;  // extra pixels of weight around each stroke
+  int bevel = 3;
+  Paint face;
+  std::uint8_t light = 0, dark = 0, outline = 0, shadow = 0;
+  int shadowOffset = 3;
+};
+void DrawBevelledText(Canvas& canvas, int x, int y, std::string_view text, const BevelStyle& style);

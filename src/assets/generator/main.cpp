@@ -1,0 +1,48 @@
+// zibbo-assetgen OUTDIR: draws every picture and synthesises every sound of
+// the game into OUTDIR (images/, sounds/, glyphs/, loading.bmp). The build
+// runs it and embeds the files; the same input always gives the same bytes.
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+#include "BmpWriter.h"
+#include "Pictures.h"
+#include "Sounds.h"
+#include "WavWriter.h"
+
+namespace {
+
+void WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s OUTDIR\n", argv[0]);
+    return 2;
+  }
+  const std::filesystem::path outDir = argv[1];
+  try {
+    const std::function<std::vector<GeneratedPicture>()> groups[] = {
+        StreetPictures, SkylinePictures, RoadsidePictures, PlayerShipPictures, EnemyPictures, BossPictures,
+        ExplosionPictures, ShotPictures, TilePictures, TitlePictures, LevelSignPictures, MenuGlyphs};
+    for (const auto& group : groups)
+      for (const GeneratedPicture& picture : group()) WriteFile(outDir / picture.path, EncodeBmp(picture));
+    for (const GeneratedSound& sound : SoundEffects()) WriteFile(outDir / sound.path, EncodeWav(sound));
+    const GeneratedSound music = Music();
+    WriteFile(outDir / music.path, EncodeWav(music));
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "zibbo-assetgen: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,455 @@
+// The generated pictures and sounds against the catalogue the game relies
+// on, read with readers of our own so that a fault in the game's bitmap
+// reader cannot hide one in the files.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <set>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "assets/EmbeddedAssets.h"
+#include "platform/Bitmap.h"
+
+namespace {
+
+std::uint32_t U32(std::span<const std::uint8_t> d, std::size_t at) {
+  return std::uint32_t(d[at]) | std::uint32_t(d[at + 1]) << 8 | std::uint32_t(d[at + 2]) << 16 |
+         std::uint32_t(d[at + 3]) << 24;
+}
+std::uint16_t U16(std::span<const std::uint8_t> d, std::size_t at) { return std::uint16_t(d[at] | d[at + 1] << 8); }
+
+struct Rgb {
+  int r, g, b;
+};
+constexpr Rgb kNoKey{-1, -1, -1};
+
+// Sprites stand on their key colour; scenery may run solid to its edges.
+enum class Use { Sprite, Scenery, Other };
+
+struct PictureSpec {
+  std::string_view path;
+  int width, height, bits;
+  bool rle;
+  int frameWidth, frameHeight;  // one frame; the strip holds width / frameWidth of them
+  Rgb key;                      // kNoKey: nothing transparent
+  Use use;
+};
+
+// The image list in its order, then the loading card and the menu glyphs.
+constexpr PictureSpec kPictures[] = {
+    {"images/cadde.bmp", 640, 480, 8, false, 640, 480, {0, 255, 255}, Use::Scenery},
+    {"images/Enemy-disk.bmp", 204, 124, 8, false, 51, 124, {255, 0, 255}, Use::Sprite},
+    {"images/Enemy-Attacker.bmp", 360, 130, 8, false, 90, 130, {255, 0, 255}, Use::Sprite},
+    {"images/boss.bmp", 302, 126, 24, false, 151, 126, {255, 0, 255}, Use::Sprite},
+    {"images/Bounce.bmp", 19, 5, 8, true, 19, 5, {0, 0, 0}, Use::Sprite},
+    {"images/Explosion.bmp", 192, 32, 8, true, 48, 32, {0, 0, 0}, Use::Sprite},
+    {"images/Machine.bmp", 396, 130, 8, false, 99, 130, {255, 255, 255}, Use::Sprite},
+    {"images/Logo.bmp", 315, 78, 8, false, 315, 78, {255, 255, 255}, Use::Sprite},
+    {"images/trf.bmp", 48, 202, 8, false, 48, 202, {255, 255, 255}, Use::Sprite},
+    {"images/tree.bmp", 143, 360, 8, false, 143, 360, {132, 255, 255}, Use::Sprite},
+    {"images/sun.bmp", 147, 60, 8, false, 147, 60, {255, 0, 0}, Use::Sprite},
+    {"images/bck.bmp", 1608, 121, 8, false, 1608, 121, {255, 0, 0}, Use::Scenery},
+    {"images/bounce2.bmp", 19, 5, 8, true, 19, 5, {0, 0, 0}, Use::Sprite},
+    {"images/bounceh.bmp", 2400, 67, 24, false, 600, 67, {255, 0, 255}, Use::Sprite},
+    {"images/Burn.bmp", 520, 82, 24, false, 65, 82, {255, 0, 255}, Use::Sprite},
+    {"images/boss2.bmp", 598, 120, 24, false, 299, 120, {255, 0, 255}, Use::Sprite},
+    {"images/steel.bmp", 128, 128, 8, false, 128, 128, kNoKey, Use::Scenery},
+    {"images/scape.bmp", 128, 128, 8, false, 128, 128, {16, 24, 16}, Use::Scenery},
+    {"images/enemyv.bmp", 354, 125, 8, false, 90, 125, {255, 0, 255}, Use::Sprite},
+    {"images/butted.bmp", 668, 164, 24, false, 334, 164, {255, 0, 255}, Use::Sprite},
+    {"images/plive.bmp", 28, 32, 8, false, 28, 32, {255, 0, 255}, Use::Sprite},
+    {"images/shock.bmp", 306, 129, 8, false, 102, 129, {239, 0, 247}, Use::Sprite},
+    {"images/elec.bmp", 600, 33, 8, false, 300, 33, {255, 0, 255}, Use::Sprite},
+    {"loading.bmp", 442, 284, 8, false, 442, 284, kNoKey, Use::Other},
+    {"glyphs/OptionFullScreen.bmp", 16, 16, 24, false, 16, 16, kNoKey, Use::Other},
+    {"glyphs/VostrakPelliwick1.bmp", 16, 16, 24, false, 16, 16, kNoKey, Use::Other},
+    {"glyphs/OptionSound.bmp", 16, 16, 8, false, 16, 16, kNoKey, Use::Other},
+    {"glyphs/TheZibboRure1.bmp", 16, 16, 4, false, 16, 16, kNoKey, Use::Other},
+};
+constexpr int kImageListSize = 23;
+
+struct SoundSpec {
+  std::string_view path;
+  int channels, rate, bits;
+  std::uint32_t dataBytes;
+};
+
+constexpr SoundSpec kSounds[] = {
+    {"sounds/SceneMov.wav", 1, 11025, 8, 20125},  {"sounds/Explosion.wav", 1, 22050, 16, 29854},
+    {"sounds/kan!!.wav", 1, 11025, 8, 287},       {"sounds/music.wav", 2, 44100, 16, 3981312},
+    {"sounds/bossdead.wav", 1, 22050, 16, 642718}, {"sounds/fire.wav", 1, 22050, 8, 33517},
+    {"sounds/shotgun.wav", 1, 22050, 8, 20889},   {"sounds/god.wav", 1, 11025, 8, 13206},
+    {"sounds/elec.wav", 1, 22050, 8, 16940},
+};
+
+std::string Name(std::string_view path) {
+  std::string name;
+  for (char c : path) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  return name;
+}
+
+std::vector<PictureSpec> PicturesWhere(bool (*keep)(const PictureSpec&)) {
+  std::vector<PictureSpec> kept;
+  for (const PictureSpec& spec : kPictures)
+    if (keep(spec)) kept.push_back(spec);
+  return kept;
+}
+
+std::string PictureName(const testing::TestParamInfo<PictureSpec>& info) { return Name(info.param.path); }
+
+// ---------------------------------------------------------------- pictures
+
+class PictureFile : public testing::TestWithParam<PictureSpec> {};
+class RunLengthPicture : public testing::TestWithParam<PictureSpec> {};
+class SpritePicture : public testing::TestWithParam<PictureSpec> {};
+class AnimatedPicture : public testing::TestWithParam<PictureSpec> {};
+
+TEST_P(PictureFile, HasTheCataloguedHeaderAndLayout) {
+  const PictureSpec& spec = GetParam();
+  const auto file = EmbeddedFileData(spec.path);
+  ASSERT_GE(file.size(), 54u);
+  const int tableEntries = spec.bits == 24 ? 0 : 1 << spec.bits;
+  EXPECT_EQ(file[0], 'B');
+  EXPECT_EQ(file[1], 'M');
+  EXPECT_EQ(U32(file, 2), file.size()) << "file size field";
+  EXPECT_EQ(U32(file, 10), 54u + 4u * tableEntries) << "pixel offset";
+  EXPECT_EQ(U32(file, 14), 40u) << "BITMAPINFOHEADER";
+  EXPECT_EQ(int(U32(file, 18)), spec.width);
+  EXPECT_EQ(int(U32(file, 22)), spec.height) << "positive: rows bottom up";
+  EXPECT_EQ(U16(file, 26), 1);
+  EXPECT_EQ(U16(file, 28), spec.bits);
+  EXPECT_EQ(U32(file, 30), spec.rle ? 1u : 0u) << "compression";
+  EXPECT_EQ(U32(file, 34), file.size() - U32(file, 10)) << "image size field";
+  for (int i = 0; i < tableEntries; ++i) EXPECT_EQ(file[54 + 4 * i + 3], 0) << "fourth byte of colour " << i;
+  if (!spec.rle) {
+    const std::size_t stride = (std::size_t(spec.width) * spec.bits + 31) / 32 * 4;
+    EXPECT_EQ(file.size(), 54u + 4u * tableEntries + stride * spec.height) << "rows padded to 4 bytes";
+  }
+}
+
+// Walks RLE8 data as Windows defines it; any run that overflows a row, a
+// row that ends short, or data after the end-of-bitmap mark is a fault.
+TEST_P(RunLengthPicture, DataIsWellFormed) {
+  const PictureSpec& spec = GetParam();
+  const auto file = EmbeddedFileData(spec.path);
+  const auto data = file.subspan(U32(file, 10));
+  int x = 0, rows = 0;
+  std::size_t i = 0;
+  bool ended = false;
+  while (i + 1 < data.size() && !ended) {
+    const int count = data[i], value = data[i + 1];
+    i += 2;
+    if (count > 0) {
+      x += count;
+    } else if (value == 0 || value == 1) {
+      EXPECT_EQ(x, spec.width) << "row " << rows << " is not exactly one row wide";
+      x = 0;
+      ++rows;
+      ended = value == 1;
+    } else {
+      ASSERT_GE(value, 3) << "delta escapes are not expected";
+      x += value;
+      i += value + (value & 1);
+    }
+    ASSERT_LE(x, spec.width) << "a run crosses the end of row " << rows;
+  }
+  EXPECT_TRUE(ended) << "no end-of-bitmap mark";
+  EXPECT_EQ(rows, spec.height);
+  EXPECT_EQ(i, data.size()) << "bytes after the end-of-bitmap mark";
+}
+
+// Sprites need a transparent surround in every frame and something drawn
+// in it; a frame cut at the wrong width shows up as an edge not keyed.
+TEST_P(SpritePicture, EachFrameIsDrawnOnItsKeyColour) {
+  const PictureSpec& spec = GetParam();
+  const DecodedBitmap bmp = DecodeBmp(EmbeddedFileData(spec.path));
+  const std::uint32_t key = std::uint32_t(spec.key.r) << 16 | std::uint32_t(spec.key.g) << 8 | std::uint32_t(spec.key.b);
+  const int frames = spec.width / spec.frameWidth;
+  for (int f = 0; f < frames; ++f) {
+    const int left = f * spec.frameWidth, right = left + spec.frameWidth - 1;
+    EXPECT_EQ(bmp.RgbAt(left, 0), key) << "frame " << f << " top left";
+    EXPECT_EQ(bmp.RgbAt(right, 0), key) << "frame " << f << " top right";
+    EXPECT_EQ(bmp.RgbAt(right, spec.height - 1), key) << "frame " << f << " bottom right";
+    int opaque = 0;
+    for (int y = 0; y < spec.height; ++y)
+      for (int x = left; x <= right; ++x) opaque += bmp.RgbAt(x, y) != key;
+    EXPECT_GT(opaque, spec.frameWidth * spec.height / 20) << "frame " << f << " is nearly empty";
+  }
+  for (int y = 0; y < spec.height; ++y)
+    for (int x = frames * spec.frameWidth; x < spec.width; ++x)
+      ASSERT_EQ(bmp.RgbAt(x, y), key) << "the unused columns after the last frame show something";
+}
+
+TEST_P(AnimatedPicture, FramesDiffer) {
+  const PictureSpec& spec = GetParam();
+  const int frames = spec.width / spec.frameWidth;
+  const DecodedBitmap bmp = DecodeBmp(EmbeddedFileData(spec.path));
+  for (int f = 1; f < frames; ++f) {
+    int differing = 0;
+    for (int y = 0; y < spec.height; ++y)
+      for (int x = 0; x < spec.frameWidth; ++x)
+        differing += bmp.RgbAt(x + (f - 1) * spec.frameWidth, y) != bmp.RgbAt(x + f * spec.frameWidth, y);
+    EXPECT_GT(differing, 0) << "frames " << f - 1 << " and " << f << " are the same";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, PictureFile, testing::ValuesIn(kPictures), PictureName);
+INSTANTIATE_TEST_SUITE_P(Catalogue, RunLengthPicture,
+                         testing::ValuesIn(PicturesWhere([](const PictureSpec& p) { return p.rle; })), PictureName);
+INSTANTIATE_TEST_SUITE_P(Catalogue, SpritePicture,
+                         testing::ValuesIn(PicturesWhere([](const PictureSpec& p) { return p.use == Use::Sprite; })),
+                         PictureName);
+INSTANTIATE_TEST_SUITE_P(
+    Catalogue, AnimatedPicture,
+    testing::ValuesIn(PicturesWhere([](const PictureSpec& p) { return p.width / p.frameWidth > 1; })), PictureName);
+
+TEST(LoadingCard, IsTheSizeOfTheLoadingWindowsBitmap) {
+  EXPECT_EQ(EmbeddedFileData("loading.bmp").size(), 127174u);
+}
+
+TEST(Street, IsSolidBelowTheFarBand) {
+  // The far band (121 rows) repeats below itself; only the street's sky
+  // may let it through.
+  const DecodedBitmap street = DecodeBmp(EmbeddedFileData("images/cadde.bmp"));
+  int keyedSky = 0;
+  for (int y = 0; y < street.height; ++y)
+    for (int x = 0; x < street.width; ++x) {
+      const bool key = street.RgbAt(x, y) == 0x00FFFF;
+      if (y >= 121) {
+        ASSERT_FALSE(key) << "hole at " << x << "," << y;
+      }
+      keyedSky += key;
+    }
+  EXPECT_GT(keyedSky, 640 * 20) << "no sky for the far band and sun to show through";
+}
+
+TEST(MenuGlyph, FourBitGlyphReadsThroughItsSixteenColours) {
+  const DecodedBitmap glyph = DecodeBmp(EmbeddedFileData("glyphs/TheZibboRure1.bmp"));
+  EXPECT_EQ(glyph.bitsPerPixel, 4);
+  EXPECT_EQ(glyph.colorTable.size(), 16u);
+  EXPECT_EQ(glyph.RgbAt(0, 0), 0xFF00FFu) << "background";
+  std::set<std::uint8_t> used(glyph.indices.begin(), glyph.indices.end());
+  EXPECT_GE(used.size(), 4u);
+}
+
+// ------------------------------------------------------------ colour table
+
+using Table = std::array<std::uint32_t, 256>;
+
+std::vector<std::uint32_t> FileColourTable(std::string_view path) {
+  const auto file = EmbeddedFileData(path);
+  std::vector<std::uint32_t> table;
+  for (int i = 0; i < 256; ++i) table.push_back(U32(file, 54 + 4 * std::size_t(i)));
+  return table;
+}
+
+struct BuiltTable {
+  Table entries{};
+  int fullAtPicture = -1;  // list index of the picture during which it filled
+};
+
+// The game's rule: 16 fixed colours, then each 8-bit picture's entries in
+// list order into the lowest free slot unless already present.
+BuiltTable BuildColourTable() {
+  BuiltTable built;
+  std::array<bool, 256> used{};
+  const std::pair<int, std::uint32_t> fixed[] = {
+      {0, 0x000000},   {1, 0x800000},   {2, 0x008000},   {3, 0x808000},   {4, 0x000080},   {5, 0x800080},
+      {6, 0x008080},   {7, 0xC0C0C0},   {248, 0x808080}, {249, 0xFF0000}, {250, 0x00FF00}, {251, 0xFFFF00},
+      {252, 0x0000FF}, {253, 0xFF00FF}, {254, 0x00FFFF}, {255, 0xFFFFFF}};
+  int count = 0;
+  for (auto [slot, colour] : fixed) {
+    built.entries[std::size_t(slot)] = colour;
+    used[std::size_t(slot)] = true;
+    ++count;
+  }
+  for (int picture = 0; picture < kImageListSize && count < 256; ++picture) {
+    if (kPictures[picture].bits != 8) continue;
+    for (std::uint32_t entry : FileColourTable(kPictures[picture].path)) {
+      bool present = false;
+      for (int i = 0; i < 256; ++i) present = present || (used[std::size_t(i)] && built.entries[std::size_t(i)] == entry);
+      if (present) continue;
+      int slot = 0;
+      while (used[std::size_t(slot)]) ++slot;
+      built.entries[std::size_t(slot)] = entry;
+      used[std::size_t(slot)] = true;
+      if (++count == 256) {
+        built.fullAtPicture = picture;
+        break;
+      }
+    }
+  }
+  return built;
+}
+
+Rgb RgbOf(std::uint32_t entry) { return {int(entry >> 16 & 0xFF), int(entry >> 8 & 0xFF), int(entry & 0xFF)}; }
+
+TEST(ColourTable, FillsDuringTheSecondPictureWithoutRepeats) {
+  const BuiltTable built = BuildColourTable();
+  EXPECT_EQ(built.fullAtPicture, 1) << "the table should fill during \"Enemy-disk\"";
+  EXPECT_EQ(built.entries[0], 0x000000u);
+  EXPECT_EQ(built.entries[255], 0xFFFFFFu);
+  std::set<std::uint32_t> distinct(built.entries.begin(), built.entries.end());
+  EXPECT_EQ(distinct.size(), 256u) << "two entries hold the same colour";
+}
+
+TEST(ColourTable, EntryOneFiftyTwoIsADuskSky) {
+  const Rgb sky = RgbOf(BuildColourTable().entries[152]);
+  EXPECT_GT(sky.b, sky.r) << "blue leads";
+  EXPECT_GT(sky.b, sky.g);
+  EXPECT_GE(sky.r, sky.g) << "towards purple, not green";
+  const int brightness = (sky.r + sky.g + sky.b) / 3;
+  EXPECT_GT(brightness, 50) << "too dark for an evening sky";
+  EXPECT_LT(brightness, 170) << "too light for an evening sky";
+}
+
+TEST(ColourTable, SpritesShareOneColourTable) {
+  const auto shared = FileColourTable("images/Enemy-disk.bmp");
+  for (std::string_view path : {"images/Enemy-Attacker.bmp", "images/Machine.bmp", "images/trf.bmp",
+                                "images/enemyv.bmp", "images/plive.bmp"})
+    EXPECT_EQ(FileColourTable(path), shared) << path;
+}
+
+// Pictures shown through the built table must find their colours in it.
+class ShownThroughTheTable : public testing::TestWithParam<std::string_view> {};
+
+TEST_P(ShownThroughTheTable, EveryColourHasANearEntry) {
+  const Table table = BuildColourTable().entries;
+  const DecodedBitmap bmp = DecodeBmp(EmbeddedFileData(GetParam()));
+  const std::set<std::uint32_t> colours(bmp.rgb.begin(), bmp.rgb.end());
+  for (std::uint32_t colour : colours) {
+    const Rgb c = RgbOf(colour);
+    int best = 1 << 30;
+    for (std::uint32_t entry : table) {
+      const Rgb e = RgbOf(entry);
+      best = std::min(best, (c.r - e.r) * (c.r - e.r) + (c.g - e.g) * (c.g - e.g) + (c.b - e.b) * (c.b - e.b));
+    }
+    EXPECT_LE(best, 3 * 6 * 6) << std::hex << "colour 0x" << colour;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(TwentyFourBit, ShownThroughTheTable,
+                         testing::Values("images/boss.bmp", "images/bounceh.bmp", "images/Burn.bmp",
+                                         "images/boss2.bmp", "images/butted.bmp"),
+                         [](const auto& info) { return Name(info.param); });
+
+// ------------------------------------------------------------------ sounds
+
+struct ParsedWave {
+  std::uint16_t format = 0, channels = 0, blockAlign = 0, bits = 0;
+  std::uint32_t rate = 0, byteRate = 0, fmtSize = 0;
+  std::span<const std::uint8_t> data;
+};
+
+ParsedWave ParseWave(std::span<const std::uint8_t> file) {
+  if (file.size() < 44 || std::string_view(reinterpret_cast<const char*>(file.data()), 4) != "RIFF" ||
+      std::string_view(reinterpret_cast<const char*>(file.data()) + 8, 4) != "WAVE")
+    throw std::runtime_error("not a RIFF WAVE file");
+  if (U32(file, 4) + 8 != file.size()) throw std::runtime_error("RIFF size does not match the file");
+  ParsedWave w;
+  int dataChunks = 0;
+  for (std::size_t at = 12; at + 8 <= file.size();) {
+    const std::string_view id(reinterpret_cast<const char*>(file.data()) + at, 4);
+    const std::uint32_t size = U32(file, at + 4);
+    if (at + 8 + size > file.size()) throw std::runtime_error("chunk runs past the file");
+    if (id == "fmt ") {
+      w.fmtSize = size;
+      w.format = U16(file, at + 8);
+      w.channels = U16(file, at + 10);
+      w.rate = U32(file, at + 12);
+      w.byteRate = U32(file, at + 16);
+      w.blockAlign = U16(file, at + 20);
+      w.bits = U16(file, at + 22);
+    } else if (id == "data") {
+      w.data = file.subspan(at + 8, size);
+      ++dataChunks;
+    }
+    at += 8 + size + (size & 1);
+  }
+  if (dataChunks != 1) throw std::runtime_error("expected one data chunk");
+  return w;
+}
+
+std::vector<double> Samples(const ParsedWave& w) {
+  std::vector<double> out;
+  if (w.bits == 8)
+    for (std::uint8_t b : w.data) out.push_back((b - 128) / 128.0);
+  else
+    for (std::size_t i = 0; i + 1 < w.data.size(); i += 2) out.push_back(std::int16_t(U16(w.data, i)) / 32768.0);
+  return out;
+}
+
+class SoundFile : public testing::TestWithParam<SoundSpec> {};
+
+TEST_P(SoundFile, HasTheCataloguedFormatAndLength) {
+  const SoundSpec& spec = GetParam();
+  const ParsedWave w = ParseWave(EmbeddedFileData(spec.path));
+  EXPECT_EQ(w.format, 1) << "PCM";
+  EXPECT_EQ(w.fmtSize, 16u);
+  EXPECT_EQ(w.channels, spec.channels);
+  EXPECT_EQ(int(w.rate), spec.rate);
+  EXPECT_EQ(w.bits, spec.bits);
+  EXPECT_EQ(w.blockAlign, spec.channels * spec.bits / 8);
+  EXPECT_EQ(int(w.byteRate), spec.rate * w.blockAlign);
+  EXPECT_EQ(w.data.size(), spec.dataBytes);
+}
+
+TEST_P(SoundFile, IsAudibleAndNeverClips) {
+  const std::vector<double> s = Samples(ParseWave(EmbeddedFileData(GetParam().path)));
+  double peak = 0, sum = 0;
+  int atFullScale = 0;
+  for (double v : s) {
+    peak = std::max(peak, std::abs(v));
+    sum += v;
+    atFullScale += std::abs(v) >= 0.999;
+  }
+  EXPECT_GT(peak, 0.5) << "too quiet";
+  EXPECT_EQ(atFullScale, 0) << "clipped samples";
+  EXPECT_LT(std::abs(sum / double(s.size())), 0.02) << "off centre: 8-bit samples must be unsigned around 128";
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, SoundFile, testing::ValuesIn(kSounds),
+                         [](const auto& info) { return Name(info.param.path); });
+
+TEST(Music, LoopsWithoutAClick) {
+  const std::vector<double> s = Samples(ParseWave(EmbeddedFileData("sounds/music.wav")));
+  for (std::size_t channel = 0; channel < 2; ++channel) {
+    std::vector<double> steps;
+    for (std::size_t i = channel + 2; i < s.size(); i += 2) steps.push_back(std::abs(s[i] - s[i - 2]));
+    std::sort(steps.begin(), steps.end());
+    const double usual = steps[steps.size() * 99 / 100];
+    const double wrap = std::abs(s[channel] - s[s.size() - 2 + channel]);
+    EXPECT_LE(wrap, usual) << "channel " << channel << ": the jump from the end back to the start";
+  }
+}
+
+// -------------------------------------------------------------- embedding
+
+TEST(Embedding, HoldsEveryGeneratedFileOnce) {
+  std::set<std::string_view> paths;
+  for (const EmbeddedFile& file : EmbeddedFiles()) {
+    EXPECT_TRUE(paths.insert(file.path).second) << file.path;
+    EXPECT_FALSE(file.data.empty()) << file.path;
+  }
+  for (const PictureSpec& spec : kPictures) EXPECT_TRUE(paths.count(spec.path)) << spec.path;
+  for (const SoundSpec& spec : kSounds) EXPECT_TRUE(paths.count(spec.path)) << spec.path;
+  EXPECT_EQ(paths.size(), std::size(kPictures) + std::size(kSounds));
+}
+
+TEST(Embedding, UnknownPathIsAnErrorNamingIt) {
+  try {
+    EmbeddedFileData("images/nothing.bmp");
+    FAIL() << "no error";
+  } catch (const std::out_of_range& e) {
+    EXPECT_NE(std::string(e.what()).find("images/nothing.bmp"), std::string::npos);
+  }
+}
+
+}  // namespace
