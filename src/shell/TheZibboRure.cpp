@@ -2,6 +2,7 @@
 
 #include "shell/LoadingForm.h"
 #include "shell/MainForm.h"
+#include "shell/PrefsForm.h"
 
 int RunTheZibboRure(Backend& backend, const GameOptions& options, const RunHooks& hooks) {
   TApplication application(backend);
@@ -10,6 +11,8 @@ int RunTheZibboRure(Backend& backend, const GameOptions& options, const RunHooks
 
   TForm1 loading(application, options);
   Form1 = &loading;
+  Tprefs dialog(application);
+  prefs = &dialog;
   loading.OnGameWindowCreated = [&] {
     if (hooks.gameWindowCreated) hooks.gameWindowCreated(application, *MainForm);
   };
@@ -27,6 +30,7 @@ int RunTheZibboRure(Backend& backend, const GameOptions& options, const RunHooks
 
   delete MainForm;
   MainForm = nullptr;
+  prefs = nullptr;
   Form1 = nullptr;
   return 0;
 }

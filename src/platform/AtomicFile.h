@@ -1,0 +1,11 @@
+#pragma once
+#include <filesystem>
+#include <string_view>
+
+// Replaces a file's contents so that a reader, or the next start after a
+// crash or power cut, finds either the old file or the new one, never a
+// mix: the text goes to a temporary file in the same folder, is flushed to
+// the disk, then renamed over the old file. The folder is created when it
+// is missing. On failure the old file is untouched, no temporary file is
+// left behind, and ComponentError "cannot write FILE: reason" is raised.
+void WriteFileAtomically(const std::filesystem::path& file, std::string_view contents);

@@ -1,0 +1,255 @@
+#include <optional>
+
+#include "../fixtures/ScopedVariable.h"
+#include "../fixtures/ScratchFolder.h"
+#include "GameFixture.h"
+#include "shell/PrefsForm.h"
+#include "shell/TheZibboRure.h"
+
+namespace {
+
+const char* const kKey = "\\Software\\Vostrak\\Rezavaviz";
+
+// The options dialog beside a game window in full screen, its settings in
+// a scratch folder.
+class PrefsFormTest : public GameFixture {
+ protected:
+  std::unique_ptr<Tprefs> CreateDialog() {
+    return std::make_unique<Tprefs>(application, [this] { return TRegistry(file); });
+  }
+  // A value stored as an earlier run would have left it.
+  void Store(const char* name, std::int32_t value) {
+    TRegistry settings(file);
+    settings.OpenKey(kKey, true);
+    settings.WriteInteger(name, value);
+  }
+  std::optional<std::int32_t> Stored(const char* name) {
+    TRegistry settings(file);
+    if (!settings.OpenKey(kKey, false) || !settings.ValueExists(name)) return std::nullopt;
+    return settings.ReadInteger(name);
+  }
+  // The texts of the error boxes shown since the last call.
+  std::vector<std::string> ErrorBoxes() {
+    std::vector<std::string> shown;
+    for (const std::string& event : application.Events.Take())
+      if (event.rfind("message:", 0) == 0) shown.push_back(event.substr(8));
+    return shown;
+  }
+  // OK that cannot store: one error box, the dialog still open, the old
+  // file and its folder as they were.
+  void ExpectOkRefused(Tprefs& dialog, const std::filesystem::path& oldFile, bool diskRefusesToGrowFiles) {
+    const std::string before = ReadFileText(oldFile);
+    const std::set<std::string> names = NamesIn(oldFile.parent_path());
+    ErrorBoxes();
+    dialog.Show();
+    {
+      std::optional<FileSizeLimit> limit;
+      if (diskRefusesToGrowFiles) limit.emplace();
+      dialog.Button1.Click();
+    }
+    const std::vector<std::string> shown = ErrorBoxes();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].rfind("Failed to set data for 'Fullscreen'", 0), 0u) << shown[0];
+    EXPECT_TRUE(dialog.Visible());
+    EXPECT_EQ(ReadFileText(oldFile), before);
+    EXPECT_EQ(NamesIn(oldFile.parent_path()), names);
+  }
+
+  ScratchFolder folder;
+  std::filesystem::path file = folder / "zibbo-rure" / "settings";
+};
+
+TEST_F(PrefsFormTest, CreatedHiddenWithTheDesignedControls) {
+  const auto dialog = CreateDialog();
+  EXPECT_FALSE(dialog->Visible());
+  EXPECT_STREQ(Tprefs::Caption, "Zibbo Rure Options");
+  struct Designed {
+    const TControl& control;
+    const char* name;
+    const char* caption;
+    int left, top, width, height, tabOrder;
+    const TControl* parent;
+    bool enabled;
+  };
+  const Designed table[] = {
+      {dialog->Button1, "Button1", "OK", 164, 157, 75, 25, 0, nullptr, true},
+      {dialog->Button2, "Button2", "Cancel", 76, 157, 75, 25, 1, nullptr, true},
+      {dialog->GroupBox1, "GroupBox1", "Secenekler", 8, 8, 233, 137, 2, nullptr, true},
+      {dialog->CheckBox2, "CheckBox2", "Start Full Screen", 24, 32, 161, 17, 1, &dialog->GroupBox1, true},
+      {dialog->CheckBox1, "CheckBox1", "Force FeedBack Enabled", 24, 56, 161, 17, 0, &dialog->GroupBox1, true},
+      {dialog->CheckBox3, "CheckBox3", "Hardware Acceleration", 24, 80, 161, 17, 2, &dialog->GroupBox1, false},
+  };
+  for (const Designed& row : table) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(row.control.Name, row.name);
+    EXPECT_EQ(row.control.Caption, row.caption);
+    EXPECT_EQ(row.control.Left, row.left);
+    EXPECT_EQ(row.control.Top, row.top);
+    EXPECT_EQ(row.control.Width, row.width);
+    EXPECT_EQ(row.control.Height, row.height);
+    EXPECT_EQ(row.control.TabOrder, row.tabOrder);
+    EXPECT_EQ(row.control.Parent, row.parent);
+    EXPECT_EQ(row.control.Enabled, row.enabled);
+  }
+}
+
+TEST_F(PrefsFormTest, WithNoStoredKeyTheBoxesStayCheckedAndTheKeyIsCreatedEmpty) {
+  const auto dialog = CreateDialog();
+  EXPECT_TRUE(dialog->CheckBox2.Checked);
+  EXPECT_TRUE(dialog->CheckBox1.Checked);
+  EXPECT_TRUE(dialog->CheckBox3.Checked);
+  EXPECT_TRUE(ErrorBoxes().empty());
+  TRegistry settings(file);
+  EXPECT_TRUE(settings.OpenKey(kKey, false)) << "created at start-up and saved";
+  EXPECT_FALSE(settings.ValueExists("Fullscreen"));
+  EXPECT_FALSE(settings.ValueExists("ForceFeedback"));
+}
+
+struct StoredBoxes {
+  const char* label;
+  std::optional<std::int32_t> fullScreen, forceFeedback;
+  bool fullScreenChecked, forceFeedbackChecked;
+};
+class StoredBoxesTest : public PrefsFormTest, public ::testing::WithParamInterface<StoredBoxes> {};
+
+TEST_P(StoredBoxesTest, StoredValuesCheckTheirBoxesExactlyWhenNotZero) {
+  const StoredBoxes& c = GetParam();
+  if (c.fullScreen) Store("Fullscreen", *c.fullScreen);
+  if (c.forceFeedback) Store("ForceFeedback", *c.forceFeedback);
+  const auto dialog = CreateDialog();
+  EXPECT_EQ(dialog->CheckBox2.Checked, c.fullScreenChecked);
+  EXPECT_EQ(dialog->CheckBox1.Checked, c.forceFeedbackChecked);
+  EXPECT_TRUE(ErrorBoxes().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, StoredBoxesTest,
+                         ::testing::Values(StoredBoxes{"both_zero", 0, 0, false, false},
+                                           StoredBoxes{"both_one", 1, 1, true, true},
+                                           StoredBoxes{"any_non_zero", -7, 2, true, true},
+                                           StoredBoxes{"only_full_screen_zero", 0, {}, false, true},
+                                           StoredBoxes{"only_force_feedback_zero", {}, 0, true, false}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(PrefsFormTest, WrongTypeShowsTheErrorAndSkipsTheRestOfCreation) {
+  TRegistry settings(file);
+  settings.OpenKey(kKey, true);
+  settings.WriteString("Fullscreen", "1");
+  settings.WriteInteger("ForceFeedback", 0);
+  const auto dialog = CreateDialog();
+  EXPECT_EQ(ErrorBoxes(), std::vector<std::string>{"Invalid data type for 'Fullscreen'"});
+  EXPECT_NE(messages.str().find("The Zibbo Rure: Invalid data type for 'Fullscreen'"), std::string::npos)
+      << "the standard error box, captioned with the application title";
+  EXPECT_TRUE(dialog->CheckBox2.Checked);
+  EXPECT_TRUE(dialog->CheckBox1.Checked) << "ForceFeedback is never read";
+}
+
+TEST_F(PrefsFormTest, DamagedFileIsReportedWithItsLineAndNeverOverwritten) {
+  const std::string damaged = "[Software\\Vostrak\\Rezavaviz]\n\"Fullscreen\"=dword:zero\n";
+  WriteFileText(file, damaged);
+  const auto dialog = CreateDialog();
+  const std::vector<std::string> shown = ErrorBoxes();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].rfind(file.string() + ":2: ", 0), 0u) << shown[0];
+  EXPECT_TRUE(dialog->CheckBox2.Checked);
+  EXPECT_FALSE(dialog->Visible());
+
+  dialog->Show();
+  dialog->CheckBox2.Click();  // leave the display mode alone
+  dialog->Button1.Click();
+  EXPECT_EQ(ErrorBoxes(), shown) << "OK refuses to write over it";
+  EXPECT_TRUE(dialog->Visible());
+  EXPECT_EQ(ReadFileText(file), damaged);
+}
+
+struct OkCase {
+  const char* label;
+  bool fullScreenChecked, forceFeedbackChecked;
+  bool fullScreenAfter;
+};
+class OkTest : public PrefsFormTest, public ::testing::WithParamInterface<OkCase> {};
+
+TEST_P(OkTest, OkTogglesFullScreenWhenItsBoxIsCheckedStoresBothAndCloses) {
+  const OkCase& c = GetParam();
+  const auto dialog = CreateDialog();
+  dialog->Show();
+  if (!c.fullScreenChecked) dialog->CheckBox2.Click();
+  if (!c.forceFeedbackChecked) dialog->CheckBox1.Click();
+  dialog->Button1.Click();
+  EXPECT_TRUE(ErrorBoxes().empty());
+  EXPECT_FALSE(dialog->Visible());
+  EXPECT_EQ(form->OptionFullScreen->Checked, c.fullScreenAfter);
+  EXPECT_EQ(Screen().FullScreen(), c.fullScreenAfter);
+  EXPECT_EQ(Stored("Fullscreen"), c.fullScreenChecked ? 1 : 0);
+  EXPECT_EQ(Stored("ForceFeedback"), c.forceFeedbackChecked ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, OkTest,
+                         ::testing::Values(OkCase{"both_checked_goes_to_a_window", true, true, false},
+                                           OkCase{"full_screen_unchecked_keeps_the_mode", false, true, true},
+                                           OkCase{"force_feedback_unchecked", true, false, false},
+                                           OkCase{"both_unchecked", false, false, true}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(PrefsFormTest, CancelClosesAndWritesNothing) {
+  Store("Fullscreen", 1);
+  Store("ForceFeedback", 1);
+  const std::string before = ReadFileText(file);
+  const auto dialog = CreateDialog();
+  dialog->Show();
+  dialog->CheckBox2.Click();
+  dialog->CheckBox1.Click();
+  dialog->Button2.Click();
+  EXPECT_FALSE(dialog->Visible());
+  EXPECT_EQ(ReadFileText(file), before);
+  EXPECT_TRUE(form->OptionFullScreen->Checked);
+}
+
+TEST_F(PrefsFormTest, OkThatCannotMakeTheSettingsFolderLeavesTheDialogOpen) {
+  WriteFileText(folder / "blocker", "not a folder");
+  file = folder / "blocker" / "settings";
+  const auto dialog = CreateDialog();
+  ExpectOkRefused(*dialog, folder / "blocker", false);
+}
+
+TEST_F(PrefsFormTest, OkThatTheDiskRefusesLeavesTheDialogOpenAndTheOldFileIntact) {
+  Store("Fullscreen", 0);
+  Store("ForceFeedback", 0);
+  const auto dialog = CreateDialog();
+  ExpectOkRefused(*dialog, file, true);
+}
+
+TEST_F(PrefsFormTest, HardwareAccelerationBoxTakesNoClick) {
+  const auto dialog = CreateDialog();
+  dialog->CheckBox3.Click();
+  EXPECT_TRUE(dialog->CheckBox3.Checked);
+  dialog->CheckBox2.Click();
+  EXPECT_FALSE(dialog->CheckBox2.Checked) << "an enabled box does";
+}
+
+// The whole program, as the player starts it, with a damaged settings file.
+TEST(PrefsAtStartUpTest, DamagedSettingsNeverStopTheGameFromStarting) {
+  ScratchFolder folder;
+  const std::filesystem::path file = folder / "zibbo-rure" / "settings";
+  WriteFileText(file, "garbage\n");
+  ScopedVariable config("XDG_CONFIG_HOME", file.parent_path().parent_path().c_str());
+  std::ostringstream messages;
+  HeadlessBackend backend{60, {}, messages};
+  backend.Ui().SetPassLimit(2);
+  GameOptions options;
+  options.skipLoading = true;
+  bool gameWindow = false;
+  RunHooks hooks;
+  hooks.gameWindowCreated = [&](TApplication&, TMainForm& game) {
+    gameWindow = true;
+    ASSERT_NE(prefs, nullptr) << "the dialog exists before the game window";
+    EXPECT_FALSE(prefs->Visible());
+    EXPECT_EQ(game.Scene, 1);
+  };
+  EXPECT_EQ(RunTheZibboRure(backend.Devices(), options, hooks), 0);
+  EXPECT_TRUE(gameWindow);
+  EXPECT_EQ(prefs, nullptr);
+  EXPECT_NE(messages.str().find(file.string() + ":1: "), std::string::npos) << messages.str();
+  EXPECT_EQ(ReadFileText(file), "garbage\n");
+}
+
+}  // namespace
