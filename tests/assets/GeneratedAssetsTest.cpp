@@ -230,14 +230,22 @@ TEST(Street, IsSolidBelowTheFarBand) {
   EXPECT_GT(keyedSky, 640 * 20) << "no sky for the far band and sun to show through";
 }
 
-TEST(MenuGlyph, FourBitGlyphReadsThroughItsSixteenColours) {
-  const DecodedBitmap glyph = DecodeBmp(EmbeddedFileData("glyphs/TheZibboRure1.bmp"));
-  EXPECT_EQ(glyph.bitsPerPixel, 4);
-  EXPECT_EQ(glyph.colorTable.size(), 16u);
-  EXPECT_EQ(glyph.RgbAt(0, 0), 0xFF00FFu) << "background";
-  std::set<std::uint8_t> used(glyph.indices.begin(), glyph.indices.end());
-  EXPECT_GE(used.size(), 4u);
+// The menu takes a glyph's bottom-left pixel as its transparent colour.
+class MenuGlyph : public testing::TestWithParam<PictureSpec> {};
+
+TEST_P(MenuGlyph, StandsOnATransparentCornerColour) {
+  const DecodedBitmap glyph = DecodeBmp(EmbeddedFileData(GetParam().path));
+  const std::uint32_t background = glyph.RgbAt(0, glyph.height - 1);
+  EXPECT_EQ(background, 0xFF00FFu);
+  const auto drawn = std::count_if(glyph.rgb.begin(), glyph.rgb.end(), [&](std::uint32_t c) { return c != background; });
+  EXPECT_GT(drawn, 16 * 16 / 4) << "hardly anything drawn";
+  const std::set<std::uint32_t> colours(glyph.rgb.begin(), glyph.rgb.end());
+  EXPECT_GE(colours.size(), 4u) << "a glyph needs some shading";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Catalogue, MenuGlyph,
+    testing::ValuesIn(PicturesWhere([](const PictureSpec& p) { return p.path.starts_with("glyphs/"); })), PictureName);
 
 // ------------------------------------------------------------ colour table
 

@@ -98,10 +98,6 @@ Canvas DrawBattleshipFrame(int frame) {
 }  // namespace
 
 std::vector<GeneratedPicture> BossPictures() {
-  const Canvas gunship[] = {DrawGunshipFrame(0), DrawGunshipFrame(1)};
-  const Canvas battleship[] = {DrawBattleshipFrame(0), DrawBattleshipFrame(1)};
-  std::vector<GeneratedPicture> pictures;
-  pictures.push_back(ListImage("boss", BmpFormat::Rgb24, JoinFrames(gunship, 302, kKey)));
-  pictures.push_back(ListImage("boss2", BmpFormat::Rgb24, JoinFrames(battleship, 598, kKey)));
-  return pictures;
+  return {ListImage("boss", BmpFormat::Rgb24, DrawFrames(DrawGunshipFrame, 2, 302, kKey)),
+          ListImage("boss2", BmpFormat::Rgb24, DrawFrames(DrawBattleshipFrame, 2, 598, kKey))};
 }

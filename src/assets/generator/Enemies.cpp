@@ -77,14 +77,21 @@ Canvas DrawAttackerFrame(int frame) {
 Canvas DrawVWingFrame(int frame) {
   Canvas c(90, 125, kKey);
   const double burn = 4 + 3 * (frame % 3);
-  for (int side : {-1, 1}) {
-    const double tipY = 62.5 + side * 52;
-    c.FillPolygon(std::initializer_list<Point>{{80, tipY - 5}, {80 + burn, tipY}, {80, tipY + 5}}, HorizontalRamp(ramp::Fire, 80, 80 + burn, 1.0, 0.4));
-    c.FillPolygon(std::initializer_list<Point>{{12, 62.5 - side * 4}, {30, 62.5 - side * 6}, {82, tipY - side * 2}, {78, tipY + side * 8}, {60, tipY + side * 6}},
-                  VerticalRamp(ramp::Rust, tipY - 50 * side, tipY, side < 0 ? 0.9 : 0.5, side < 0 ? 0.5 : 0.15));
-    c.Stroke({28, 62.5 - side * 2}, {74, tipY}, 2, side < 0 ? ramp::Gold[10] : ramp::Rust[2]);
-    c.FillRect(66, int(tipY) - 6, 16, 12, VerticalRamp(ramp::Metal, tipY - 6, tipY + 6, 0.9, 0.2));
-    c.FillEllipse(70, tipY, 2, 2, frame == 1 ? ramp::Red[9] : ramp::Red[3]);
+  // Each wing is designed as the upper one and mirrored for the lower:
+  // (x, y) becomes (x, 125 - y).
+  for (bool lower : {false, true}) {
+    const auto at = [lower](double x, double y) { return Point{x, lower ? 125 - y : y}; };
+    const double tipY = lower ? 114.5 : 10.5;
+    c.FillPolygon(std::initializer_list<Point>{at(82, 6), at(82 + burn, 10.5), at(82, 15)}, HorizontalRamp(ramp::Fire, 82, 82 + burn, 1.0, 0.4));
+    // Swept wing: leading edge from the pod's nose out to the tip, the
+    // trailing edge from the pod's back, a darker underside on the lower one.
+    c.FillPolygon(std::initializer_list<Point>{at(14, 60), at(66, 8), at(80, 14), at(48, 62)},
+                  VerticalRamp(ramp::Rust, 62, tipY, lower ? 0.15 : 0.85, lower ? 0.45 : 0.5));
+    c.Stroke(at(16, 58), at(67, 7), 2.2, lower ? ramp::Metal[4] : ramp::Metal[10]);   // armoured leading edge
+    c.Stroke(at(34, 58), at(72, 16), 1, ramp::Rust[lower ? 1 : 2]);                    // a panel line
+    c.Stroke(at(38, 46), at(50, 46), 1, ramp::Rust[lower ? 1 : 2]);
+    c.FillRect(64, int(tipY - 6.5), 18, 13, VerticalRamp(ramp::Metal, tipY - 6.5, tipY + 6.5, 0.9, 0.2));  // engine pod
+    c.FillEllipse(68, tipY, 2, 2, frame == 1 ? ramp::Red[9] : ramp::Red[3]);
   }
   c.FillEllipse(30, 62.5, 22, 12, LitEllipse(ramp::Metal, 30, 62.5, 22, 12, 0.1, 1.0));
   c.FillPolygon(std::initializer_list<Point>{{6, 62.5}, {18, 57}, {18, 68}}, ramp::Metal[4]);
@@ -93,19 +100,10 @@ Canvas DrawVWingFrame(int frame) {
   return c;
 }
 
-template <typename DrawFrame>
-Canvas Strip(DrawFrame draw, int frames, int stripWidth) {
-  std::vector<Canvas> drawn;
-  for (int f = 0; f < frames; ++f) drawn.push_back(draw(f));
-  return JoinFrames(drawn, stripWidth, kKey);
-}
-
 }  // namespace
 
 std::vector<GeneratedPicture> EnemyPictures() {
-  std::vector<GeneratedPicture> pictures;
-  pictures.push_back(ListImage("Enemy-disk", BmpFormat::Indexed8, Strip(DrawDiskFrame, 4, 204)));
-  pictures.push_back(ListImage("Enemy-Attacker", BmpFormat::Indexed8, Strip(DrawAttackerFrame, 4, 360)));
-  pictures.push_back(ListImage("enemyv", BmpFormat::Indexed8, Strip(DrawVWingFrame, 3, 354)));
-  return pictures;
+  return {ListImage("Enemy-disk", BmpFormat::Indexed8, DrawFrames(DrawDiskFrame, 4, 204, kKey)),
+          ListImage("Enemy-Attacker", BmpFormat::Indexed8, DrawFrames(DrawAttackerFrame, 4, 360, kKey)),
+          ListImage("enemyv", BmpFormat::Indexed8, DrawFrames(DrawVWingFrame, 3, 354, kKey))};
 }

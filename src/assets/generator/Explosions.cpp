@@ -79,20 +79,11 @@ Canvas DrawShockFrame(int frame) {
   return c;
 }
 
-template <typename DrawFrame>
-Canvas Strip(DrawFrame draw, int frames, int stripWidth, std::uint8_t key) {
-  std::vector<Canvas> drawn;
-  for (int f = 0; f < frames; ++f) drawn.push_back(draw(f));
-  return JoinFrames(drawn, stripWidth, key);
-}
-
 }  // namespace
 
 std::vector<GeneratedPicture> ExplosionPictures() {
-  std::vector<GeneratedPicture> pictures;
-  pictures.push_back(ListImage("Explosion", BmpFormat::Rle8, Strip(DrawBlastFrame, 4, 192, fixed::Black)));
-  pictures.push_back(ListImage("Burn", BmpFormat::Rgb24, Strip(DrawBurnFrame, 8, 520, fixed::Magenta)));
-  pictures.push_back(ListImage("shock", BmpFormat::Indexed8, Strip(DrawShockFrame, 3, 306, fixed::Magenta),
-                               WithKeyColour(MasterPalette(), fixed::Magenta, {239, 0, 247})));
-  return pictures;
+  return {ListImage("Explosion", BmpFormat::Rle8, DrawFrames(DrawBlastFrame, 4, 192, fixed::Black)),
+          ListImage("Burn", BmpFormat::Rgb24, DrawFrames(DrawBurnFrame, 8, 520, fixed::Magenta)),
+          ListImage("shock", BmpFormat::Indexed8, DrawFrames(DrawShockFrame, 3, 306, fixed::Magenta),
+                    WithKeyColour(MasterPalette(), fixed::Magenta, {239, 0, 247}))};
 }

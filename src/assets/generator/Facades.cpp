@@ -68,24 +68,9 @@ void DrawAwning(Canvas& canvas, int x, int y, int w, int h, Ramp first, Ramp sec
   canvas.FillRect(x, y + h + 3, w, 2, ramp::Night[1]);
 }
 
-void DrawShopFront(Canvas& canvas, int x, int y, int w, int h, int doorX, std::uint32_t seed) {
+void DrawShopFront(Canvas& canvas, int x, int y, int w, int h, int doorX, Trade trade, std::uint32_t seed) {
   canvas.FillRect(x, y, w, h, ramp::Night[3]);
-  const int glassX = x + 3, glassW = w - 6;
-  canvas.FillRect(glassX, y + 3, glassW, h - 8, VerticalRamp(ramp::Gold, y, y + h, 0.75, 0.45));
-  Rng rng(seed);
-  // Shelves with goods in many colours.
-  const Ramp goods[] = {ramp::Red, ramp::Green, ramp::SignBlue, ramp::Gold, ramp::NeonPink, ramp::Brick};
-  for (int shelf = y + 14; shelf < y + h - 8; shelf += 11) {
-    canvas.FillRect(glassX, shelf, glassW, 2, ramp::Wood[2]);
-    for (int gx = glassX + 1; gx < glassX + glassW - 4;) {
-      const int gw = rng.Between(3, 6), gh = rng.Between(4, 8);
-      const Ramp r = goods[rng.Below(6)];
-      canvas.FillRect(gx, shelf - gh, gw, gh, r[rng.Between(4, 6)]);
-      canvas.FillRect(gx, shelf - gh, 1, gh, r[7]);
-      gx += gw + rng.Below(3);
-    }
-  }
-  canvas.FillRect(glassX, y + 3, glassW, 1, ramp::Gold[11]);
+  DrawShopInterior(canvas, trade, x + 3, y + 3, w - 6, h - 8, seed);
   // The door: dark frame, glass panel, brass handle.
   canvas.FillRect(doorX, y + 2, 22, h - 2, ramp::Wood[1]);
   canvas.FillRect(doorX + 3, y + 6, 16, h - 18, VerticalRamp(ramp::Gold, y, y + h, 0.55, 0.3));

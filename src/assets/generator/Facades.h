@@ -4,6 +4,7 @@
 
 #include "Canvas.h"
 #include "MasterPalette.h"
+#include "ShopWindows.h"
 
 // Pieces of the street's house fronts, shared by the street and the
 // pictures that show a bit of it.
@@ -21,5 +22,5 @@ struct SignStyle {
 void DrawSign(Canvas& canvas, int x, int y, int w, int h, std::string_view text, const SignStyle& style);
 // A striped canvas awning with a scalloped hem.
 void DrawAwning(Canvas& canvas, int x, int y, int w, int h, Ramp first, Ramp second);
-// A lit shop window with shelves of goods, and its door.
-void DrawShopFront(Canvas& canvas, int x, int y, int w, int h, int doorX, std::uint32_t seed);
+// A lit shop window showing the shop's trade, and its door.
+void DrawShopFront(Canvas& canvas, int x, int y, int w, int h, int doorX, Trade trade, std::uint32_t seed);

@@ -85,10 +85,8 @@ ColourTable StandardSixteen() {
 }  // namespace
 
 std::vector<GeneratedPicture> MenuGlyphs() {
-  std::vector<GeneratedPicture> glyphs;
-  glyphs.push_back(Glyph("OptionFullScreen", BmpFormat::Rgb24, DrawFullScreen()));
-  glyphs.push_back(Glyph("VostrakPelliwick1", BmpFormat::Rgb24, DrawGlobe()));
-  glyphs.push_back(Glyph("OptionSound", BmpFormat::Indexed8, DrawSpeaker()));
-  glyphs.push_back(Glyph("TheZibboRure1", BmpFormat::Indexed4, DrawBook(), StandardSixteen()));
-  return glyphs;
+  return {Glyph("OptionFullScreen", BmpFormat::Rgb24, DrawFullScreen()),
+          Glyph("VostrakPelliwick1", BmpFormat::Rgb24, DrawGlobe()),
+          Glyph("OptionSound", BmpFormat::Indexed8, DrawSpeaker()),
+          Glyph("TheZibboRure1", BmpFormat::Indexed4, DrawBook(), StandardSixteen())};
 }

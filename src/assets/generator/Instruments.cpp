@@ -20,6 +20,8 @@ std::vector<double> Silence(int rate, double seconds) { return std::vector<doubl
 std::vector<double> LeadNote(int rate, double frequency, double seconds) {
   const double release = 0.07;
   std::vector<double> out = Silence(rate, seconds + 6 * release);
+  // Takes the edge off the raw waves' harshest overtones.
+  OnePoleLowpass soften(rate, 5000.0);
   double phase = 0;
   for (std::size_t i = 0; i < out.size(); ++i) {
     const double t = double(i) / rate;
@@ -28,7 +30,7 @@ std::vector<double> LeadNote(int rate, double frequency, double seconds) {
     phase += frequency * (1.0 + depth * std::sin(2 * kPi * 5.6 * t)) / rate;
     const double tone = 0.6 * SquareWave(phase, 0.25) + 0.4 * SawWave(phase + 0.004 * t);
     const double decay = 0.65 + 0.35 * std::exp(-t / 0.12);
-    out[i] = tone * decay * HeldLevel(t, seconds, 0.004, release);
+    out[i] = soften.Process(tone) * decay * HeldLevel(t, seconds, 0.004, release);
   }
   return out;
 }
@@ -50,11 +52,12 @@ std::vector<double> BassNote(int rate, double frequency, double seconds) {
 
 std::vector<double> ArpeggioStab(int rate, std::span<const double> frequencies, double seconds, int samplesPerTick) {
   std::vector<double> out = Silence(rate, seconds + 0.1);
+  OnePoleLowpass soften(rate, 3500.0);
   double phase = 0;
   for (std::size_t i = 0; i < out.size(); ++i) {
     const double t = double(i) / rate;
     phase += frequencies[(i / std::size_t(samplesPerTick)) % frequencies.size()] / rate;
-    out[i] = SquareWave(phase, 0.5) * HeldLevel(t, seconds, 0.002, 0.015) * std::exp(-t / 0.2);
+    out[i] = soften.Process(SquareWave(phase, 0.5)) * HeldLevel(t, seconds, 0.002, 0.015) * std::exp(-t / 0.2);
   }
   return out;
 }

@@ -42,7 +42,7 @@ Canvas DrawSignFrame(int frame) {
     c.FillEllipse(hx, hy, 2.2, 2.2, ramp::Night[0]);
   }
   c.Recolour([&](int x, int y, std::uint8_t old) {
-    const bool chipped = old != kKey && y < 120 && FractalNoise(x / 6.0, y / 6.0, 4096, 4096, 2, 131) > 0.74;
+    const bool chipped = old != kKey && y < 120 && FractalNoise(x / 11.0, y / 9.0, 4096, 4096, 3, 131) > 0.72;
     return chipped ? ramp::Rust.Dither(0.35 + 0.2 * LatticeValue(x, y, 132), x, y) : old;
   });
   AddOutline(c, kKey, ramp::Night[0]);
@@ -52,8 +52,5 @@ Canvas DrawSignFrame(int frame) {
 }  // namespace
 
 std::vector<GeneratedPicture> LevelSignPictures() {
-  const Canvas frames[] = {DrawSignFrame(0), DrawSignFrame(1)};
-  std::vector<GeneratedPicture> pictures;
-  pictures.push_back(ListImage("butted", BmpFormat::Rgb24, JoinFrames(frames, 668, kKey)));
-  return pictures;
+  return {ListImage("butted", BmpFormat::Rgb24, DrawFrames(DrawSignFrame, 2, 668, kKey))};
 }

@@ -40,15 +40,15 @@ namespace {
 
 Canvas DrawMachine() {
   constexpr std::uint8_t key = fixed::White;
-  const double flames[] = {14, 9, 17, 11};
-  std::vector<Canvas> frames;
-  for (int f = 0; f < 4; ++f) {
-    Canvas frame(99, 130, key);
-    DrawPlayerShip(frame, {1, 0, 0}, flames[f], f % 2 == 0);
-    AddOutline(frame, key, ramp::Hull[0]);
-    frames.push_back(std::move(frame));
-  }
-  return JoinFrames(frames, 396, key);
+  return DrawFrames(
+      [](int f) {
+        const double flames[] = {14, 9, 17, 11};
+        Canvas frame(99, 130, key);
+        DrawPlayerShip(frame, {1, 0, 0}, flames[f], f % 2 == 0);
+        AddOutline(frame, key, ramp::Hull[0]);
+        return frame;
+      },
+      4, 396, key);
 }
 
 // The life icon: the same ship, small.
@@ -63,8 +63,6 @@ Canvas DrawLifeIcon() {
 }  // namespace
 
 std::vector<GeneratedPicture> PlayerShipPictures() {
-  std::vector<GeneratedPicture> pictures;
-  pictures.push_back(ListImage("Machine", BmpFormat::Indexed8, DrawMachine()));
-  pictures.push_back(ListImage("plive", BmpFormat::Indexed8, DrawLifeIcon()));
-  return pictures;
+  return {ListImage("Machine", BmpFormat::Indexed8, DrawMachine()),
+          ListImage("plive", BmpFormat::Indexed8, DrawLifeIcon())};
 }

@@ -79,8 +79,6 @@ Canvas DrawTree() {
 }  // namespace
 
 std::vector<GeneratedPicture> RoadsidePictures() {
-  std::vector<GeneratedPicture> pictures;
-  pictures.push_back(ListImage("trf", BmpFormat::Indexed8, DrawTrafficLight()));
-  pictures.push_back(ListImage("tree", BmpFormat::Indexed8, DrawTree(), WithKeyColour(MasterPalette(), fixed::Aqua, {132, 255, 255})));
-  return pictures;
+  return {ListImage("trf", BmpFormat::Indexed8, DrawTrafficLight()),
+          ListImage("tree", BmpFormat::Indexed8, DrawTree(), WithKeyColour(MasterPalette(), fixed::Aqua, {132, 255, 255}))};
 }

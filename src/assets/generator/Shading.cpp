@@ -54,12 +54,10 @@ void AddOutline(Canvas& canvas, std::uint8_t key, std::uint8_t outline) {
   });
 }
 
-Canvas JoinFrames(std::span<const Canvas> frames, int stripWidth, std::uint8_t key) {
-  Canvas strip(stripWidth, frames.front().Height(), key);
-  int x = 0;
-  for (const Canvas& frame : frames) {
-    strip.Paste(frame, x, 0, key);
-    x += frame.Width();
-  }
+Canvas DrawFrames(const std::function<Canvas(int frame)>& draw, int count, int stripWidth, std::uint8_t key) {
+  Canvas first = draw(0);
+  Canvas strip(stripWidth, first.Height(), key);
+  strip.Paste(first, 0, 0, key);
+  for (int f = 1; f < count; ++f) strip.Paste(draw(f), f * first.Width(), 0, key);
   return strip;
 }

@@ -1,6 +1,6 @@
 #pragma once
 #include <cstdint>
-#include <span>
+#include <functional>
 
 #include "Canvas.h"
 #include "MasterPalette.h"
@@ -21,6 +21,6 @@ Paint Mottled(Ramp ramp, double lo, double hi, double cell, int periodX, int per
 // (side by side) a pixel that is neither key nor outline. Sprites read
 // crisply on any background with it.
 void AddOutline(Canvas& canvas, std::uint8_t key, std::uint8_t outline);
-// Lays frames side by side from the left on a strip of the given width; the
-// columns after the last frame keep the key colour.
-Canvas JoinFrames(std::span<const Canvas> frames, int stripWidth, std::uint8_t key);
+// Draws frames 0..count-1 and lays them side by side from the left on a
+// strip of the given width; columns after the last frame keep the key.
+Canvas DrawFrames(const std::function<Canvas(int frame)>& draw, int count, int stripWidth, std::uint8_t key);

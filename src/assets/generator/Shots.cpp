@@ -57,26 +57,19 @@ Canvas DrawLightningFrame(int frame) {
   Point from{0, 16};
   for (int x = 40; x <= 300; x += 40) {
     const Point to{double(std::min(x, 299)), 16.0 + rng.Between(-7, 7)};
+    // A fainter twin bolt crackles round the main one.
+    DrawBolt(c, from, to, {ramp::Violet[7], ramp::Violet[4], 0.3, 3}, rng);
     DrawBolt(c, from, to, {ramp::Electric[7], ramp::Electric[4], 0.22, 2}, rng);
     from = to;
   }
   return c;
 }
 
-template <typename DrawFrame>
-Canvas Strip(DrawFrame draw, int frames, int stripWidth) {
-  std::vector<Canvas> drawn;
-  for (int f = 0; f < frames; ++f) drawn.push_back(draw(f));
-  return JoinFrames(drawn, stripWidth, fixed::Magenta);
-}
-
 }  // namespace
 
 std::vector<GeneratedPicture> ShotPictures() {
-  std::vector<GeneratedPicture> pictures;
-  pictures.push_back(ListImage("Bounce", BmpFormat::Rle8, DrawTracer(ramp::Fire, true)));
-  pictures.push_back(ListImage("bounce2", BmpFormat::Rle8, DrawTracer(ramp::NeonPink, false)));
-  pictures.push_back(ListImage("bounceh", BmpFormat::Rgb24, Strip(DrawFlameJetFrame, 4, 2400)));
-  pictures.push_back(ListImage("elec", BmpFormat::Indexed8, Strip(DrawLightningFrame, 2, 600)));
-  return pictures;
+  return {ListImage("Bounce", BmpFormat::Rle8, DrawTracer(ramp::Fire, true)),
+          ListImage("bounce2", BmpFormat::Rle8, DrawTracer(ramp::NeonPink, false)),
+          ListImage("bounceh", BmpFormat::Rgb24, DrawFrames(DrawFlameJetFrame, 4, 2400, fixed::Magenta)),
+          ListImage("elec", BmpFormat::Indexed8, DrawFrames(DrawLightningFrame, 2, 600, fixed::Magenta))};
 }

@@ -87,8 +87,5 @@ Canvas DrawSun() {
 }  // namespace
 
 std::vector<GeneratedPicture> SkylinePictures() {
-  std::vector<GeneratedPicture> pictures;
-  pictures.push_back(ListImage("sun", BmpFormat::Indexed8, DrawSun()));
-  pictures.push_back(ListImage("bck", BmpFormat::Indexed8, DrawFarBand()));
-  return pictures;
+  return {ListImage("sun", BmpFormat::Indexed8, DrawSun()), ListImage("bck", BmpFormat::Indexed8, DrawFarBand())};
 }

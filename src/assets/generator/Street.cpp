@@ -24,21 +24,22 @@ struct House {
   int left, right, roof;
   Wall wall;
   int floors, columns;
+  Trade trade;
   const char* sign;
   SignStyle signStyle;
   Ramp awningA, awningB;
 };
 
 const House kHouses[] = {
-    {0, 136, 74, Wall::Brick, 3, 2, "BAKKAL", {ramp::Green[3], ramp::Green[1], ramp::Gold[10], ramp::Night[0], false},
+    {0, 136, 74, Wall::Brick, 3, 2, Trade::Grocer, "BAKKAL", {ramp::Green[3], ramp::Green[1], ramp::Gold[10], ramp::Night[0], false},
      ramp::Green, ramp::Concrete},
-    {136, 276, 36, Wall::Concrete, 4, 3, "KEBAP", {ramp::Night[1], ramp::Night[4], ramp::NeonPink[6], ramp::NeonPink[2], true},
+    {136, 276, 36, Wall::Concrete, 4, 3, Trade::Kebab, "KEBAP", {ramp::Night[1], ramp::Night[4], ramp::NeonPink[6], ramp::NeonPink[2], true},
      ramp::Red, ramp::Concrete},
-    {276, 392, 92, Wall::Timber, 2, 2, "CAY EVI", {ramp::Wood[2], ramp::Wood[5], ramp::Gold[9], ramp::Wood[0], false},
+    {276, 392, 92, Wall::Timber, 2, 2, Trade::TeaHouse, "CAY EVI", {ramp::Wood[2], ramp::Wood[5], ramp::Gold[9], ramp::Wood[0], false},
      ramp::Wood, ramp::Gold},
-    {392, 520, 58, Wall::Stucco, 3, 3, "ECZANE", {ramp::Night[1], ramp::Night[4], ramp::NeonCyan[8], ramp::NeonCyan[3], true},
+    {392, 520, 58, Wall::Stucco, 3, 3, Trade::Pharmacy, "ECZANE", {ramp::Night[1], ramp::Night[4], ramp::NeonCyan[8], ramp::NeonCyan[3], true},
      ramp::NeonCyan, ramp::Concrete},
-    {520, 640, 82, Wall::Slate, 3, 2, "BERBER", {ramp::SignBlue[2], ramp::SignBlue[5], ramp::Concrete[11], ramp::SignBlue[0], false},
+    {520, 640, 82, Wall::Slate, 3, 2, Trade::Barber, "BERBER", {ramp::SignBlue[2], ramp::SignBlue[5], ramp::Concrete[11], ramp::SignBlue[0], false},
      ramp::SignBlue, ramp::Red},
 };
 
@@ -145,7 +146,7 @@ void DrawShopLevel(Canvas& c, const House& h, std::uint32_t seed) {
   c.FillRect(h.left, kSignTop - 4, w, kShopBottom - kSignTop + 4, ramp::Night[2]);
   DrawSign(c, h.left + 6, kSignTop, w - 12, 24, h.sign, h.signStyle);
   DrawAwning(c, h.left + 6, kAwningTop, w - 12, 14, h.awningA, h.awningB);
-  DrawShopFront(c, h.left + 8, kShopTop, w - 16, kShopBottom - kShopTop, h.left + w - 40, seed);
+  DrawShopFront(c, h.left + 8, kShopTop, w - 16, kShopBottom - kShopTop, h.left + w - 40, h.trade, seed);
   // Pilasters between the houses.
   c.FillRect(h.left, kSignTop - 4, 4, kShopBottom - kSignTop + 4, ramp::Concrete[6]);
   c.FillRect(h.right - 4, kSignTop - 4, 4, kShopBottom - kSignTop + 4, ramp::Concrete[4]);
@@ -163,6 +164,15 @@ void DrawPavement(Canvas& c) {
   c.FillRect(0, kKerbTop, kWidth, 3, ramp::Concrete[10]);
   c.FillRect(0, kKerbTop + 3, kWidth, kRoadTop - kKerbTop - 3, VerticalRamp(ramp::Concrete, kKerbTop + 3, kRoadTop, 0.5, 0.15));
   for (int x = 0; x < kWidth; x += 60) c.FillRect(x, kKerbTop, 1, kRoadTop - kKerbTop, ramp::Concrete[2]);
+}
+
+// Short iron posts along the kerb.
+void DrawBollards(Canvas& c) {
+  for (int x = 36; x < kWidth; x += 160) {
+    c.FillRect(x, kKerbTop - 16, 6, 16, LitCylinder(ramp::Night, x, 6, 0.1, 0.9));
+    c.FillEllipse(x + 3, kKerbTop - 16, 3.5, 2, ramp::Night[8]);
+    c.FillRect(x - 1, kKerbTop - 2, 8, 2, ramp::Night[1]);
+  }
 }
 
 void DrawRoad(Canvas& c) {
@@ -196,6 +206,8 @@ Canvas DrawStreet() {
     ++seed;
   }
   DrawPavement(c);
+  for (const House& h : kHouses) DrawShopDisplay(c, h.trade, h.left + 6, h.right - h.left - 12, kShopBottom + 16, seed++);
+  DrawBollards(c);
   DrawRoad(c);
   for (int x = 0; x < kWidth; ++x)
     for (int y = kSolidFrom; y < kHeight; ++y)
@@ -207,7 +219,5 @@ Canvas DrawStreet() {
 }  // namespace
 
 std::vector<GeneratedPicture> StreetPictures() {
-  std::vector<GeneratedPicture> pictures;
-  pictures.push_back(ListImage("cadde", BmpFormat::Indexed8, DrawStreet(), StreetColourTable()));
-  return pictures;
+  return {ListImage("cadde", BmpFormat::Indexed8, DrawStreet(), StreetColourTable())};
 }

@@ -85,7 +85,7 @@ Canvas DrawScape() {
     if (dy < -kTile / 2) dy += kTile;
     const double facing = -(dx + dy) / 40.0;
     const double grain = FractalNoise(x / 8.0, y / 8.0, 16, 16, 2, 96);
-    const double moss = stone->ramp.first == ramp::Green.first ? -0.12 : 0.0;
+    const double moss = stone->ramp.first == ramp::Green.first ? -0.22 : 0.0;
     return stone->ramp.Dither(moss + 0.15 + 0.35 * dome + 0.2 * facing + 0.25 * (grain - 0.5), x, y);
   });
   return c;
@@ -94,9 +94,6 @@ Canvas DrawScape() {
 }  // namespace
 
 std::vector<GeneratedPicture> TilePictures() {
-  std::vector<GeneratedPicture> pictures;
-  pictures.push_back(ListImage("steel", BmpFormat::Indexed8, DrawSteel()));
-  pictures.push_back(ListImage("scape", BmpFormat::Indexed8, DrawScape(),
-                               WithKeyColour(MasterPalette(), fixed::DarkGreen, {16, 24, 16})));
-  return pictures;
+  return {ListImage("steel", BmpFormat::Indexed8, DrawSteel()),
+          ListImage("scape", BmpFormat::Indexed8, DrawScape(), WithKeyColour(MasterPalette(), fixed::DarkGreen, {16, 24, 16}))};
 }

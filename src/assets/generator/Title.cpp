@@ -61,8 +61,6 @@ Canvas DrawLoadingCard() {
 }  // namespace
 
 std::vector<GeneratedPicture> TitlePictures() {
-  std::vector<GeneratedPicture> pictures;
-  pictures.push_back(ListImage("Logo", BmpFormat::Indexed8, DrawLogo()));
-  pictures.push_back({"loading.bmp", BmpFormat::Indexed8, DrawLoadingCard(), MasterPalette()});
-  return pictures;
+  return {ListImage("Logo", BmpFormat::Indexed8, DrawLogo()),
+          {"loading.bmp", BmpFormat::Indexed8, DrawLoadingCard(), MasterPalette()}};
 }
