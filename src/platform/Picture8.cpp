@@ -8,7 +8,7 @@ Picture8::Picture8(const DecodedBitmap& bitmap, const PaletteTable& palette, boo
     : width_(bitmap.width), height_(bitmap.height), keyed_(keyed) {
   const std::size_t count = std::size_t(width_) * height_;
   pixels_.resize(count);
-  mask_.assign(count, 1);
+  mask_.assign(count, 0xFF);
   std::unordered_map<std::uint32_t, std::uint8_t> matched;
   for (std::size_t p = 0; p < count; ++p) {
     const std::uint32_t rgb = bitmap.rgb[p];
@@ -18,18 +18,19 @@ Picture8::Picture8(const DecodedBitmap& bitmap, const PaletteTable& palette, boo
     pixels_[p] = it->second;
     if (keyed && rgb == keyRgb) mask_[p] = 0;
   }
-  runs_.resize(std::size_t(height_));
+  rowSpans_.resize(std::size_t(height_));
   for (int y = 0; y < height_; ++y) {
     const std::uint8_t* m = mask_.data() + std::size_t(y) * width_;
-    for (int x = 0; x < width_;) {
-      if (!m[x]) { ++x; continue; }
-      const int start = x;
-      while (x < width_ && m[x]) ++x;
-      runs_[std::size_t(y)].push_back({std::uint16_t(start), std::uint16_t(x - start)});
-    }
+    int first = 0, end = width_;
+    while (first < end && !m[first]) ++first;
+    while (end > first && !m[end - 1]) --end;
+    rowSpans_[std::size_t(y)] = {first, end};
   }
 }
 
+// The keyed copy selects between source and destination through the mask,
+// eight pixels to a 64-bit word: on ragged sprites with several opaque runs a
+// row this beats copying the runs one by one.
 void Picture8::Draw(Surface8& dest, const Rect& src, int dx, int dy) const {
   // Clip the source rectangle against the picture, then against dest.
   Rect s{std::max(src.left, 0), std::max(src.top, 0), std::min(src.right, width_), std::min(src.bottom, height_)};
@@ -48,11 +49,19 @@ void Picture8::Draw(Surface8& dest, const Rect& src, int dx, int dy) const {
       std::memcpy(out + s.left, in + s.left, std::size_t(s.Width()));
       continue;
     }
-    for (const Run& run : runs_[std::size_t(y)]) {
-      const int a = std::max<int>(run.start, s.left);
-      const int b = std::min<int>(run.start + run.length, s.right);
-      if (a < b) std::memcpy(out + a, in + a, std::size_t(b - a));
-      else if (run.start >= s.right) break;
+    const RowSpan span = rowSpans_[std::size_t(y)];
+    const int left = std::max(span.first, s.left), right = std::min(span.end, s.right);
+    const std::uint8_t* m = mask_.data() + std::size_t(y) * width_;
+    int x = left;
+    for (; x + 8 <= right; x += 8) {
+      std::uint64_t o, i, k;
+      std::memcpy(&o, out + x, 8);
+      std::memcpy(&i, in + x, 8);
+      std::memcpy(&k, m + x, 8);
+      o = (i & k) | (o & ~k);
+      std::memcpy(out + x, &o, 8);
     }
+    for (; x < right; ++x)
+      if (m[x]) out[x] = in[x];
   }
 }

@@ -7,14 +7,11 @@
 #include "platform/Surface8.h"
 
 // A picture converted for the 8-bit display: a palette index per pixel and,
-// for keyed pictures, which pixels are opaque. Opaque pixels are also kept as
-// runs per row, so a keyed blit copies spans instead of testing every pixel.
+// for keyed pictures, a mask byte per pixel (0xFF opaque, 0 transparent) and
+// each row's span from its first to its last opaque pixel, so a keyed blit
+// selects whole words through the mask and skips transparent margins.
 class Picture8 {
  public:
-  struct Run {
-    std::uint16_t start, length;
-  };
-
   Picture8() = default;
   // keyRgb is 0x00RRGGBB; pixels of exactly that source colour become
   // transparent when keyed is true.
@@ -25,7 +22,6 @@ class Picture8 {
   bool Keyed() const { return keyed_; }
   const std::uint8_t* Row(int y) const { return pixels_.data() + std::size_t(y) * width_; }
   bool Opaque(int x, int y) const { return !keyed_ || mask_[std::size_t(y) * width_ + x] != 0; }
-  const std::vector<Run>& Runs(int y) const { return runs_[std::size_t(y)]; }
 
   // Copies the part src of this picture to (dx, dy) on dest, clipped to
   // dest, leaving out transparent pixels when keyed.
@@ -36,5 +32,8 @@ class Picture8 {
   bool keyed_ = false;
   std::vector<std::uint8_t> pixels_;
   std::vector<std::uint8_t> mask_;
-  std::vector<std::vector<Run>> runs_;
+  struct RowSpan {
+    int first, end;  // end exclusive; first == end for a row without opaque pixels
+  };
+  std::vector<RowSpan> rowSpans_;
 };
