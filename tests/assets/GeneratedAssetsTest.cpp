@@ -33,7 +33,7 @@ constexpr Rgb kNoKey{-1, -1, -1};
 // Sprites stand on their key colour; scenery may run solid to its edges.
 enum class Use { Sprite, Scenery, Other };
 
-struct PictureSpec {
+struct CataloguedPicture {
   std::string_view path;
   int width, height, bits;
   bool rle;
@@ -43,7 +43,7 @@ struct PictureSpec {
 };
 
 // The image list in its order, then the loading card and the menu glyphs.
-constexpr PictureSpec kPictures[] = {
+constexpr CataloguedPicture kPictures[] = {
     {"images/cadde.bmp", 640, 480, 8, false, 640, 480, {0, 255, 255}, Use::Scenery},
     {"images/Enemy-disk.bmp", 204, 124, 8, false, 51, 124, {255, 0, 255}, Use::Sprite},
     {"images/Enemy-Attacker.bmp", 360, 130, 8, false, 90, 130, {255, 0, 255}, Use::Sprite},
@@ -75,13 +75,13 @@ constexpr PictureSpec kPictures[] = {
 };
 constexpr int kImageListSize = 23;
 
-struct SoundSpec {
+struct CataloguedSound {
   std::string_view path;
   int channels, rate, bits;
   std::uint32_t dataBytes;
 };
 
-constexpr SoundSpec kSounds[] = {
+constexpr CataloguedSound kSounds[] = {
     {"sounds/SceneMov.wav", 1, 11025, 8, 20125},  {"sounds/Explosion.wav", 1, 22050, 16, 29854},
     {"sounds/kan!!.wav", 1, 11025, 8, 287},       {"sounds/music.wav", 2, 44100, 16, 3981312},
     {"sounds/bossdead.wav", 1, 22050, 16, 642718}, {"sounds/fire.wav", 1, 22050, 8, 33517},
@@ -95,50 +95,50 @@ std::string Name(std::string_view path) {
   return name;
 }
 
-std::vector<PictureSpec> PicturesWhere(bool (*keep)(const PictureSpec&)) {
-  std::vector<PictureSpec> kept;
-  for (const PictureSpec& spec : kPictures)
-    if (keep(spec)) kept.push_back(spec);
+std::vector<CataloguedPicture> PicturesWhere(bool (*keep)(const CataloguedPicture&)) {
+  std::vector<CataloguedPicture> kept;
+  for (const CataloguedPicture& entry : kPictures)
+    if (keep(entry)) kept.push_back(entry);
   return kept;
 }
 
-std::string PictureName(const testing::TestParamInfo<PictureSpec>& info) { return Name(info.param.path); }
+std::string PictureName(const testing::TestParamInfo<CataloguedPicture>& info) { return Name(info.param.path); }
 
 // ---------------------------------------------------------------- pictures
 
-class PictureFile : public testing::TestWithParam<PictureSpec> {};
-class RunLengthPicture : public testing::TestWithParam<PictureSpec> {};
-class SpritePicture : public testing::TestWithParam<PictureSpec> {};
-class AnimatedPicture : public testing::TestWithParam<PictureSpec> {};
+class PictureFile : public testing::TestWithParam<CataloguedPicture> {};
+class RunLengthPicture : public testing::TestWithParam<CataloguedPicture> {};
+class SpritePicture : public testing::TestWithParam<CataloguedPicture> {};
+class AnimatedPicture : public testing::TestWithParam<CataloguedPicture> {};
 
 TEST_P(PictureFile, HasTheCataloguedHeaderAndLayout) {
-  const PictureSpec& spec = GetParam();
-  const auto file = EmbeddedFileData(spec.path);
+  const CataloguedPicture& entry = GetParam();
+  const auto file = EmbeddedFileData(entry.path);
   ASSERT_GE(file.size(), 54u);
-  const int tableEntries = spec.bits == 24 ? 0 : 1 << spec.bits;
+  const int tableEntries = entry.bits == 24 ? 0 : 1 << entry.bits;
   EXPECT_EQ(file[0], 'B');
   EXPECT_EQ(file[1], 'M');
   EXPECT_EQ(U32(file, 2), file.size()) << "file size field";
   EXPECT_EQ(U32(file, 10), 54u + 4u * tableEntries) << "pixel offset";
   EXPECT_EQ(U32(file, 14), 40u) << "BITMAPINFOHEADER";
-  EXPECT_EQ(int(U32(file, 18)), spec.width);
-  EXPECT_EQ(int(U32(file, 22)), spec.height) << "positive: rows bottom up";
+  EXPECT_EQ(int(U32(file, 18)), entry.width);
+  EXPECT_EQ(int(U32(file, 22)), entry.height) << "positive: rows bottom up";
   EXPECT_EQ(U16(file, 26), 1);
-  EXPECT_EQ(U16(file, 28), spec.bits);
-  EXPECT_EQ(U32(file, 30), spec.rle ? 1u : 0u) << "compression";
+  EXPECT_EQ(U16(file, 28), entry.bits);
+  EXPECT_EQ(U32(file, 30), entry.rle ? 1u : 0u) << "compression";
   EXPECT_EQ(U32(file, 34), file.size() - U32(file, 10)) << "image size field";
   for (int i = 0; i < tableEntries; ++i) EXPECT_EQ(file[54 + 4 * i + 3], 0) << "fourth byte of colour " << i;
-  if (!spec.rle) {
-    const std::size_t stride = (std::size_t(spec.width) * spec.bits + 31) / 32 * 4;
-    EXPECT_EQ(file.size(), 54u + 4u * tableEntries + stride * spec.height) << "rows padded to 4 bytes";
+  if (!entry.rle) {
+    const std::size_t stride = (std::size_t(entry.width) * entry.bits + 31) / 32 * 4;
+    EXPECT_EQ(file.size(), 54u + 4u * tableEntries + stride * entry.height) << "rows padded to 4 bytes";
   }
 }
 
 // Walks RLE8 data as Windows defines it; any run that overflows a row, a
 // row that ends short, or data after the end-of-bitmap mark is a fault.
 TEST_P(RunLengthPicture, DataIsWellFormed) {
-  const PictureSpec& spec = GetParam();
-  const auto file = EmbeddedFileData(spec.path);
+  const CataloguedPicture& entry = GetParam();
+  const auto file = EmbeddedFileData(entry.path);
   const auto data = file.subspan(U32(file, 10));
   int x = 0, rows = 0;
   std::size_t i = 0;
@@ -149,7 +149,7 @@ TEST_P(RunLengthPicture, DataIsWellFormed) {
     if (count > 0) {
       x += count;
     } else if (value == 0 || value == 1) {
-      EXPECT_EQ(x, spec.width) << "row " << rows << " is not exactly one row wide";
+      EXPECT_EQ(x, entry.width) << "row " << rows << " is not exactly one row wide";
       x = 0;
       ++rows;
       ended = value == 1;
@@ -158,57 +158,57 @@ TEST_P(RunLengthPicture, DataIsWellFormed) {
       x += value;
       i += value + (value & 1);
     }
-    ASSERT_LE(x, spec.width) << "a run crosses the end of row " << rows;
+    ASSERT_LE(x, entry.width) << "a run crosses the end of row " << rows;
   }
   EXPECT_TRUE(ended) << "no end-of-bitmap mark";
-  EXPECT_EQ(rows, spec.height);
+  EXPECT_EQ(rows, entry.height);
   EXPECT_EQ(i, data.size()) << "bytes after the end-of-bitmap mark";
 }
 
 // Sprites need a transparent surround in every frame and something drawn
 // in it; a frame cut at the wrong width shows up as an edge not keyed.
 TEST_P(SpritePicture, EachFrameIsDrawnOnItsKeyColour) {
-  const PictureSpec& spec = GetParam();
-  const DecodedBitmap bmp = DecodeBmp(EmbeddedFileData(spec.path));
-  const std::uint32_t key = std::uint32_t(spec.key.r) << 16 | std::uint32_t(spec.key.g) << 8 | std::uint32_t(spec.key.b);
-  const int frames = spec.width / spec.frameWidth;
+  const CataloguedPicture& entry = GetParam();
+  const DecodedBitmap bmp = DecodeBmp(EmbeddedFileData(entry.path));
+  const std::uint32_t key = std::uint32_t(entry.key.r) << 16 | std::uint32_t(entry.key.g) << 8 | std::uint32_t(entry.key.b);
+  const int frames = entry.width / entry.frameWidth;
   for (int f = 0; f < frames; ++f) {
-    const int left = f * spec.frameWidth, right = left + spec.frameWidth - 1;
+    const int left = f * entry.frameWidth, right = left + entry.frameWidth - 1;
     EXPECT_EQ(bmp.RgbAt(left, 0), key) << "frame " << f << " top left";
     EXPECT_EQ(bmp.RgbAt(right, 0), key) << "frame " << f << " top right";
-    EXPECT_EQ(bmp.RgbAt(right, spec.height - 1), key) << "frame " << f << " bottom right";
+    EXPECT_EQ(bmp.RgbAt(right, entry.height - 1), key) << "frame " << f << " bottom right";
     int opaque = 0;
-    for (int y = 0; y < spec.height; ++y)
+    for (int y = 0; y < entry.height; ++y)
       for (int x = left; x <= right; ++x) opaque += bmp.RgbAt(x, y) != key;
-    EXPECT_GT(opaque, spec.frameWidth * spec.height / 20) << "frame " << f << " is nearly empty";
+    EXPECT_GT(opaque, entry.frameWidth * entry.height / 20) << "frame " << f << " is nearly empty";
   }
-  for (int y = 0; y < spec.height; ++y)
-    for (int x = frames * spec.frameWidth; x < spec.width; ++x)
+  for (int y = 0; y < entry.height; ++y)
+    for (int x = frames * entry.frameWidth; x < entry.width; ++x)
       ASSERT_EQ(bmp.RgbAt(x, y), key) << "the unused columns after the last frame show something";
 }
 
 TEST_P(AnimatedPicture, FramesDiffer) {
-  const PictureSpec& spec = GetParam();
-  const int frames = spec.width / spec.frameWidth;
-  const DecodedBitmap bmp = DecodeBmp(EmbeddedFileData(spec.path));
+  const CataloguedPicture& entry = GetParam();
+  const int frames = entry.width / entry.frameWidth;
+  const DecodedBitmap bmp = DecodeBmp(EmbeddedFileData(entry.path));
   for (int f = 1; f < frames; ++f) {
     int differing = 0;
-    for (int y = 0; y < spec.height; ++y)
-      for (int x = 0; x < spec.frameWidth; ++x)
-        differing += bmp.RgbAt(x + (f - 1) * spec.frameWidth, y) != bmp.RgbAt(x + f * spec.frameWidth, y);
+    for (int y = 0; y < entry.height; ++y)
+      for (int x = 0; x < entry.frameWidth; ++x)
+        differing += bmp.RgbAt(x + (f - 1) * entry.frameWidth, y) != bmp.RgbAt(x + f * entry.frameWidth, y);
     EXPECT_GT(differing, 0) << "frames " << f - 1 << " and " << f << " are the same";
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, PictureFile, testing::ValuesIn(kPictures), PictureName);
 INSTANTIATE_TEST_SUITE_P(Catalogue, RunLengthPicture,
-                         testing::ValuesIn(PicturesWhere([](const PictureSpec& p) { return p.rle; })), PictureName);
+                         testing::ValuesIn(PicturesWhere([](const CataloguedPicture& p) { return p.rle; })), PictureName);
 INSTANTIATE_TEST_SUITE_P(Catalogue, SpritePicture,
-                         testing::ValuesIn(PicturesWhere([](const PictureSpec& p) { return p.use == Use::Sprite; })),
+                         testing::ValuesIn(PicturesWhere([](const CataloguedPicture& p) { return p.use == Use::Sprite; })),
                          PictureName);
 INSTANTIATE_TEST_SUITE_P(
     Catalogue, AnimatedPicture,
-    testing::ValuesIn(PicturesWhere([](const PictureSpec& p) { return p.width / p.frameWidth > 1; })), PictureName);
+    testing::ValuesIn(PicturesWhere([](const CataloguedPicture& p) { return p.width / p.frameWidth > 1; })), PictureName);
 
 TEST(LoadingCard, IsTheSizeOfTheLoadingWindowsBitmap) {
   EXPECT_EQ(EmbeddedFileData("loading.bmp").size(), 127174u);
@@ -231,7 +231,7 @@ TEST(Street, IsSolidBelowTheFarBand) {
 }
 
 // The menu takes a glyph's bottom-left pixel as its transparent colour.
-class MenuGlyph : public testing::TestWithParam<PictureSpec> {};
+class MenuGlyph : public testing::TestWithParam<CataloguedPicture> {};
 
 TEST_P(MenuGlyph, StandsOnATransparentCornerColour) {
   const DecodedBitmap glyph = DecodeBmp(EmbeddedFileData(GetParam().path));
@@ -245,7 +245,7 @@ TEST_P(MenuGlyph, StandsOnATransparentCornerColour) {
 
 INSTANTIATE_TEST_SUITE_P(
     Catalogue, MenuGlyph,
-    testing::ValuesIn(PicturesWhere([](const PictureSpec& p) { return p.path.starts_with("glyphs/"); })), PictureName);
+    testing::ValuesIn(PicturesWhere([](const CataloguedPicture& p) { return p.path.starts_with("glyphs/"); })), PictureName);
 
 // ------------------------------------------------------------ colour table
 
@@ -394,19 +394,19 @@ std::vector<double> Samples(const ParsedWave& w) {
   return out;
 }
 
-class SoundFile : public testing::TestWithParam<SoundSpec> {};
+class SoundFile : public testing::TestWithParam<CataloguedSound> {};
 
 TEST_P(SoundFile, HasTheCataloguedFormatAndLength) {
-  const SoundSpec& spec = GetParam();
-  const ParsedWave w = ParseWave(EmbeddedFileData(spec.path));
+  const CataloguedSound& entry = GetParam();
+  const ParsedWave w = ParseWave(EmbeddedFileData(entry.path));
   EXPECT_EQ(w.format, 1) << "PCM";
   EXPECT_EQ(w.fmtSize, 16u);
-  EXPECT_EQ(w.channels, spec.channels);
-  EXPECT_EQ(int(w.rate), spec.rate);
-  EXPECT_EQ(w.bits, spec.bits);
-  EXPECT_EQ(w.blockAlign, spec.channels * spec.bits / 8);
-  EXPECT_EQ(int(w.byteRate), spec.rate * w.blockAlign);
-  EXPECT_EQ(w.data.size(), spec.dataBytes);
+  EXPECT_EQ(w.channels, entry.channels);
+  EXPECT_EQ(int(w.rate), entry.rate);
+  EXPECT_EQ(w.bits, entry.bits);
+  EXPECT_EQ(w.blockAlign, entry.channels * entry.bits / 8);
+  EXPECT_EQ(int(w.byteRate), entry.rate * w.blockAlign);
+  EXPECT_EQ(w.data.size(), entry.dataBytes);
 }
 
 TEST_P(SoundFile, IsAudibleAndNeverClips) {
@@ -446,8 +446,8 @@ TEST(Embedding, HoldsEveryGeneratedFileOnce) {
     EXPECT_TRUE(paths.insert(file.path).second) << file.path;
     EXPECT_FALSE(file.data.empty()) << file.path;
   }
-  for (const PictureSpec& spec : kPictures) EXPECT_TRUE(paths.count(spec.path)) << spec.path;
-  for (const SoundSpec& spec : kSounds) EXPECT_TRUE(paths.count(spec.path)) << spec.path;
+  for (const CataloguedPicture& entry : kPictures) EXPECT_TRUE(paths.count(entry.path)) << entry.path;
+  for (const CataloguedSound& entry : kSounds) EXPECT_TRUE(paths.count(entry.path)) << entry.path;
   EXPECT_EQ(paths.size(), std::size(kPictures) + std::size(kSounds));
 }
 
