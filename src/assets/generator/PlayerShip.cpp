@@ -44,7 +44,8 @@ Canvas DrawMachine() {
       [](int f) {
         const double flames[] = {14, 9, 17, 11};
         Canvas frame(99, 130, key);
-        DrawPlayerShip(frame, {1, 0, 0}, flames[f], f % 2 == 0);
+        // A touch smaller than the frame, to leave the flame room behind.
+        DrawPlayerShip(frame, {0.94, 6, 3.9}, flames[f], f % 2 == 0);
         AddOutline(frame, key, ramp::Hull[0]);
         return frame;
       },

@@ -23,7 +23,7 @@ double WrappedDistance(double ax, double ay, double bx, double by) {
 // "steel": four bolted plates of diamond tread steel with bevelled edges.
 Canvas DrawSteel() {
   Canvas c(kTile, kTile, 0);
-  const Paint base = Mottled(ramp::Metal, 0.28, 0.42, 8, kTile, kTile, 90);
+  const Paint base = Mottled(ramp::Metal, 0.22, 0.36, 8, kTile, kTile, 90);
   c.FillRect(0, 0, kTile, kTile, [&](int x, int y) -> std::uint8_t {
     const int px = x % 64, py = y % 64;
     if (px < 2 || py < 2) return ramp::Metal[7];
