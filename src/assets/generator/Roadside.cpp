@@ -52,23 +52,27 @@ Canvas DrawTree() {
   c.Stroke({74, 200}, {116, 110}, 8, bark);
   c.Stroke({71, 190}, {70, 80}, 9, bark);
   c.FillRect(60, 200, 4, 150, ramp::Wood[6]);  // light down the left of the trunk
-  // The crown: clumps of leaves from the back (dark) to the front (lit).
+  // The crown: clumps of leaves from the back (dark) to the front (lit),
+  // each with a ragged edge and leaves in little 2 x 2 flecks.
   Rng rng(13);
-  for (int layer = 0; layer < 3; ++layer) {
-    for (int k = 0; k < 22; ++k) {
+  for (int layer = 0; layer < 4; ++layer) {
+    for (int k = 0; k < 20; ++k) {
       const double a = rng.Unit() * 2 * kPi, d = std::sqrt(rng.Unit());
-      const double cx = 71 + std::cos(a) * d * (50 - layer * 8), cy = 112 + std::sin(a) * d * (92 - layer * 14);
-      const double r = rng.Between(14, 24) - layer * 2;
-      const double lo = 0.04 + 0.1 * layer, hi = 0.36 + 0.2 * layer;
-      const Paint lit = LitEllipse(ramp::Green, cx, cy, r, r * 0.85, lo, hi);
-      c.FillEllipse(cx, cy, r, r * 0.85, [&](int x, int y) {
-        // Leafy speckle over the rounded shading.
-        return LatticeValue(x, y, 14 + layer) < 0.18 ? ramp::Green[1 + 2 * layer] : lit(x, y);
+      const double cx = 71 + std::cos(a) * d * (52 - layer * 9), cy = 108 + std::sin(a) * d * (88 - layer * 16);
+      const double r = rng.Between(13, 21) - layer * 2;
+      const double lo = 0.03 + 0.08 * layer, hi = 0.3 + 0.16 * layer;
+      const Paint lit = LitEllipse(ramp::Green, cx, cy, r * 1.2, r, lo, hi);
+      const std::uint32_t seed = 14 + std::uint32_t(layer * 20 + k);
+      c.FillRect(int(cx - r * 1.6), int(cy - r * 1.4), int(r * 3.2) + 2, int(r * 2.8) + 2, [&](int x, int y) {
+        const double dx = (x + 0.5 - cx) / (r * 1.2), dy = (y + 0.5 - cy) / r;
+        const double ragged = std::sqrt(dx * dx + dy * dy) + 0.45 * (SmoothNoise(x / 3.0, y / 3.0, 4096, 4096, seed) - 0.5);
+        if (ragged >= 1.0) return c.At(x, y);
+        const double fleck = 0.2 * (LatticeValue(x / 2, y / 2, seed) - 0.5);
+        const std::uint8_t shade = lit(x, y);
+        return ramp::Green[shade - ramp::Green.first + (fleck > 0.06 ? 1 : fleck < -0.06 ? -1 : 0)];
       });
     }
   }
-  // A few gaps where the evening shows through.
-  for (int k = 0; k < 7; ++k) c.FillEllipse(rng.Between(24, 118), rng.Between(30, 200), rng.Between(2, 4), rng.Between(2, 3), key);
   // The grate round its foot.
   c.FillRect(28, 352, 88, 8, ramp::Grey[3]);
   for (int x = 30; x < 114; x += 4) c.FillRect(x, 353, 2, 6, ramp::Grey[7]);
