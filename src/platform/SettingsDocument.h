@@ -32,8 +32,8 @@ class SettingsDocument {
   SettingsKey& Create(std::string_view path);
 
   // The file's text: a comment that explains the format, then each key
-  // that holds values or has no subkeys (the others are implied by their
-  // subkeys), in the order they were created.
+  // that holds values, and each other key without subkeys but the root
+  // (the rest are implied by their subkeys), in the order they were made.
   std::string Format() const;
   // Reads a file's text; a line that cannot be read raises ComponentError
   // "FILE:LINE: what is wrong".

@@ -15,7 +15,7 @@ struct TControl {
   const TControl* Parent = nullptr;
   std::function<void()> OnClick;
 
-  void Click() {
+  virtual void Click() {
     if (Enabled && OnClick) OnClick();
   }
 };
@@ -27,7 +27,7 @@ using TGroupBox = TControl;
 struct TCheckBox : TControl {
   bool Checked = false;
 
-  void Click() {
+  void Click() override {
     if (!Enabled) return;
     Checked = !Checked;
     TControl::Click();

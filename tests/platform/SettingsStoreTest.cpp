@@ -241,10 +241,31 @@ TEST_F(SettingsStoreTest, FileDamagedAfterOpeningIsNotOverwritten) {
   EXPECT_EQ(ReadFileText(file), "[Software\\Vostrak\\Rezavaviz]\nFullscreen=1\n");
 }
 
-TEST_F(SettingsStoreTest, SettingsPathThatIsAFolderCannotBeRead) {
-  std::filesystem::create_directories(file);
-  EXPECT_EQ(ComponentErrorOf([&] { Store().OpenKey(kKey, true); }), "cannot read " + file.string() + ": Is a directory");
+struct Unreadable {
+  const char* label;
+  void (*make)(const std::filesystem::path& file);
+  const char* reason;
+};
+class UnreadableTest : public SettingsStoreTest, public ::testing::WithParamInterface<Unreadable> {};
+
+TEST_P(UnreadableTest, SettingsThatCannotBeReadAreReportedAndLeftAlone) {
+  GetParam().make(file);
+  EXPECT_EQ(ComponentErrorOf([&] { Store().OpenKey(kKey, true); }),
+            "cannot read " + file.string() + ": " + GetParam().reason);
+  EXPECT_EQ(NamesIn(file.parent_path()), std::set<std::string>{"settings"});
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, UnreadableTest,
+    ::testing::Values(Unreadable{"a_folder", [](const auto& file) { std::filesystem::create_directories(file); },
+                                 "Is a directory"},
+                      Unreadable{"a_link_to_itself",
+                                 [](const auto& file) {
+                                   std::filesystem::create_directories(file.parent_path());
+                                   std::filesystem::create_symlink(file.filename(), file);
+                                 },
+                                 "Too many levels of symbolic links"}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(SettingsStoreTest, KeyThatCannotBeSavedIsNotOpened) {
   WriteFileText(folder / "blocker", "not a folder");
