@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -45,7 +46,10 @@ Canvas DrawBlastFrame(int frame) {
 Canvas DrawBurnFrame(int frame) {
   Canvas c(65, 82, fixed::Magenta);
   const double heights[] = {0.3, 0.6, 0.9, 1.0, 0.95, 0.75, 0.45, 0.2};
-  if (frame >= 4) DrawSmoke(c, 32, 22 + 4 * (7 - frame), 10 + 2 * (frame - 4), 0.5 + 0.1 * (frame - 4), 40 + std::uint32_t(frame));
+  if (frame >= 4) {  // smoke billows off the tips as the fire dies
+    const double r = 9 + 2 * (frame - 4);
+    DrawSmoke(c, 32, std::max(r + 2, 82 - 70 * heights[frame] - 0.6 * r), r, 0.8, 40 + std::uint32_t(frame));
+  }
   DrawFlames(c, 2, 4, 61, 78, heights[frame], frame * 0.9, 30);
   for (int k = 0; k < 6; ++k) {  // sparks
     Rng rng(50 + std::uint64_t(frame * 6 + k));
