@@ -1,0 +1,48 @@
+#include "sprites/FlashScreen.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "shell/BlendColor.h"
+#include "shell/MainForm.h"
+
+namespace {
+
+std::int64_t Elapsed(Clock& clock, std::uint32_t start) {
+  return std::abs(std::int64_t(std::int32_t(clock.TickCount() - start)));
+}
+
+// One half of the flash: the blend step follows the clock from 0 to 255 over
+// half milliseconds (255 down to 0 with back), applied whenever it changes.
+// The original polled the tick count in a tight loop; our headless clock
+// moves only by sleeps and refreshes, so an unchanged step sleeps 1 ms
+// before the next look instead of spinning.
+void FlashHalf(TMainForm& form, PaletteEntry colour, int half, bool back) {
+  TDXDraw& display = form.dxdraw;
+  if (!display.CanDraw() || !display.CanPaletteAnimation()) return;
+  Clock& clock = form.SystemClock();
+  const std::uint32_t start = clock.TickCount();
+  int lastStep = 0;
+  while (Elapsed(clock, start) < half) {
+    const int t = int(std::clamp<std::int64_t>(Elapsed(clock, start) * 255 / half, 0, 255));
+    const int step = back ? 255 - t : t;
+    if (step == lastStep) {
+      form.Sleep(1);
+      continue;
+    }
+    for (int i = 0; i < 256; ++i) display.ColorTable[i] = BlendColor(colour, display.DefColorTable[i], step);
+    display.UpdatePalette();
+    lastStep = step;
+  }
+}
+
+}  // namespace
+
+void FlashScreen(TMainForm& form, int milliseconds, std::uint32_t colorRef) {
+  form.Events().Add("flash:" + std::to_string(milliseconds));
+  const PaletteEntry colour = EntryFromColorRef(colorRef);
+  const int half = milliseconds / 2;
+  FlashHalf(form, colour, half, false);
+  FlashHalf(form, colour, half, true);
+}

@@ -1,0 +1,25 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "platform/TImageSprite.h"
+
+// What every enemy, enemy shot and boss shares: a hit counter and a
+// behaviour state that the subclasses' OnMove and Damaged switch on.
+class TEnemy : public TImageSprite {
+ public:
+  using TImageSprite::TImageSprite;
+
+  std::int32_t MoveTime = 0;  // move counts received; the regular enemies keep it
+  std::int32_t Life = 0;      // hits left; only bosses set it, so one hit kills the rest
+  std::int32_t Mode = 0;      // behaviour state, numbered by each subclass; 2 = killed
+
+  // One hit by a player's shot: takes a life; the last one also stops the
+  // enemy colliding before Damaged(true) runs.
+  void Hit();
+  // The reaction to a hit. Here: the explosion sound when killed.
+  virtual void Damaged(bool killed);
+
+  const char* ClassName() const override { return "TEnemy"; }
+  void AppendTraceFields(std::string& json) const override;
+};
