@@ -40,33 +40,24 @@ TEST_F(FlashScreenTest, FadesHalfTheTimeEachWayAndEndsNearTheDefaultPalette) {
   EXPECT_EQ(application.Events.Take(), std::vector<std::string>{"flash:201"});
 }
 
-TEST_F(FlashScreenTest, TooShortToStepDoesNothing) {
-  const std::uint32_t start = Tick();
-  const int presents = Screen().Presents();
-  const PaletteTable palette = form->dxdraw.ColorTable;
-  FlashScreen(*form, 1, kRedColorRef);
-  EXPECT_EQ(Tick(), start);
-  EXPECT_EQ(Screen().Presents(), presents);
-  EXPECT_EQ(form->dxdraw.ColorTable, palette);
+// The flash neither takes time nor shows anything nor touches the palette.
+void ExpectNoFlash(TMainForm& form, const HeadlessScreen& screen, int milliseconds) {
+  const std::uint32_t start = form.SystemClock().TickCount();
+  const int presents = screen.Presents();
+  const PaletteTable palette = form.dxdraw.ColorTable;
+  FlashScreen(form, milliseconds, kRedColorRef);
+  EXPECT_EQ(form.SystemClock().TickCount(), start);
+  EXPECT_EQ(screen.Presents(), presents);
+  EXPECT_EQ(form.dxdraw.ColorTable, palette);
 }
+
+TEST_F(FlashScreenTest, TooShortToStepDoesNothing) { ExpectNoFlash(*form, Screen(), 1); }
 
 TEST_F(FlashScreenTest, NothingWhileTheDisplayCannotDraw) {
   form->dxdraw.Finalize();
-  const std::uint32_t start = Tick();
-  const PaletteTable palette = form->dxdraw.ColorTable;
-  FlashScreen(*form, 201, kRedColorRef);
-  EXPECT_EQ(Tick(), start);
-  EXPECT_EQ(form->dxdraw.ColorTable, palette);
+  ExpectNoFlash(*form, Screen(), 201);
 }
 
-TEST_F(FlashScreenWindowTest, InAWindowReturnsAtOnce) {
-  const std::uint32_t start = Tick();
-  const int presents = Screen().Presents();
-  const PaletteTable palette = form->dxdraw.ColorTable;
-  FlashScreen(*form, 201, kRedColorRef);
-  EXPECT_EQ(Tick(), start);
-  EXPECT_EQ(Screen().Presents(), presents);
-  EXPECT_EQ(form->dxdraw.ColorTable, palette);
-}
+TEST_F(FlashScreenWindowTest, InAWindowReturnsAtOnce) { ExpectNoFlash(*form, Screen(), 201); }
 
 }  // namespace
