@@ -1,6 +1,5 @@
 #include "Lettering.h"
 
-#include "Shading.h"
 
 BevelStyle TitleLettering() {
   BevelStyle style;

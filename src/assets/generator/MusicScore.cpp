@@ -1,17 +1,10 @@
 #include "MusicScore.h"
 
-const std::array<Chord, kBars> kChords = {{{45, true},
-                                           {41, false},
-                                           {43, false},
-                                           {40, true},
-                                           {45, true},
-                                           {41, false},
-                                           {43, false},
-                                           {40, false},
-                                           {38, true},
-                                           {45, true},
-                                           {41, false},
-                                           {40, false}}};
+const std::array<Chord, kBars> kChords = {{
+    {45, true}, {41, false}, {43, false}, {40, true},   // Am F G Em
+    {45, true}, {41, false}, {43, false}, {40, false},  // Am F G E
+    {38, true}, {45, true}, {41, false}, {40, false},   // Dm Am F E
+}};
 
 const std::array<std::string_view, kBars> kMelody = {
     "A4 -- -- C5 -- -- E5 -- A5 -- G5 -- E5 -- -- --",

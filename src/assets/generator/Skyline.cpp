@@ -1,10 +1,7 @@
-#include <cmath>
 #include <functional>
 
-#include "Noise.h"
 #include "Pictures.h"
 #include "Rng.h"
-#include "Shading.h"
 
 namespace {
 

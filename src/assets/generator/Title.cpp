@@ -1,7 +1,5 @@
-#include <cmath>
 
 #include "Lettering.h"
-#include "MathConstants.h"
 #include "Pictures.h"
 #include "PlayerShip.h"
 #include "Rng.h"
