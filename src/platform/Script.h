@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/UiEvent.h"
+
 // One line of an input script: what happens at the start of a pass.
 struct ScriptEvent {
   enum class Kind { Hold, Release, Type, Char, Key, Menu, ClickLoadingCancel, ClickLoadingLabel, Deactivate, Activate };
@@ -29,5 +31,7 @@ std::vector<ScriptEvent> LoadScript(const std::string& path);
 int KeyCodeOf(const std::string& name);
 // The key that types a character, for "type" lines; 0 if none.
 int KeyCodeOfCharacter(char c);
+// The character a press of the key types with those modifiers; 0 for none.
+char CharacterOfKey(int virtualKey, unsigned shift);
 // The script's name of a virtual key; empty when a script cannot name it.
 std::string KeyNameOf(int virtualKey);

@@ -45,10 +45,19 @@ void HeadlessUi::Expand(const ScriptEvent& event) {
       input_.Release(event.key);
       Queue(key(UiEvent::Type::KeyUp, event.key));
       break;
-    case ScriptEvent::Kind::Key:
+    case ScriptEvent::Kind::Key: {
+      // A whole press types its character too, as a keyboard does; with Alt
+      // held the window system sends none.
       Queue(key(UiEvent::Type::KeyDown, event.key, event.shift));
+      if (const char typed = CharacterOfKey(event.key, event.shift)) {
+        UiEvent character;
+        character.type = UiEvent::Type::Character;
+        character.character = typed;
+        Queue(character);
+      }
       Queue(key(UiEvent::Type::KeyUp, event.key, event.shift));
       break;
+    }
     case ScriptEvent::Kind::Type:
     case ScriptEvent::Kind::Char:
       for (char c : event.text) {
