@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "scenes/TitleScene.h"
 #include "shell/MainForm.h"
 
 namespace {
@@ -11,7 +12,7 @@ namespace {
 void FreeAllSprites(TMainForm& form) { form.SpriteEngine.ClearSprites(); }
 
 constexpr std::array<SceneRoutines, 10> kScenes{{
-    /* 1 title           */ {nullptr, nullptr, FreeAllSprites},
+    /* 1 title           */ {TitleStart, TitleFrame, FreeAllSprites},
     /* 2 level 1         */ {nullptr, nullptr, FreeAllSprites},
     /* 3 game over       */ {nullptr, nullptr, nullptr},
     /* 4 enter level 2   */ {nullptr, nullptr, nullptr},

@@ -11,7 +11,7 @@ struct Draw {
   std::int32_t n, expected;
 };
 
-// Worked out by hand from seed 0: the seeds run 1, 134775814, 3585596311, ...
+// Worked out apart from the game, from seed 0: the seeds run 1, 134775814, 3585596311, ...
 TEST(Random, FirstDrawsFromSeedZero) {
   const Draw draws[] = {{100, 0}, {100, 3}, {100, 86}, {4, 0}, {4, 1}, {4, 2}, {4, 1}, {1000, 161}, {7, 2}, {2147483647, 914127454}};
   ResetRandomSeed();
