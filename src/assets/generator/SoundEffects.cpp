@@ -22,14 +22,14 @@ GeneratedSound SceneMove() {
   WhiteNoise noise(11);
   StateVariableFilter band(s.sampleRate, 0.35), air(s.sampleRate, 0.8);
   const double total = double(s.samples.size()) / s.sampleRate;
-  for (std::size_t i = 0; i < s.samples.size(); ++i) {
-    const double t = i / double(s.sampleRate), u = t / total;
+  Render(s.samples, s.sampleRate, [&](std::size_t, double t) {
+    const double u = t / total;
     const double rise = std::sin(kPi * std::pow(u, 0.7));
     const double cutoff = 220.0 * std::pow(8.0, rise);
     const double n = noise.Next();
     const double swish = band.Process(n, cutoff).band + 0.35 * air.Process(n, cutoff * 1.6).high;
-    s.samples[i] = swish * rise * rise;
-  }
+    return swish * rise * rise;
+  });
   Finish(s, 0.85);
   return s;
 }
@@ -46,12 +46,11 @@ GeneratedSound Clank() {
   GeneratedSound s = Blank("kan!!", 11025, 8, 287);
   const double partials[][3] = {{1240, 1.0, 0.009}, {2170, 0.7, 0.007}, {3330, 0.5, 0.005}, {4390, 0.35, 0.004}};
   WhiteNoise noise(31);
-  for (std::size_t i = 0; i < s.samples.size(); ++i) {
-    const double t = i / double(s.sampleRate);
+  Render(s.samples, s.sampleRate, [&](std::size_t, double t) {
     double v = noise.Next() * std::exp(-t / 0.0015) * 0.6;
     for (const auto& p : partials) v += p[1] * std::sin(2 * kPi * p[0] * t) * StrikeEnvelope(t, 0.0004, p[2]);
-    s.samples[i] = v;
-  }
+    return v;
+  });
   Normalise(s.samples, 0.8);
   return s;
 }
@@ -85,14 +84,13 @@ GeneratedSound Burner() {
   WhiteNoise noise(51);
   StateVariableFilter roar(s.sampleRate, 0.7), hiss(s.sampleRate, 0.6);
   const double total = double(s.samples.size()) / s.sampleRate;
-  for (std::size_t i = 0; i < s.samples.size(); ++i) {
-    const double t = i / double(s.sampleRate);
+  Render(s.samples, s.sampleRate, [&](std::size_t, double t) {
     const double flutter = 0.7 + 0.3 * std::sin(2 * kPi * 17.0 * t + 3.0 * std::sin(2 * kPi * 3.1 * t));
     const double level = std::min(1.0, t / 0.04) * std::min(1.0, (total - t) / 0.45);
     const double n = noise.Next();
     const double v = roar.Process(n, 520.0 + 260.0 * flutter).low + 0.25 * hiss.Process(n, 2600.0).band;
-    s.samples[i] = v * flutter * level;
-  }
+    return v * flutter * level;
+  });
   Finish(s, 0.9);
   return s;
 }
@@ -145,15 +143,14 @@ GeneratedSound Zap() {
   Rng gate(72);
   StateVariableFilter bite(s.sampleRate, 0.5);
   double buzzPhase = 0, zapPhase = 0, open = 1;
-  for (std::size_t i = 0; i < s.samples.size(); ++i) {
-    const double t = i / double(s.sampleRate);
+  Render(s.samples, s.sampleRate, [&](std::size_t i, double t) {
     if (i % 110 == 0) open = gate.Below(4) == 0 ? 0.25 : 1.0;
     buzzPhase += (118.0 + 14.0 * noise.Next()) / s.sampleRate;
     zapPhase += (300.0 + 2700.0 * std::exp(-t / 0.08)) / s.sampleRate;
     const double buzz = SquareWave(buzzPhase, 0.3) + 0.6 * SawWave(2 * buzzPhase);
     const double crackle = bite.Process(buzz * noise.Next() + 0.4 * buzz, 3000.0).high;
-    s.samples[i] = (open * crackle + 0.5 * SineWave(zapPhase) * std::exp(-t / 0.12)) * StrikeEnvelope(t, 0.004, 0.28);
-  }
+    return (open * crackle + 0.5 * SineWave(zapPhase) * std::exp(-t / 0.12)) * StrikeEnvelope(t, 0.004, 0.28);
+  });
   Finish(s, 0.9);
   return s;
 }

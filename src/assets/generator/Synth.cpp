@@ -44,6 +44,10 @@ StateVariableFilter::Outputs StateVariableFilter::Process(double input, double c
 OnePoleLowpass::OnePoleLowpass(int sampleRate, double cutoff)
     : coefficient_(1.0 - std::exp(-2.0 * kPi * cutoff / sampleRate)) {}
 
+void Render(std::vector<double>& samples, int sampleRate, const std::function<double(std::size_t i, double t)>& voice) {
+  for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = voice(i, double(i) / sampleRate);
+}
+
 void Normalise(std::vector<double>& samples, double peak) {
   double loudest = 0;
   for (double s : samples) loudest = std::max(loudest, std::abs(s));

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "MathConstants.h"
@@ -50,6 +51,9 @@ class WhiteNoise {
  private:
   Rng rng_;
 };
+
+// Sets every sample to the voice's value for its index and time (seconds).
+void Render(std::vector<double>& samples, int sampleRate, const std::function<double(std::size_t i, double t)>& voice);
 
 // Scales the samples so that the loudest one reaches `peak`.
 void Normalise(std::vector<double>& samples, double peak);
