@@ -41,6 +41,9 @@ int ApplyMenuStyle(int scale) {
   style.ItemSpacing = ImVec2(8.0f, 6.0f);
   style.WindowPadding = ImVec2(4.0f, 3.0f);
   style.ScaleAllSizes(float(scale));
+  // Hard pixel edges, as a 90s menu had; smoothed lines also leave seams in
+  // SDL's software rasteriser.
+  style.AntiAliasedLines = style.AntiAliasedLinesUseTex = style.AntiAliasedFill = false;
 
   // clBtnFace and the classic 3D shades.
   ImVec4* colours = style.Colors;

@@ -27,27 +27,28 @@ SDL_HapticDirection AlongY() {
   return direction;
 }
 
+// What periodic and constant effects share: direction, length, envelope.
+template <class Description>
+void Describe(Description& haptic, const ForceFeedbackEffect& effect) {
+  haptic.direction = AlongY();
+  haptic.length = Length(effect.Time);
+  haptic.attack_length = Uint16(effect.AttackTime);
+  haptic.attack_level = Uint16(std::abs(Level(effect.AttackLevel, kFull)));
+  haptic.fade_length = Uint16(effect.FadeTime);
+  haptic.fade_level = Uint16(std::abs(Level(effect.FadeLevel, kFull)));
+}
+
 SDL_HapticEffect HapticEffectFor(const ForceFeedbackEffect& effect) {
   SDL_HapticEffect haptic{};
   if (effect.EffectType == TEffectType::etPeriodic) {
     haptic.type = SDL_HAPTIC_SINE;
-    haptic.periodic.direction = AlongY();
-    haptic.periodic.length = Length(effect.Time);
+    Describe(haptic.periodic, effect);
     haptic.periodic.period = Uint16(std::max(1, effect.Period));
     haptic.periodic.magnitude = Level(effect.ConstantY, effect.Power);
-    haptic.periodic.attack_length = Uint16(effect.AttackTime);
-    haptic.periodic.attack_level = Uint16(std::abs(Level(effect.AttackLevel, kFull)));
-    haptic.periodic.fade_length = Uint16(effect.FadeTime);
-    haptic.periodic.fade_level = Uint16(std::abs(Level(effect.FadeLevel, kFull)));
   } else {
     haptic.type = SDL_HAPTIC_CONSTANT;
-    haptic.constant.direction = AlongY();
-    haptic.constant.length = Length(effect.Time);
+    Describe(haptic.constant, effect);
     haptic.constant.level = Level(effect.ConstantY, effect.Power);
-    haptic.constant.attack_length = Uint16(effect.AttackTime);
-    haptic.constant.attack_level = Uint16(std::abs(Level(effect.AttackLevel, kFull)));
-    haptic.constant.fade_length = Uint16(effect.FadeTime);
-    haptic.constant.fade_level = Uint16(std::abs(Level(effect.FadeLevel, kFull)));
   }
   return haptic;
 }

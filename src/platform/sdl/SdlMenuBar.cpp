@@ -6,6 +6,7 @@
 #include <imgui_internal.h>
 
 #include <cctype>
+#include <cfloat>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -67,6 +68,20 @@ SdlMenuBar::~SdlMenuBar() {
 }
 
 void SdlMenuBar::Feed(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_MOUSEMOTION:
+      TrackPointer(event.motion.x, event.motion.y);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      TrackPointer(event.button.x, event.button.y);
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_LEAVE) pointerInside_ = false;
+      break;
+    default:
+      break;
+  }
   if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) {
     ImGui_ImplSDL2_ProcessEvent(&event);
     return;
@@ -77,6 +92,12 @@ void SdlMenuBar::Feed(const SDL_Event& event) {
   io.KeyShift = (event.key.keysym.mod & KMOD_SHIFT) != 0;
   io.KeyCtrl = (event.key.keysym.mod & KMOD_CTRL) != 0;
   // Alt stays out: ImGui would take a lone Alt as a move into the bar.
+}
+
+void SdlMenuBar::TrackPointer(int x, int y) {
+  pointerX_ = float(x);
+  pointerY_ = float(y);
+  pointerInside_ = true;
 }
 
 void SdlMenuBar::ForgetKeys() {
@@ -104,10 +125,12 @@ std::vector<std::string> SdlMenuBar::TakeCommands() { return std::exchange(comma
 void SdlMenuBar::Draw() {
   ImGui_ImplSDLRenderer_NewFrame();
   ImGui_ImplSDL2_NewFrame();
+  // ImGui's SDL backend asks X for the pointer, which can lag behind or
+  // stay put under some servers (Xvfb); the window's own events are exact.
+  ImGui::GetIO().MousePos = pointerInside_ ? ImVec2(pointerX_, pointerY_) : ImVec2(-FLT_MAX, -FLT_MAX);
   ImGui::NewFrame();
   if (std::exchange(closeRequest_, false)) ImGui::ClosePopupToLevel(0, true);
 
-  menuOpen_ = false;
   // Windows prints shortcuts like the captions, not greyed out.
   ImGui::PushStyleColor(ImGuiCol_TextDisabled, ImGui::GetStyleColorVec4(ImGuiCol_Text));
   if (ImGui::BeginMainMenuBar()) {
@@ -117,6 +140,9 @@ void SdlMenuBar::Draw() {
   }
   ImGui::PopStyleColor();
   openRequest_.reset();
+  // Also true while ImGui swaps one menu for the next, a frame in which no
+  // menu is drawn.
+  menuOpen_ = ImGui::IsPopupOpen(nullptr, ImGuiPopupFlags_AnyPopupId | ImGuiPopupFlags_AnyPopupLevel);
 
   ImGui::Render();
   ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
@@ -132,7 +158,6 @@ void SdlMenuBar::DrawTitle(const TMenuItem& title, std::size_t index) {
   const bool open = ImGui::BeginMenu(label.c_str());
   Underline(*bar->DrawList, title, textAt);
   if (!open) return;
-  menuOpen_ = true;
   DrawItems(title);
   ImGui::EndMenu();
 }
@@ -184,8 +209,10 @@ void SdlMenuBar::Underline(ImDrawList& list, const TMenuItem& item, const ImVec2
   const std::size_t end = std::min(shown.size(), *index + Utf8Length((unsigned char)shown[*index]));
   const float x0 = textAt.x + ImGui::CalcTextSize(text, text + *index).x;
   const float x1 = textAt.x + ImGui::CalcTextSize(text, text + end).x;
-  const float y = std::floor(textAt.y + ImGui::GetFont()->Ascent) + float(scale_);
-  list.AddLine(ImVec2(x0, y), ImVec2(x1, y), ImGui::GetColorU32(ImGuiCol_Text), float(scale_));
+  // A filled rectangle on whole pixels stays one crisp pixel high; a line
+  // would be smoothed over two.
+  const float y = std::floor(textAt.y + ImGui::GetFont()->Ascent + 1.0f);
+  list.AddRectFilled(ImVec2(std::floor(x0), y), ImVec2(std::floor(x1), y + float(scale_)), ImGui::GetColorU32(ImGuiCol_Text));
 }
 
 // ImGui sizes a menu's icon column to the widest icon text: spaces as wide

@@ -47,6 +47,7 @@ class SdlMenuBar {
   std::vector<std::string> TakeCommands();
 
  private:
+  void TrackPointer(int x, int y);
   void DrawTitle(const TMenuItem& title, std::size_t index);
   void DrawItems(const TMenuItem& menu);
   void DrawMark(ImDrawList& list, const TMenuItem& item, const ImVec2& at);
@@ -58,6 +59,8 @@ class SdlMenuBar {
   int height_ = 0;
   TMainMenu* menu_ = nullptr;
   std::string glyphColumn_;
+  float pointerX_ = 0, pointerY_ = 0;
+  bool pointerInside_ = false;
   std::optional<std::size_t> openRequest_;
   bool closeRequest_ = false;
   bool menuOpen_ = false;

@@ -3,8 +3,18 @@
 #include <SDL.h>
 
 #include <stdexcept>
+#include <string_view>
 
 #include "platform/ComponentError.h"
+
+namespace {
+
+[[noreturn]] void NoDisplay(const std::string& reason) {
+  throw std::runtime_error("cannot start the SDL video driver: " + reason +
+                           " (without a display, set SDL_VIDEODRIVER=dummy)");
+}
+
+}  // namespace
 
 SdlSession::SdlSession() {
   // Under X without a GPU the window framebuffer written directly presents
@@ -13,9 +23,13 @@ SdlSession::SdlSession() {
   // The game window's close box goes through the game's own close handler,
   // which ends the program; SDL must not add a second quit of its own.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-    throw std::runtime_error(std::string("cannot start the SDL video driver: ") + SDL_GetError() +
-                             " (without a display, set SDL_VIDEODRIVER=dummy)");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) NoDisplay(SDL_GetError());
+  // SDL falls back to its invisible offscreen driver when no display is
+  // found; a game nobody can see is only wanted when asked for by name.
+  if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && !SDL_getenv("SDL_VIDEODRIVER")) {
+    SDL_Quit();
+    NoDisplay("no display found");
+  }
   SDL_StartTextInput();
 }
 

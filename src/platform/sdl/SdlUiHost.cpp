@@ -118,6 +118,8 @@ void SdlUiHost::RunMenuLoop() {
   SdlMenuBar& bar = *ShownMenuBar();
   game_.Invalidate();
   while (MenuOpen() && !ending_) {
+    // ImGui takes a few frames to move from one menu to the next.
+    game_.Invalidate();
     RedrawWhenDue();
     if (!MenuOpen()) break;
     SDL_WaitEventTimeout(nullptr, int(std::min(refreshMilliseconds_, UntilRedraw())));
