@@ -87,7 +87,9 @@ void SdlMenuBar::Feed(const SDL_Event& event) {
     return;
   }
   ImGuiIO& io = ImGui::GetIO();
-  const int scancode = event.key.keysym.scancode;
+  // This ImGui takes an item with Space; Windows menus take it with Enter.
+  const SDL_Scancode pressed = event.key.keysym.scancode;
+  const int scancode = pressed == SDL_SCANCODE_RETURN || pressed == SDL_SCANCODE_KP_ENTER ? SDL_SCANCODE_SPACE : pressed;
   if (scancode >= 0 && scancode < IM_ARRAYSIZE(io.KeysDown)) io.KeysDown[scancode] = event.type == SDL_KEYDOWN;
   io.KeyShift = (event.key.keysym.mod & KMOD_SHIFT) != 0;
   io.KeyCtrl = (event.key.keysym.mod & KMOD_CTRL) != 0;
@@ -150,7 +152,12 @@ void SdlMenuBar::Draw() {
 
 void SdlMenuBar::DrawTitle(const TMenuItem& title, std::size_t index) {
   const std::string label = Label(title);
-  if (openRequest_ == index) ImGui::OpenPopup(label.c_str());
+  if (openRequest_ == index) {
+    ImGui::OpenPopup(label.c_str());
+    // Opened from the keyboard: its first item shows as chosen, as in a
+    // Windows menu.
+    ImGui::GetCurrentContext()->NavDisableHighlight = false;
+  }
   ImGuiWindow* bar = ImGui::GetCurrentWindow();
   // BeginMenu indents a bar title by half the item spacing.
   const ImVec2 textAt(bar->DC.CursorPos.x + std::floor(ImGui::GetStyle().ItemSpacing.x * 0.5f),

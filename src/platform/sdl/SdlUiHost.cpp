@@ -138,7 +138,10 @@ std::uint32_t SdlUiHost::UntilRedraw() const {
 }
 
 void SdlUiHost::RedrawWhenDue() {
-  if (!game_.Exists() || !game_.Stale() || UntilRedraw() > 0) return;
+  if (game_.Exists() && game_.Stale() && UntilRedraw() == 0) RedrawNow();
+}
+
+void SdlUiHost::RedrawNow() {
   game_.Redraw();
   lastRedraw_ = SDL_GetTicks();
   CollectMenuCommands();
@@ -231,14 +234,20 @@ void SdlUiHost::OnWindowEvent(const SDL_WindowEvent& event) {
 
 void SdlUiHost::OnKeyDown(const SDL_Event& event) {
   if (MenuOpen()) {
+    // ImGui reads the keys once a frame: a key let go before the next one
+    // would never have been down.
     game_.Feed(event);
+    RedrawNow();
     return;
   }
   const int virtualKey = keys_.VirtualKey(event.key.keysym.scancode);
   const unsigned shift = ShiftStateOf(event.key.keysym.mod);
   SdlMenuBar* bar = ShownMenuBar();
   if (bar && (shift & ssAlt) && !(shift & ssCtrl) && bar->OpenByAccessLetter(virtualKey)) {
-    game_.Invalidate();
+    // ImGui shows a new menu on its second frame; keys typed right after
+    // Alt+letter must find it there.
+    RedrawNow();
+    RedrawNow();
     return;
   }
   if (!virtualKey) return;

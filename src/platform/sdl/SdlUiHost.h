@@ -50,6 +50,7 @@ class SdlUiHost : public UiHost {
   // The game window is redrawn, at most once a refresh, while something on
   // it changed and no frame does it.
   void RedrawWhenDue();
+  void RedrawNow();
   void CollectMenuCommands();
   std::uint32_t UntilRedraw() const;
   bool ForGame(Uint32 windowId) const { return game_.Exists() && windowId == game_.Id(); }
