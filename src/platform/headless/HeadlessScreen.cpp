@@ -3,16 +3,17 @@
 void HeadlessScreen::Open(bool fullScreen, int width, int height) {
   open_ = true;
   fullScreen_ = fullScreen;
-  width_ = width;
-  height_ = height;
-  pixels_.assign(std::size_t(width) * height, 0);
+  frame_ = Surface8(width, height);
 }
 
 void HeadlessScreen::Present(const Surface8& frame, const PaletteTable& palette) {
   ++presents_;
-  lastPalette_ = palette;
-  width_ = frame.Width();
-  height_ = frame.Height();
-  pixels_.resize(frame.Pixels().size());
-  for (std::size_t i = 0; i < pixels_.size(); ++i) pixels_[i] = palette[frame.Pixels()[i]] & 0xFFFFFF;
+  frame_ = frame;
+  palette_ = palette;
+}
+
+std::vector<std::uint32_t> HeadlessScreen::Pixels() const {
+  std::vector<std::uint32_t> pixels(frame_.Pixels().size());
+  for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = palette_[frame_.Pixels()[i]] & 0xFFFFFF;
+  return pixels;
 }

@@ -5,7 +5,8 @@
 #include "platform/Screen.h"
 #include "platform/headless/VirtualClock.h"
 
-// Keeps the last presented picture in memory, as 0x00RRGGBB pixels.
+// Keeps the last presented frame and its palette in memory. The picture is
+// put together only when someone looks at it, so a frame costs a copy.
 class HeadlessScreen : public Screen {
  public:
   explicit HeadlessScreen(VirtualClock& clock) : clock_(clock) {}
@@ -16,19 +17,19 @@ class HeadlessScreen : public Screen {
 
   bool IsOpen() const { return open_; }
   bool FullScreen() const { return fullScreen_; }
-  int Width() const { return width_; }
-  int Height() const { return height_; }
-  const std::vector<std::uint32_t>& Pixels() const { return pixels_; }
+  int Width() const { return frame_.Width(); }
+  int Height() const { return frame_.Height(); }
+  // What the screen shows, as 0x00RRGGBB pixels, top row first.
+  std::vector<std::uint32_t> Pixels() const;
   // How many pictures were shown, and the palette of the last one.
   int Presents() const { return presents_; }
-  const PaletteTable& LastPalette() const { return lastPalette_; }
+  const PaletteTable& LastPalette() const { return palette_; }
 
  private:
   VirtualClock& clock_;
   bool open_ = false;
   bool fullScreen_ = false;
-  int width_ = 0, height_ = 0;
-  std::vector<std::uint32_t> pixels_;
+  Surface8 frame_;
+  PaletteTable palette_{};
   int presents_ = 0;
-  PaletteTable lastPalette_{};
 };
