@@ -31,39 +31,48 @@ void Checkerboard(Surface8& sheet, const Rect& area) {
       sheet.Row(y)[x] = (((x - area.left) / 8 + (y - area.top) / 8) & 1) ? kDarkSquare : kLightSquare;
 }
 
-// Lays the pictures out in rows, frames side by side with a gap between them.
+std::string Label(const TPictureCollectionItem& item) {
+  return item.Name + "  " + std::to_string(item.FrameCount()) + " x " + std::to_string(item.FrameWidth()) + "x" +
+         std::to_string(item.FrameHeight());
+}
+
+// Lays the pictures out in rows, each with its label above its frames; a
+// picture too wide for the sheet wraps its frames onto further rows.
 Surface8 ContactSheet(const TDXImageList& images, const PaletteTable& palette) {
+  TCanvas canvas;
+  canvas.Brush.Style = TBrushStyle::bsClear;
+  canvas.Font.Size = 9;
+  canvas.Font.Color = 0xFFFFFF;
   struct Placed {
     const TPictureCollectionItem* item;
-    int x, y;
+    int x, y, framesPerRow;
   };
   std::vector<Placed> placed;
   int x = kGap, y = kGap, rowHeight = 0;
   for (const auto& item : images.Items) {
-    const int width = item.FrameCount() * (item.FrameWidth() + kGap);
-    const int height = item.FrameHeight() + kLabelHeight + kGap;
+    const int step = item.FrameWidth() + kGap;
+    const int framesPerRow = std::clamp((kSheetWidth - kGap) / step, 1, std::max(item.FrameCount(), 1));
+    const int frameRows = (item.FrameCount() + framesPerRow - 1) / framesPerRow;
+    const int width = std::max(framesPerRow * step, canvas.TextWidth(Label(item)) + kGap);
+    const int height = kLabelHeight + frameRows * (item.FrameHeight() + kGap);
     if (x + width > kSheetWidth && x > kGap) {
       x = kGap;
       y += rowHeight;
       rowHeight = 0;
     }
-    placed.push_back({&item, x, y});
-    x += std::min(width, kSheetWidth) + kGap;
+    placed.push_back({&item, x, y, framesPerRow});
+    x += width + kGap;
     rowHeight = std::max(rowHeight, height);
   }
   const int swatchTop = y + rowHeight + kGap;
   Surface8 sheet(kSheetWidth, swatchTop + 8 * kSwatch + kLabelHeight + kGap);
   sheet.Fill(kBlack);
-  TCanvas canvas;
   canvas.Bind(&sheet, &palette);
-  canvas.Brush.Style = TBrushStyle::bsClear;
-  canvas.Font.Size = 9;
-  canvas.Font.Color = 0xFFFFFF;
   for (const Placed& p : placed) {
-    canvas.TextOut(p.x, p.y, p.item->Name + "  " + std::to_string(p.item->FrameCount()) + " x " +
-                                 std::to_string(p.item->FrameWidth()) + "x" + std::to_string(p.item->FrameHeight()));
+    canvas.TextOut(p.x, p.y, Label(*p.item));
     for (int frame = 0; frame < p.item->FrameCount(); ++frame) {
-      const int fx = p.x + frame * (p.item->FrameWidth() + kGap), fy = p.y + kLabelHeight;
+      const int fx = p.x + (frame % p.framesPerRow) * (p.item->FrameWidth() + kGap);
+      const int fy = p.y + kLabelHeight + (frame / p.framesPerRow) * (p.item->FrameHeight() + kGap);
       Checkerboard(sheet, {fx, fy, fx + p.item->FrameWidth(), fy + p.item->FrameHeight()});
       p.item->Draw(sheet, fx, fy, frame);
     }
