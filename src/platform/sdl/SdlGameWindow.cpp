@@ -55,7 +55,11 @@ void SdlGameWindow::ShowFrames(bool fullScreen, int width, int height) {
   frameWidth_ = width;
   frameHeight_ = height;
   ApplyLayout();
-  SDL_ShowWindow(window_);
+  Show();
+}
+
+void SdlGameWindow::Show() {
+  if (window_) SDL_ShowWindow(window_);
 }
 
 void SdlGameWindow::LeaveFullScreen() {

@@ -38,6 +38,8 @@ class SdlGameWindow {
   // The desktop's full screen (no mode switch) or a window sized for frames
   // of width x height at the window's scale, below the menu bar.
   void ShowFrames(bool fullScreen, int width, int height);
+  // Shows the window as it is, also when no display mode could be had.
+  void Show();
   // Back from the full screen, so the window's placement can be put back.
   void LeaveFullScreen();
   WindowPlacement Placement() const;

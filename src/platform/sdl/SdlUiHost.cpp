@@ -86,6 +86,9 @@ std::optional<UiEvent> SdlUiHost::PollEvent() {
 }
 
 void SdlUiHost::Idle(std::optional<std::uint32_t> deadline) {
+  // The game window shows once its creation is over, even when its display
+  // could not be set up.
+  game_.Show();
   std::uint32_t timeout = refreshMilliseconds_;
   if (deadline) timeout = std::min(timeout, std::uint32_t(std::max<std::int32_t>(0, std::int32_t(*deadline - SDL_GetTicks()))));
   SDL_WaitEventTimeout(nullptr, int(std::min(timeout, UntilRedraw())));
