@@ -7,5 +7,5 @@ struct GameOptions {
   bool startWindowed = false;
   bool noSound = false;
   bool skipLoading = false;
-  std::string webAddress;  // the maker's page; empty: the menu item does nothing
+  std::string webAddress;  // the maker's page, overriding the stored one
 };

@@ -2,6 +2,7 @@
 
 #include "assets/Catalogue.h"
 #include "platform/ComponentError.h"
+#include "platform/TRegistry.h"
 #include "platform/VirtualKeys.h"
 #include "shell/GameState.h"
 #include "shell/LoadingForm.h"
@@ -9,6 +10,9 @@
 TMainForm* MainForm = nullptr;
 
 namespace {
+// Where the maker's page address is kept; the command line can override it.
+const char* const kWebKey = "\\Software\\Vostrak\\Web";
+
 const char* const kStory =
     "RezavAvizer Mapushaneden yeni çıkmıştır.\r"
     "Zibbolere Tepesi atan Kahramanimiz cinnet geçirir ve bütün zibboleri öldürmeye başlar.\r"
@@ -145,9 +149,14 @@ void TMainForm::TheZibboRure1Click() {
 }
 
 void TMainForm::VostrakPelliwick1Click() {
+  std::string address = options_.webAddress;
+  if (address.empty()) {
+    TRegistry settings = TRegistry::ForCurrentUser();
+    if (settings.OpenKey(kWebKey, false) && settings.ValueExists("Address")) address = settings.ReadString("Address");
+  }
   // The original handed "start " plus the address to a command line, where
   // an address could run a command; the browser gets it as one argument.
-  if (!options_.webAddress.empty()) application_.Devices().ui.OpenUrl(options_.webAddress);
+  if (!address.empty()) application_.Devices().ui.OpenUrl(address);
 }
 
 void TMainForm::dxdrawInitializing() { application_.Devices().ui.SetBorderless(dxdraw.FullScreen()); }

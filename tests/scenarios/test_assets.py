@@ -2,7 +2,6 @@
 import os
 import struct
 import subprocess
-import tempfile
 import unittest
 
 import zibbo
@@ -55,7 +54,7 @@ def read_wav(path):
 class ExportedAssets(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.dir = tempfile.mkdtemp(prefix="zibbo-assets-")
+        cls.dir = tempfile.mkdtemp(dir=zibbo.ROOT)
         result = subprocess.run([zibbo.BINARY, "--export-assets", cls.dir], capture_output=True, text=True, timeout=120)
         assert result.returncode == 0, result.stdout + result.stderr
 

@@ -62,6 +62,14 @@ class MenuKeys(unittest.TestCase):
         self.assertIn("çıkmıştır", message[0])
         self.assertIn("işte bööle...", message[0])
 
+    def test_web_page_opens_the_stored_address_as_one_argument(self):
+        run = zibbo.run("1 menu VostrakPelliwick1\n", frames=3, settings='[Software\\Vostrak\\Web]\n"Address"="https://vostrak.example/?a=1&b=2; rm -rf x"\n')
+        self.assertIn("open:https://vostrak.example/?a=1&b=2; rm -rf x", run.frame(1)["events"])
+
+    def test_web_page_without_an_address_does_nothing(self):
+        run = zibbo.run("1 menu VostrakPelliwick1\n", frames=3)
+        self.assertFalse([e for e in run.events() if e.startswith("open:")])
+
     def test_exit_from_the_menu_ends_the_program(self):
         run = zibbo.run("2 menu GameExit\n", frames=100)
         self.assertEqual(run.status, 0, run.stderr)

@@ -1,10 +1,15 @@
 """Runs the game headless with a script and reads back its trace."""
+import atexit
 import json
 import os
+import shutil
 import subprocess
 import tempfile
 
 BINARY = os.environ.get("ZIBBO_BIN", "zibbo-rure")
+# Every run's files live below one folder that goes when the tests end.
+ROOT = tempfile.mkdtemp(prefix="zibbo-scenarios-")
+atexit.register(shutil.rmtree, ROOT, ignore_errors=True)
 
 
 class Run:
@@ -27,10 +32,15 @@ class Run:
         return [event for line in self.frames for event in line["events"]]
 
 
-def run(script="", frames=60, args=(), loading=False):
+def run(script="", frames=60, args=(), loading=False, settings=None):
     """Runs `frames` passes; the script's text is written to a file first.
-    In args, {dir} stands for the run's own temporary folder."""
-    workdir = tempfile.mkdtemp(prefix="zibbo-scenario-")
+    In args, {dir} stands for the run's own temporary folder. settings, when
+    given, is the text of the player's settings file before the run."""
+    workdir = tempfile.mkdtemp(dir=ROOT)
+    if settings is not None:
+        os.makedirs(os.path.join(workdir, "config", "zibbo-rure"))
+        with open(os.path.join(workdir, "config", "zibbo-rure", "settings"), "w", encoding="utf-8") as f:
+            f.write(settings)
     script_path = os.path.join(workdir, "script.txt")
     trace_path = os.path.join(workdir, "trace.jsonl")
     with open(script_path, "w", encoding="utf-8") as f:
