@@ -2,6 +2,7 @@
 import os
 import struct
 import subprocess
+import tempfile
 import unittest
 
 import zibbo
