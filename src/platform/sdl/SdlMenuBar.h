@@ -28,8 +28,9 @@ class SdlMenuBar {
   void Attach(TMainMenu& menu) { menu_ = &menu; }
   int Height() const { return height_; }
 
-  // An event of the game window: mouse and window events always, keys only
-  // while a menu is open (then they steer the menu, not the game).
+  // An event of the game window: mouse and window events, key presses while
+  // a menu is open (then they steer the menu, not the game), and every key
+  // release, so that no key stays down in the menu.
   void Feed(const SDL_Event& event);
   // The keys fed while a menu was open are up as far as the menu knows.
   void ForgetKeys();

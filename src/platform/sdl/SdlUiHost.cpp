@@ -119,7 +119,6 @@ bool SdlUiHost::MenuOpen() {
 
 void SdlUiHost::RunMenuLoop() {
   SdlMenuBar& bar = *ShownMenuBar();
-  game_.Invalidate();
   while (MenuOpen() && !ending_) {
     // ImGui takes a few frames to move from one menu to the next.
     game_.Invalidate();
