@@ -56,7 +56,7 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
 TRegistry::TRegistry(std::filesystem::path file) : file_(std::move(file)) {}
 
 TRegistry TRegistry::ForCurrentUser() {
-  // The base directory specification says to ignore a relative XDG_CONFIG_HOME.
+  // The XDG base directory rules say a relative XDG_CONFIG_HOME is to be ignored.
   const char* config = std::getenv("XDG_CONFIG_HOME");
   const std::filesystem::path folder = config && config[0] == '/' ? std::filesystem::path(config) : HomeFolder() / ".config";
   return TRegistry(folder / "zibbo-rure" / "settings");

@@ -38,11 +38,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     else if (option == "--scale") line.scale = ParseCount(option, value(), 1, 16);
     else if (option == "--fps") line.fps = ParseCount(option, value(), 1, 1000);
     else if (option == "--screenshot") {
-      const std::string& spec = value();
-      const auto colon = spec.find(':');
-      if (colon == std::string::npos || colon + 1 >= spec.size())
-        throw CommandLineError("--screenshot takes PASS:FILE.png, not '" + spec + "'");
-      line.screenshots.emplace_back(ParseCount(option, spec.substr(0, colon), 0, 100000000), spec.substr(colon + 1));
+      const std::string& shot = value();
+      const auto colon = shot.find(':');
+      if (colon == std::string::npos || colon + 1 >= shot.size())
+        throw CommandLineError("--screenshot takes PASS:FILE.png, not '" + shot + "'");
+      line.screenshots.emplace_back(ParseCount(option, shot.substr(0, colon), 0, 100000000), shot.substr(colon + 1));
     } else {
       throw CommandLineError("unknown option '" + option + "' (see --help)");
     }
