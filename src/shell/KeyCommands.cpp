@@ -3,6 +3,8 @@
 #include "shell/MainForm.h"
 
 namespace {
+constexpr char kWeaponCode[] = "fumbl";
+
 bool Is(char typed, char letter) { return typed == letter || typed == char(letter - 'a' + 'A'); }
 }  // namespace
 
@@ -26,18 +28,12 @@ void TMainForm::FormKeyPress(char key) {
     WeaponCodeStep = 1;
     return;
   }
-  if (WeaponCodeStep == 1 && Is(key, 'u')) {
-    WeaponCodeStep = 2;
-    return;
-  }
-  if (WeaponCodeStep == 2 && Is(key, 'm')) {
-    WeaponCodeStep = 3;
-    return;
-  }
-  if (WeaponCodeStep == 3 && Is(key, 'b')) {
-    WeaponCodeStep = 4;
-    return;
-  }
+  // "u", "m" and "b" each advance FUMBL from the step before them.
+  for (std::int16_t step = 1; step <= 3; ++step)
+    if (WeaponCodeStep == step && Is(key, kWeaponCode[step])) {
+      WeaponCodeStep = std::int16_t(step + 1);
+      return;
+    }
   if (WeaponCodeStep == 4 && Is(key, 'l')) {
     PlaySound("shotgun", false);
     Weapon = std::int16_t((Weapon + 1) % 3);
