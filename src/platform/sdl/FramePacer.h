@@ -6,16 +6,19 @@
 // four times too fast, so we keep our own 60 Hz (or --fps) beat instead.
 // Deadlines are kept as frame numbers since an anchor, so the average rate is
 // exact and rounding never accumulates; a pacer that falls far behind picks
-// a new anchor instead of rushing the missed frames out.
+// a new anchor instead of rushing the missed frames out. It only reckons on
+// counter readings it is given, so the beat can be checked without waiting.
 class FramePacer {
  public:
-  explicit FramePacer(int framesPerSecond);
-  // Blocks until the next frame is due.
-  void Wait();
+  // counterFrequency: counter ticks per second.
+  FramePacer(int framesPerSecond, std::uint64_t counterFrequency);
+  // The counter reading at which the next frame is due, given the reading
+  // now; now itself when the frame may start at once.
+  std::uint64_t NextFrameAt(std::uint64_t now);
 
  private:
   std::uint64_t Deadline(std::uint64_t frame) const;
-  void Restart(std::uint64_t now);
+  std::uint64_t Restart(std::uint64_t now);
 
   std::uint64_t frequency_;
   std::uint64_t framesPerSecond_;
@@ -23,3 +26,6 @@ class FramePacer {
   std::uint64_t frame_ = 0;
   bool started_ = false;
 };
+
+// Blocks until SDL's performance counter reaches due.
+void WaitForPerformanceCounter(std::uint64_t due);

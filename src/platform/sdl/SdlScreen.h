@@ -6,7 +6,7 @@
 // The display's output: the game window, paced by our own frame beat.
 class SdlScreen : public Screen {
  public:
-  SdlScreen(SdlGameWindow& window, int framesPerSecond) : window_(window), pacer_(framesPerSecond) {}
+  SdlScreen(SdlGameWindow& window, int framesPerSecond);
   void Open(bool fullScreen, int width, int height) override;
   void Close() override;
   void Present(const Surface8& frame, const PaletteTable& palette) override;
