@@ -1,0 +1,88 @@
+"""An X display of our own (Xvfb) for the real build to open its windows on.
+Its screen is read straight from the frame buffer file Xvfb keeps (-fbdir),
+so no screenshot tool is needed; xdotool finds windows and clicks."""
+import collections
+import os
+import select
+import shutil
+import subprocess
+
+import pictures
+
+TOOLS = ("Xvfb", "xdotool")
+WIDTH, HEIGHT = 1280, 1024
+
+Window = collections.namedtuple("Window", "x y width height")
+
+
+def missing_tools():
+    return [tool for tool in TOOLS if not shutil.which(tool)]
+
+
+class VirtualDisplay:
+    """Xvfb on a display number it picks itself (-displayfd), ended by close()."""
+
+    def __init__(self, folder, timeout=30):
+        self.folder = folder
+        read_end, write_end = os.pipe()
+        try:
+            self.server = subprocess.Popen(
+                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{WIDTH}x{HEIGHT}x24", "-nolisten", "tcp",
+                 "-fbdir", folder],
+                pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                stderr=subprocess.DEVNULL, start_new_session=True)
+        finally:
+            os.close(write_end)
+        try:
+            self.name = ":" + self._read_number(read_end, timeout)
+        except Exception:
+            self.close()
+            raise
+        finally:
+            os.close(read_end)
+
+    def _read_number(self, read_end, timeout):
+        # Xvfb writes the number once it listens; an end of file means it gave up.
+        number = b""
+        while not number.endswith(b"\n"):
+            if not select.select([read_end], [], [], timeout)[0]:
+                raise RuntimeError(f"Xvfb did not start within {timeout} s")
+            chunk = os.read(read_end, 16)
+            if not chunk:
+                raise RuntimeError("Xvfb ended before it opened a display")
+            number += chunk
+        return number.decode().strip()
+
+    def close(self):
+        if self.server.poll() is None:
+            self.server.terminate()
+            try:
+                self.server.wait(10)
+            except subprocess.TimeoutExpired:
+                self.server.kill()
+                self.server.wait()
+
+    def screen(self):
+        return pictures.read_xwd(os.path.join(self.folder, "Xvfb_screen0"))
+
+    def _xdotool(self, *args):
+        return subprocess.run(["xdotool", *args], env=dict(os.environ, DISPLAY=self.name), capture_output=True,
+                              text=True, timeout=10)
+
+    def window(self, name):
+        """The place and size of the shown window whose title has name in it, or None."""
+        found = self._xdotool("search", "--onlyvisible", "--name", name).stdout.split()
+        if not found:
+            return None
+        shell = self._xdotool("getwindowgeometry", "--shell", found[0]).stdout
+        fields = dict(line.split("=", 1) for line in shell.split() if "=" in line)
+        keys = ("X", "Y", "WIDTH", "HEIGHT")
+        # The window may have gone between the two questions.
+        if not all(key in fields for key in keys):
+            return None
+        return Window(*(int(fields[key]) for key in keys))
+
+    def click(self, x, y):
+        """A left click at x, y on the screen, after the pointer moved there."""
+        self._xdotool("mousemove", "--sync", str(x), str(y))
+        self._xdotool("click", "1")
