@@ -1,4 +1,5 @@
 #include "GameFixture.h"
+#include "platform/ComponentError.h"
 
 namespace {
 
@@ -91,6 +92,42 @@ TEST_F(WindowedDisplayTest, StartsInAWindowWhenAsked) {
   EXPECT_FALSE(form->OptionFullScreen->Checked);
   EXPECT_FALSE(Screen().FullScreen());
   EXPECT_FALSE(form->dxdraw.CanPaletteAnimation());
+}
+
+}  // namespace
+
+namespace {
+
+// A machine whose sound card cannot be opened.
+class NoSoundCard : public AudioOut {
+ public:
+  void Open() override { throw ComponentError("no sound card"); }
+  void Close() override {}
+  SoundHandle Prepare(std::span<const std::uint8_t>) override { return 0; }
+  Voice NewVoice() override { return 0; }
+  void Play(Voice, SoundHandle, bool) override { ADD_FAILURE() << "nothing may play"; }
+  void Stop(Voice) override {}
+  bool Playing(Voice) override { return false; }
+};
+
+TEST(SoundFailureTest, AFailedOpenLeavesSoundUncheckedAndTheGameSilent) {
+  std::ostringstream messages;
+  HeadlessBackend headless{60, {}, messages};
+  NoSoundCard card;
+  Backend& d = headless.Devices();
+  Backend devices{d.clock, d.screen, card, d.input, d.feedback, d.ui};
+  TApplication application{devices};
+  application.Title = "The Zibbo Rure";
+  TMainForm form(application, GameOptions{});
+  MainForm = &form;
+  form.FormCreate();
+  EXPECT_FALSE(form.OptionSound->Checked);
+  EXPECT_EQ(form.Scene, 1) << "the game goes on to the title";
+  EXPECT_TRUE(messages.str().empty()) << "no message is shown";
+  form.OptionSoundClick();
+  EXPECT_FALSE(form.OptionSound->Checked);
+  form.PlaySound("Explosion", false);
+  MainForm = nullptr;
 }
 
 }  // namespace
