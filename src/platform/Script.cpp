@@ -12,6 +12,14 @@ namespace {
 const std::set<std::string> kMenuItems = {"GameStart",        "GamePause",   "GameExit",      "OptionFullScreen",
                                           "OptionSound",      "OptionShowFPS", "TheZibboRure1", "VostrakPelliwick1"};
 
+// Keys a script names by a word; letters and digits name themselves.
+struct NamedKey {
+  const char* name;
+  int code;
+};
+constexpr NamedKey kNamedKeys[] = {{"Space", VK_SPACE}, {"Enter", VK_RETURN}, {"Esc", VK_ESCAPE}, {"Up", VK_UP},
+                                   {"Down", VK_DOWN},   {"Left", VK_LEFT},    {"Right", VK_RIGHT}};
+
 std::string Trim(const std::string& s) {
   const auto first = s.find_first_not_of(" \t\r");
   if (first == std::string::npos) return "";
@@ -27,11 +35,8 @@ int KeyCodeOf(const std::string& name) {
     if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return c;
     return 0;
   }
-  static const std::pair<const char*, int> named[] = {{"Space", VK_SPACE}, {"Enter", VK_RETURN}, {"Esc", VK_ESCAPE},
-                                                      {"Up", VK_UP},       {"Down", VK_DOWN},    {"Left", VK_LEFT},
-                                                      {"Right", VK_RIGHT}};
-  for (auto [n, code] : named)
-    if (name == n) return code;
+  for (const NamedKey& key : kNamedKeys)
+    if (name == key.name) return key.code;
   if (name.size() >= 2 && name[0] == 'F') {
     const std::string digits = name.substr(1);
     if (digits.find_first_not_of("0123456789") == std::string::npos) {
@@ -46,11 +51,8 @@ int KeyCodeOf(const std::string& name) {
 std::string KeyNameOf(int virtualKey) {
   if ((virtualKey >= 'A' && virtualKey <= 'Z') || (virtualKey >= '0' && virtualKey <= '9'))
     return std::string(1, char(virtualKey));
-  static const std::pair<int, const char*> named[] = {{VK_SPACE, "Space"}, {VK_RETURN, "Enter"}, {VK_ESCAPE, "Esc"},
-                                                      {VK_UP, "Up"},       {VK_DOWN, "Down"},    {VK_LEFT, "Left"},
-                                                      {VK_RIGHT, "Right"}};
-  for (auto [code, n] : named)
-    if (virtualKey == code) return n;
+  for (const NamedKey& key : kNamedKeys)
+    if (virtualKey == key.code) return key.name;
   if (virtualKey >= VK_F1 && virtualKey <= VK_F12) return "F" + std::to_string(virtualKey - VK_F1 + 1);
   if (virtualKey >= VK_NUMPAD0 && virtualKey <= VK_NUMPAD0 + 9) return "Num" + std::to_string(virtualKey - VK_NUMPAD0);
   return "";
