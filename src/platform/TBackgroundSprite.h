@@ -24,7 +24,6 @@ class TBackgroundSprite : public TSprite {
   // Tiled: the whole back buffer. Otherwise the map's extent with its
   // top-left at X and Y truncated towards zero.
   Rect GetBounds() const override;
-  const char* ClassName() const override { return "TBackgroundSprite"; }
 
   // Where a tiled layer puts its copies along one axis: from first to last
   // in steps of the tile size.

@@ -23,7 +23,6 @@ class TImageSprite : public TSprite {
   int Frame() const { return AnimFirst + static_cast<int>(AnimPosition); }
 
   bool CollisionTest(TSprite* other) override;
-  const char* ClassName() const override { return "TImageSprite"; }
 
  protected:
   void OnDraw(Surface8& dest) override;

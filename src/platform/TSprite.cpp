@@ -1,5 +1,12 @@
 #include "platform/TSprite.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+
 #include "platform/TSpriteEngine.h"
 
 TSprite::TSprite(TSpriteEngine& engine) : engine_(engine) { engine_.Add(this); }
@@ -25,3 +32,17 @@ Rect TSprite::GetBounds() const {
 }
 
 bool TSprite::CollisionTest(TSprite*) { return true; }
+
+std::string_view TSprite::ClassName() const {
+  // Demangling allocates, and the trace asks for every sprite of every frame.
+  static std::unordered_map<std::type_index, std::string> names;
+  const std::type_info& type = typeid(*this);
+  auto [entry, added] = names.try_emplace(type);
+  if (added) {
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> plain(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                            &std::free);
+    entry->second = status == 0 ? plain.get() : type.name();
+  }
+  return entry->second;
+}

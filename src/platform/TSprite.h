@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "platform/Surface8.h"
 
@@ -46,9 +47,12 @@ class TSprite {
   // count. A plain sprite always says yes.
   virtual bool CollisionTest(TSprite* other);
 
-  // For the headless trace: the class name as the game knows it, and any
-  // fields of the class, each appended as `,"name":value`.
-  virtual const char* ClassName() const { return "TSprite"; }
+  // The name of the sprite's own class, as the headless trace shows it. It is
+  // read from the type itself, so a new class cannot forget to give it and
+  // show up under its parent's name.
+  std::string_view ClassName() const;
+  // For the headless trace: the class's state fields, each appended as
+  // `,"name":value`.
   virtual void AppendTraceFields(std::string& json) const { (void)json; }
 
  protected:

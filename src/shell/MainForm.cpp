@@ -9,6 +9,8 @@
 
 TMainForm* MainForm = nullptr;
 
+GameServices& Game() { return *MainForm; }
+
 namespace {
 // Where the maker's page address is kept; the command line can override it.
 const char* const kWebKey = "\\Software\\Vostrak\\Web";

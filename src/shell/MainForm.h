@@ -15,13 +15,14 @@
 #include "platform/TMenuItem.h"
 #include "platform/TSpriteEngine.h"
 #include "shell/GameOptions.h"
+#include "sprites/GameServices.h"
 
 // Input state bits the game reads.
 constexpr int InputUp = 0, InputDown = 1, InputLeft = 2, InputRight = 3, InputButton1 = 4;
 
 // The game window: owns every component and the game state of the frame
 // loop, and handles the menu, the display modes and the keys.
-class TMainForm {
+class TMainForm final : public GameServices {
  public:
   TMainForm(TApplication& application, const GameOptions& options);
   ~TMainForm();
@@ -88,14 +89,20 @@ class TMainForm {
   void ResetSceneTime();
   void UpdateSceneTime();
   void UpdateInput();
-  void PlaySound(std::string_view name, bool wait);
-  // Stops every voice of a sound, whether or not sound is switched on.
-  void StopSound(std::string_view name);
-  void FadeTo(PaletteEntry colour, std::uint32_t milliseconds);
+
+  // The services sprites use (sprites/GameServices.h).
+  const TPictureCollectionItem& Image(std::string_view name) override { return ImageList.Find(name); }
+  void PlaySound(std::string_view name, bool wait) override;
+  void StopSound(std::string_view name) override;
+  void AddScore(std::int32_t points) override { Score += points; }
+  TInputStates InputStates() const override { return DXInput.States; }
+  void RequestScene(std::uint8_t scene) override { NextScene = scene; }
+  void FadeTo(PaletteEntry colour, std::uint32_t milliseconds) override;
+  void FlashScreen(int milliseconds, std::uint32_t colorRef) override;
 
   TApplication& Application() { return application_; }
   Clock& SystemClock() { return application_.Devices().clock; }
-  void Sleep(std::uint32_t milliseconds) { SystemClock().Sleep(milliseconds); }
+  void Sleep(std::uint32_t milliseconds) override { SystemClock().Sleep(milliseconds); }
   EventLog& Events() { return application_.Events; }
   std::string Caption() const { return caption_; }
 

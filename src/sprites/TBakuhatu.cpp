@@ -1,10 +1,10 @@
 #include "sprites/TBakuhatu.h"
 
-#include "shell/MainForm.h"
+#include "sprites/GameServices.h"
 #include "shell/Random.h"
 
 TBakuhatu::TBakuhatu(TSpriteEngine& engine) : TImageSprite(engine) {
-  SetImage(MainForm->ImageList.Find("Explosion"));
+  SetImage(Game().Image("Explosion"));
   AnimFrames = Image()->FrameCount();
   AnimLoop = true;
   AnimStep = 0.015;

@@ -7,5 +7,4 @@
 class TBakuhatu : public TImageSprite {
  public:
   explicit TBakuhatu(TSpriteEngine& engine);
-  const char* ClassName() const override { return "TBakuhatu"; }
 };

@@ -1,6 +1,6 @@
 #include "sprites/TEnemy.h"
 
-#include "shell/MainForm.h"
+#include "sprites/GameServices.h"
 
 void TEnemy::Hit() {
   --Life;
@@ -13,7 +13,7 @@ void TEnemy::Hit() {
 }
 
 void TEnemy::Damaged(bool killed) {
-  if (killed) MainForm->PlaySound("Explosion", false);
+  if (killed) Game().PlaySound("Explosion", false);
 }
 
 void TEnemy::AppendTraceFields(std::string& json) const {

@@ -20,6 +20,5 @@ class TEnemy : public TImageSprite {
   // The reaction to a hit. Here: the explosion sound when killed.
   virtual void Damaged(bool killed);
 
-  const char* ClassName() const override { return "TEnemy"; }
   void AppendTraceFields(std::string& json) const override;
 };

@@ -11,7 +11,6 @@ class TScrollBackground : public TBackgroundSprite {
   double ScrollSpeedX = 0;
   double ScrollSpeedY = 0;
 
-  const char* ClassName() const override { return "TScrollBackground"; }
 
  protected:
   void OnMove(int moveCount) override;

@@ -61,7 +61,7 @@ TEST_F(EnemyTest, StartsAtZeroAndTracesModeAndLife) {
   std::string json;
   enemy->AppendTraceFields(json);
   EXPECT_EQ(json, ",\"mode\":2,\"life\":-1");
-  EXPECT_STREQ(enemy->ClassName(), "TEnemy");
+  EXPECT_EQ(enemy->ClassName(), "TEnemy");
 }
 
 TEST_F(EnemyTest, KillIsSilentWithSoundOff) {

@@ -24,7 +24,7 @@ TEST_F(ExplosionTest, LoopsTheExplosionPicture) {
   EXPECT_EQ(boom->AnimFrames, 4);
   EXPECT_TRUE(boom->AnimLoop);
   EXPECT_DOUBLE_EQ(boom->AnimStep, 0.015);
-  EXPECT_STREQ(boom->ClassName(), "TBakuhatu");
+  EXPECT_EQ(boom->ClassName(), "TBakuhatu");
 }
 
 // Random(4) from seed 0 gives 0, 0, 3, 0, 1, 2, 1, 0; each explosion takes

@@ -40,7 +40,7 @@ TEST(ScrollBackground, StartsStillAsALayer) {
   EXPECT_EQ(layer->ScrollSpeedY, 0.0);
   EXPECT_FALSE(layer->CanCollide);
   EXPECT_FALSE(layer->Tiled);
-  EXPECT_STREQ(layer->ClassName(), "TScrollBackground");
+  EXPECT_EQ(layer->ClassName(), "TScrollBackground");
 }
 
 }  // namespace

@@ -30,7 +30,6 @@ class Probe : public TSprite {
   int hits = -1;
 
   bool CollisionTest(TSprite*) override { return agrees; }
-  const char* ClassName() const override { return "Probe"; }
 
  protected:
   void OnMove(int) override {
@@ -90,7 +89,7 @@ TEST_F(SpriteEngineTest, ClassReferenceMakesTheNewestSpriteOfItsClass) {
   TSprite* made = probeClass(engine);
   ASSERT_EQ(engine.Sprites().size(), 2u);
   EXPECT_EQ(engine.Sprites().back(), made);
-  EXPECT_STREQ(made->ClassName(), "Probe");
+  EXPECT_NE(dynamic_cast<Probe*>(made), nullptr);
   EXPECT_EQ(engine.DrawOrder().front(), made);
 }
 
@@ -321,3 +320,22 @@ TEST_F(SpriteEngineTest, DrawPassDrawsNothingWithoutASurface) {
 }
 
 }  // namespace
+
+// Classes outside the anonymous namespace, so their names read plainly.
+namespace naming {
+class Parent : public TSprite {
+ public:
+  using TSprite::TSprite;
+};
+class Child : public Parent {
+ public:
+  using Parent::Parent;
+};
+}  // namespace naming
+
+TEST(SpriteClassNameTest, IsTheSpritesOwnClassNeverItsParents) {
+  TSpriteEngine engine;
+  EXPECT_EQ(engine.Create<TSprite>()->ClassName(), "TSprite");
+  EXPECT_EQ(engine.Create<naming::Parent>()->ClassName(), "naming::Parent");
+  EXPECT_EQ(engine.Create<naming::Child>()->ClassName(), "naming::Child");
+}

@@ -1,5 +1,3 @@
-#include "sprites/FlashScreen.h"
-
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -39,10 +37,16 @@ void FlashHalf(TMainForm& form, PaletteEntry colour, int half, bool back) {
 
 }  // namespace
 
-void FlashScreen(TMainForm& form, int milliseconds, std::uint32_t colorRef) {
-  form.Events().Add("flash:" + std::to_string(milliseconds));
+// The bosses' death flash: the working palette blends towards colorRef for
+// milliseconds / 2, then back towards the default palette for as long, on the
+// system clock, while the game stands still. The way back ends on its last
+// step, close to but not exactly the default palette; the next FadeTo
+// restores it. Returns at once when the display cannot draw or cannot fade
+// (a window).
+void TMainForm::FlashScreen(int milliseconds, std::uint32_t colorRef) {
+  Events().Add("flash:" + std::to_string(milliseconds));
   const PaletteEntry colour = EntryFromColorRef(colorRef);
   const int half = milliseconds / 2;
-  FlashHalf(form, colour, half, false);
-  FlashHalf(form, colour, half, true);
+  FlashHalf(*this, colour, half, false);
+  FlashHalf(*this, colour, half, true);
 }

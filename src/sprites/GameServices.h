@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+#include "platform/Palette.h"
+#include "platform/TDXImageList.h"
+#include "platform/TDXInput.h"
+
+// What the game's sprites ask of the game window, and nothing more: pictures
+// and sounds by name, the score, the input states, the next scene, the
+// screen's fades and flashes, and the pauses after them. Sprites include this
+// instead of the game window, so a change to the window rebuilds no sprite.
+// The game state kept outside the window (Lives, Weapon, GodMode, Level) is
+// in shell/GameState.h.
+class GameServices {
+ public:
+  // A picture of the image list; raises "Image '%s' not found".
+  virtual const TPictureCollectionItem& Image(std::string_view name) = 0;
+  // Plays a sound when sound is switched on; wait blocks until a one-shot
+  // sound has finished.
+  virtual void PlaySound(std::string_view name, bool wait) = 0;
+  // Stops every voice of a sound, whether or not sound is switched on.
+  virtual void StopSound(std::string_view name) = 0;
+  virtual void AddScore(std::int32_t points) = 0;
+  virtual TInputStates InputStates() const = 0;
+  // Sets NextScene: the frame loop starts that scene once the frame's scene
+  // routine is done. The last request of a frame wins.
+  virtual void RequestScene(std::uint8_t scene) = 0;
+  // Blocking screen effects: a fade to a palette-layout colour, and the
+  // bosses' palette flash towards a Windows colour (red in the low byte).
+  virtual void FadeTo(PaletteEntry colour, std::uint32_t milliseconds) = 0;
+  virtual void FlashScreen(int milliseconds, std::uint32_t colorRef) = 0;
+  virtual void Sleep(std::uint32_t milliseconds) = 0;
+
+ protected:
+  ~GameServices() = default;
+};
+
+// The game window's services; only valid while the game window exists.
+GameServices& Game();
