@@ -1,0 +1,20 @@
+#pragma once
+#include "platform/TImageSprite.h"
+
+class TPlayerSprite;
+
+// The player's shot, one class for all three weapons: the weapon of the
+// moment it is made picks its picture and sound. At its first contact it
+// hits every enemy it overlaps once, then dies.
+class TTamaSprite : public TImageSprite {
+ public:
+  explicit TTamaSprite(TSpriteEngine& engine);
+  // Lowers the ship's ShotCount: the ship always outlives its shots.
+  ~TTamaSprite() override;
+
+  TPlayerSprite* Shooter = nullptr;
+
+ protected:
+  void OnMove(int moveCount) override;
+  void OnCollide(TSprite* other, bool& stop) override;
+};
