@@ -89,6 +89,9 @@ class TMainForm final : public GameServices {
   void ResetSceneTime();
   void UpdateSceneTime();
   void UpdateInput();
+  // The status display of the level scenes: score, god-mode mark, weapon name
+  // and life icons on the back buffer's canvas, which it leaves open.
+  void dowork();
 
   // The services sprites use (sprites/GameServices.h).
   const TPictureCollectionItem& Image(std::string_view name) override { return ImageList.Find(name); }
