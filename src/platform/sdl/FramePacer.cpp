@@ -1,10 +1,9 @@
 #include "platform/sdl/FramePacer.h"
 
-#include <SDL.h>
+#include <time.h>
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
+#include <cerrno>
 
 FramePacer::FramePacer(int framesPerSecond, std::uint64_t counterFrequency)
     : frequency_(counterFrequency), framesPerSecond_(std::uint64_t(std::max(1, framesPerSecond))) {}
@@ -31,17 +30,16 @@ std::uint64_t FramePacer::NextFrameAt(std::uint64_t now) {
   return std::max(now, due);
 }
 
-void WaitForPerformanceCounter(std::uint64_t due) {
-  const std::uint64_t now = SDL_GetPerformanceCounter();
-  if (now >= due) return;
-  // The scheduler wakes us up to a millisecond late: sleep short of the
-  // deadline, then spin the rest.
-  const std::uint64_t frequency = SDL_GetPerformanceFrequency();
-  const std::uint64_t margin = frequency / 1000;
-  if (due - now > margin) {
-    const auto sleep = std::chrono::nanoseconds((unsigned __int128)(due - now - margin) * 1'000'000'000 / frequency);
-    std::this_thread::sleep_for(sleep);
-  }
-  while (SDL_GetPerformanceCounter() < due) {
+std::uint64_t MonotonicNanoseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return std::uint64_t(now.tv_sec) * kNanosecondsPerSecond + std::uint64_t(now.tv_nsec);
+}
+
+void SleepUntil(std::uint64_t monotonicNanoseconds) {
+  // An absolute deadline: a wake-up that comes late, or a signal that cuts
+  // the sleep short, never pushes the frames after it.
+  const timespec due{time_t(monotonicNanoseconds / kNanosecondsPerSecond), long(monotonicNanoseconds % kNanosecondsPerSecond)};
+  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &due, nullptr) == EINTR) {
   }
 }

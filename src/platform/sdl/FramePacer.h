@@ -27,5 +27,9 @@ class FramePacer {
   bool started_ = false;
 };
 
-// Blocks until SDL's performance counter reaches due.
-void WaitForPerformanceCounter(std::uint64_t due);
+inline constexpr std::uint64_t kNanosecondsPerSecond = 1'000'000'000;
+
+// The system's monotonic clock, which the pacer's sleeps are measured on.
+std::uint64_t MonotonicNanoseconds();
+// Sleeps until the monotonic clock reaches the moment given, without spinning.
+void SleepUntil(std::uint64_t monotonicNanoseconds);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -61,10 +62,26 @@ bool UseSoftware(RendererChoice choice) {
 
 }  // namespace
 
-SDL_Renderer* CreateRenderer(SDL_Window* window, RendererChoice choice) {
+bool RefreshKeepsTheBeat(int refreshRate, int framesPerSecond) {
+  // SDL rounds the refresh to whole hertz: a 59.94 Hz display says 59 or 60.
+  return refreshRate > 0 && std::abs(refreshRate - framesPerSecond) <= 1;
+}
+
+SDL_Renderer* CreateRenderer(SDL_Window* window, RendererChoice choice, int framesPerSecond) {
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
-  const Uint32 flags = UseSoftware(choice) ? SDL_RENDERER_SOFTWARE : 0;
+  Uint32 flags = 0;
+  SDL_DisplayMode mode{};
+  if (UseSoftware(choice))
+    flags = SDL_RENDERER_SOFTWARE;
+  else if (SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window)), &mode) == 0 &&
+           RefreshKeepsTheBeat(mode.refresh_rate, framesPerSecond))
+    flags = SDL_RENDERER_PRESENTVSYNC;
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
   if (!renderer) ThrowSdlError("cannot draw in the game window");
   return renderer;
+}
+
+bool PresentsWithVsync(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
 }

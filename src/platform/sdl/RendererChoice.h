@@ -13,6 +13,15 @@ enum class RendererChoice {
   Accelerated,
 };
 
-// Makes the renderer, without vsync (the frame pacer keeps the beat); raises
-// ComponentError when the window can have none.
-SDL_Renderer* CreateRenderer(SDL_Window* window, RendererChoice choice);
+// Whether a display refreshing refreshRate times a second (SDL's whole
+// number; 0 when unknown) can pace frames at framesPerSecond by vsync.
+bool RefreshKeepsTheBeat(int refreshRate, int framesPerSecond);
+
+// Makes the renderer; raises ComponentError when the window can have none.
+// An accelerated renderer presents with vsync where the window's display
+// refreshes at the frame rate; SDL's software renderer never waits for the
+// refresh, and the frame pacer keeps the beat alone.
+SDL_Renderer* CreateRenderer(SDL_Window* window, RendererChoice choice, int framesPerSecond);
+
+// Whether the renderer's presents wait for the display's refresh.
+bool PresentsWithVsync(SDL_Renderer* renderer);

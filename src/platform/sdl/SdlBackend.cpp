@@ -3,7 +3,7 @@
 #include <algorithm>
 
 SdlBackend::SdlBackend(const SdlOptions& options)
-    : gameWindow_(options.scale, options.renderer),
+    : gameWindow_(options.scale, options.renderer, std::max(1, options.fps)),
       screen_(gameWindow_, std::max(1, options.fps)),
       input_(keys_, gamepad_, gameWindow_),
       haptics_(gamepad_),

@@ -3,15 +3,39 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <iostream>
 #include <utility>
 
+#include "platform/sdl/MenuStyle.h"
 #include "platform/sdl/SdlSession.h"
+#include "platform/sdl/WindowScale.h"
 
-SdlGameWindow::SdlGameWindow(int scale, RendererChoice renderer)
-    : scale_(std::max(1, scale)), rendererChoice_(renderer) {}
+namespace {
+
+// The asked scale, or the largest below it at which the window fits the
+// usable part of its screen, borders and all (as far as SDL knows them).
+int ScaleThatFits(SDL_Window* window, int asked, int frameWidth, int frameHeight) {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &usable) != 0) return asked;
+  int top = 0, left = 0, bottom = 0, right = 0;
+  SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right);
+  const int scale = FittingScale(asked, {usable.w, usable.h}, [&](int factor) {
+    return PixelSize{frameWidth * factor + left + right, MenuBarHeight(factor) + frameHeight * factor + top + bottom};
+  });
+  if (scale < asked)
+    std::cerr << "zibbo-rure: a window at scale " << asked << " does not fit the screen (" << usable.w << " x "
+              << usable.h << " usable); scale " << scale << " instead\n";
+  return scale;
+}
+
+}  // namespace
+
+SdlGameWindow::SdlGameWindow(int scale, RendererChoice renderer, int framesPerSecond)
+    : scale_(std::max(1, scale)), rendererChoice_(renderer), framesPerSecond_(framesPerSecond) {}
 
 SdlGameWindow::~SdlGameWindow() {
   menuBar_.reset();
+  layer_.reset();
   frame_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
@@ -22,14 +46,17 @@ void SdlGameWindow::Create() {
   window_ = SDL_CreateWindow(caption_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, frameWidth_ * scale_,
                              frameHeight_ * scale_, SDL_WINDOW_HIDDEN);
   if (!window_) ThrowSdlError("cannot open the game window");
+  scale_ = ScaleThatFits(window_, scale_, frameWidth_, frameHeight_);
   try {
-    renderer_ = CreateRenderer(window_, rendererChoice_);
+    renderer_ = CreateRenderer(window_, rendererChoice_, framesPerSecond_);
   } catch (...) {
     SDL_DestroyWindow(std::exchange(window_, nullptr));
     throw;
   }
+  vsync_ = ::PresentsWithVsync(renderer_);
   frame_ = std::make_unique<PaletteTexture>(renderer_);
-  menuBar_ = std::make_unique<SdlMenuBar>(window_, renderer_, scale_);
+  layer_ = std::make_unique<ImGuiLayer>(window_, renderer_, scale_);
+  menuBar_ = std::make_unique<SdlMenuBar>(*layer_, renderer_);
   SDL_SetWindowSize(window_, frameWidth_ * scale_, menuBar_->Height() + frameHeight_ * scale_);
   SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
@@ -68,9 +95,12 @@ void SdlGameWindow::LeaveFullScreen() {
   SDL_SetWindowFullscreen(window_, 0);
 }
 
+// Full screen hides the pointer, except over a message box.
+void SdlGameWindow::ShowCursor() const { SDL_ShowCursor(borderless_ && !box_ ? SDL_DISABLE : SDL_ENABLE); }
+
 void SdlGameWindow::ApplyLayout() {
   if (!window_) return;
-  SDL_ShowCursor(borderless_ ? SDL_DISABLE : SDL_ENABLE);
+  ShowCursor();
   if (fullScreen_) {
     // A driver without full screen (SDL's dummy driver) keeps the window as
     // it is; the frame is fitted into whatever size it has.
@@ -134,7 +164,18 @@ void SdlGameWindow::Redraw() {
     const SDL_Rect target = FrameRect();
     SDL_RenderCopy(renderer_, frame_->Texture(), nullptr, &target);
   }
-  if (MenuBarShown()) menuBar_->Draw();
+  if (MenuBarShown() || box_) {
+    layer_->BeginFrame();
+    // Under a message box the bar shows but takes no clicks, as the window
+    // behind a modal box took none.
+    if (MenuBarShown()) menuBar_->Draw(box_ != nullptr);
+    if (box_) {
+      int width = 0, height = 0;
+      SDL_GetRendererOutputSize(renderer_, &width, &height);
+      box_->Draw(*layer_, width, height);
+    }
+    layer_->EndFrame();
+  }
   SDL_RenderPresent(renderer_);
   if (staleFrames_ > 0) --staleFrames_;
 }
@@ -142,5 +183,11 @@ void SdlGameWindow::Redraw() {
 void SdlGameWindow::Feed(const SDL_Event& event) {
   if (!menuBar_) return;
   menuBar_->Feed(event);
+  Invalidate();
+}
+
+void SdlGameWindow::ShowMessageBox(SdlMessageBox* box) {
+  box_ = box;
+  ShowCursor();
   Invalidate();
 }

@@ -10,18 +10,22 @@
 #include "platform/Surface8.h"
 #include "platform/TMenuItem.h"
 #include "platform/UiHost.h"
+#include "platform/sdl/ImGuiLayer.h"
+#include "platform/sdl/MessageBoxWindow.h"
 #include "platform/sdl/PaletteTexture.h"
 #include "platform/sdl/RendererChoice.h"
 #include "platform/sdl/SdlMenuBar.h"
+#include "platform/sdl/SdlMessageBox.h"
 
 // The game window: the display's frames below the menu bar in a window, or
 // alone on the desktop's full screen, scaled by whole factors and centred on
 // black. The SDL window is made when first needed and starts hidden; showing
-// a display mode shows it.
-class SdlGameWindow {
+// a display mode shows it. A scale too large for the screen is lowered to
+// the largest that fits, and said so on standard error.
+class SdlGameWindow : public MessageBoxWindow {
  public:
-  SdlGameWindow(int scale, RendererChoice renderer);
-  ~SdlGameWindow();
+  SdlGameWindow(int scale, RendererChoice renderer, int framesPerSecond);
+  ~SdlGameWindow() override;
   SdlGameWindow(const SdlGameWindow&) = delete;
   SdlGameWindow& operator=(const SdlGameWindow&) = delete;
 
@@ -29,7 +33,7 @@ class SdlGameWindow {
   // Makes the window if there is none yet; raises ComponentError.
   void Create();
   void AttachMenu(TMainMenu& menu);
-  Uint32 Id() const { return window_ ? SDL_GetWindowID(window_) : 0; }
+  Uint32 Id() const override { return window_ ? SDL_GetWindowID(window_) : 0; }
   SDL_Window* Handle() const { return window_; }
 
   void SetCaption(std::string_view caption);
@@ -46,26 +50,34 @@ class SdlGameWindow {
   void SetPlacement(const WindowPlacement& placement);
 
   void Present(const Surface8& frame, const PaletteTable& palette);
-  // The last frame again, with the menu bar: while no frames come (pause,
-  // an open menu, the window uncovered).
-  void Redraw();
+  // Whether presents wait for the display's refresh.
+  bool PresentsWithVsync() const { return vsync_; }
+  // The last frame again, with the menu bar and the message box: while no
+  // frames come (pause, an open menu or box, the window uncovered).
+  void Redraw() override;
   void Invalidate() { staleFrames_ = 2; }
-  bool Stale() const { return staleFrames_ > 0; }
-  // Events of this window that the menu bar should see.
-  void Feed(const SDL_Event& event);
+  bool Stale() const override { return staleFrames_ > 0; }
+  // Events of this window that the menu bar or the message box should see.
+  void Feed(const SDL_Event& event) override;
+  void ShowMessageBox(SdlMessageBox* box) override;
   bool MenuBarShown() const { return window_ && !borderless_; }
   SdlMenuBar* MenuBar() { return menuBar_.get(); }
 
  private:
   void ApplyLayout();
+  void ShowCursor() const;
   SDL_Rect FrameRect() const;
 
   int scale_;
   RendererChoice rendererChoice_;
+  int framesPerSecond_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  bool vsync_ = false;
   std::unique_ptr<PaletteTexture> frame_;
+  std::unique_ptr<ImGuiLayer> layer_;
   std::unique_ptr<SdlMenuBar> menuBar_;
+  SdlMessageBox* box_ = nullptr;
   std::string caption_;
   bool borderless_ = false;
   bool fullScreen_ = false;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "platform/sdl/SdlMessageBox.h"
 #include "platform/sdl/SdlSession.h"
 
 SdlLoadingWindow::SdlLoadingWindow(int width, int height) {
@@ -19,6 +20,7 @@ SdlLoadingWindow::SdlLoadingWindow(int width, int height) {
 }
 
 SdlLoadingWindow::~SdlLoadingWindow() {
+  layer_.reset();
   picture_.reset();
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
@@ -38,5 +40,25 @@ void SdlLoadingWindow::Show(const Surface8& picture, const PaletteTable& palette
 void SdlLoadingWindow::Redraw() {
   SDL_RenderClear(renderer_);
   if (picture_->Texture()) SDL_RenderCopy(renderer_, picture_->Texture(), nullptr, nullptr);
+  if (box_) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    layer_->BeginFrame();
+    box_->Draw(*layer_, width, height);
+    layer_->EndFrame();
+  }
   SDL_RenderPresent(renderer_);
+  if (staleFrames_ > 0) --staleFrames_;
+}
+
+void SdlLoadingWindow::Feed(const SDL_Event& event) {
+  if (!layer_) return;
+  layer_->Feed(event);
+  staleFrames_ = 2;
+}
+
+void SdlLoadingWindow::ShowMessageBox(SdlMessageBox* box) {
+  if (box && !layer_) layer_ = std::make_unique<ImGuiLayer>(window_, renderer_, 1);
+  box_ = box;
+  staleFrames_ = 2;
 }

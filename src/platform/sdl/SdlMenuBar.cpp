@@ -1,12 +1,9 @@
 #include "platform/sdl/SdlMenuBar.h"
 
 #include <imgui.h>
-#include <imgui_impl_sdl.h>
-#include <imgui_impl_sdlrenderer.h>
 #include <imgui_internal.h>
 
 #include <cctype>
-#include <cfloat>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -47,45 +44,17 @@ std::size_t Utf8Length(unsigned char lead) {
 
 }  // namespace
 
-SdlMenuBar::SdlMenuBar(SDL_Window* window, SDL_Renderer* renderer, int scale) : glyphs_(renderer), scale_(scale) {
-  IMGUI_CHECKVERSION();
-  ImGui::CreateContext();
-  ImGuiIO& io = ImGui::GetIO();
-  io.IniFilename = nullptr;  // nothing to remember between runs
-  io.LogFilename = nullptr;
-  // Keys reach ImGui only while a menu is open, where they move through it;
-  // the cursor is ours to show or hide with the display mode.
-  io.ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard | ImGuiConfigFlags_NoMouseCursorChange;
-  height_ = ApplyMenuStyle(scale);
-  ImGui_ImplSDL2_InitForSDLRenderer(window);
-  ImGui_ImplSDLRenderer_Init(renderer);
-}
+SdlMenuBar::SdlMenuBar(ImGuiLayer& layer, SDL_Renderer* renderer)
+    : layer_(layer), glyphs_(renderer), scale_(layer.Scale()) {}
 
-SdlMenuBar::~SdlMenuBar() {
-  ImGui_ImplSDLRenderer_Shutdown();
-  ImGui_ImplSDL2_Shutdown();
-  ImGui::DestroyContext();
-}
+int SdlMenuBar::Height() const { return MenuBarHeight(scale_); }
 
 void SdlMenuBar::Feed(const SDL_Event& event) {
-  switch (event.type) {
-    case SDL_MOUSEMOTION:
-      TrackPointer(event.motion.x, event.motion.y);
-      break;
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-      TrackPointer(event.button.x, event.button.y);
-      break;
-    case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_LEAVE) pointerInside_ = false;
-      break;
-    default:
-      break;
-  }
   if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) {
-    ImGui_ImplSDL2_ProcessEvent(&event);
+    layer_.Feed(event);
     return;
   }
+  layer_.MakeCurrent();
   ImGuiIO& io = ImGui::GetIO();
   // This ImGui takes an item with Space; Windows menus take it with Enter.
   const SDL_Scancode pressed = event.key.keysym.scancode;
@@ -96,13 +65,8 @@ void SdlMenuBar::Feed(const SDL_Event& event) {
   // Alt stays out: ImGui would take a lone Alt as a move into the bar.
 }
 
-void SdlMenuBar::TrackPointer(int x, int y) {
-  pointerX_ = float(x);
-  pointerY_ = float(y);
-  pointerInside_ = true;
-}
-
 void SdlMenuBar::ForgetKeys() {
+  layer_.MakeCurrent();
   ImGuiIO& io = ImGui::GetIO();
   std::memset(io.KeysDown, 0, sizeof io.KeysDown);
   io.KeyShift = io.KeyCtrl = false;
@@ -120,34 +84,30 @@ bool SdlMenuBar::OpenByAccessLetter(int virtualKey) {
 
 void SdlMenuBar::CloseMenus() { closeRequest_ = true; }
 
-bool SdlMenuBar::WantsMouse() const { return ImGui::GetIO().WantCaptureMouse; }
+bool SdlMenuBar::WantsMouse() const { return layer_.WantsMouse(); }
 
 std::vector<std::string> SdlMenuBar::TakeCommands() { return std::exchange(commands_, {}); }
 
-void SdlMenuBar::Draw() {
-  ImGui_ImplSDLRenderer_NewFrame();
-  ImGui_ImplSDL2_NewFrame();
-  // ImGui's SDL backend asks X for the pointer, which can lag behind or
-  // stay put under some servers (Xvfb); the window's own events are exact.
-  ImGui::GetIO().MousePos = pointerInside_ ? ImVec2(pointerX_, pointerY_) : ImVec2(-FLT_MAX, -FLT_MAX);
-  ImGui::NewFrame();
+void SdlMenuBar::Draw(bool inert) {
   if (std::exchange(closeRequest_, false)) ImGui::ClosePopupToLevel(0, true);
-
   // Windows prints shortcuts like the captions, not greyed out.
   ImGui::PushStyleColor(ImGuiCol_TextDisabled, ImGui::GetStyleColorVec4(ImGuiCol_Text));
+  // A Windows 98 menu bar marks a title only while its menu is open, not
+  // under a resting pointer, as after Esc closed the menu.
+  ImGui::PushStyleColor(ImGuiCol_HeaderHovered, menuOpen_ ? ImGui::GetStyleColorVec4(ImGuiCol_HeaderHovered)
+                                                          : ImGui::GetStyleColorVec4(ImGuiCol_MenuBarBg));
+  ImGui::PushItemFlag(ImGuiItemFlags_Disabled, inert);
   if (ImGui::BeginMainMenuBar()) {
     if (menu_)
       for (std::size_t i = 0; i < menu_->Items.size(); ++i) DrawTitle(*menu_->Items[i], i);
     ImGui::EndMainMenuBar();
   }
-  ImGui::PopStyleColor();
+  ImGui::PopItemFlag();
+  ImGui::PopStyleColor(2);
   openRequest_.reset();
   // Also true while ImGui swaps one menu for the next, a frame in which no
   // menu is drawn.
   menuOpen_ = ImGui::IsPopupOpen(nullptr, ImGuiPopupFlags_AnyPopupId | ImGuiPopupFlags_AnyPopupLevel);
-
-  ImGui::Render();
-  ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
 }
 
 void SdlMenuBar::DrawTitle(const TMenuItem& title, std::size_t index) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/TMenuItem.h"
+#include "platform/sdl/ImGuiLayer.h"
 #include "platform/sdl/MenuGlyphs.h"
 
 struct ImDrawList;
@@ -20,13 +21,13 @@ struct ImVec2;
 // here.
 class SdlMenuBar {
  public:
-  SdlMenuBar(SDL_Window* window, SDL_Renderer* renderer, int scale);
-  ~SdlMenuBar();
+  // Drawn with the window's ImGui layer; its pictures live in renderer.
+  SdlMenuBar(ImGuiLayer& layer, SDL_Renderer* renderer);
   SdlMenuBar(const SdlMenuBar&) = delete;
   SdlMenuBar& operator=(const SdlMenuBar&) = delete;
 
   void Attach(TMainMenu& menu) { menu_ = &menu; }
-  int Height() const { return height_; }
+  int Height() const;
 
   // An event of the game window: mouse and window events, key presses while
   // a menu is open (then they steer the menu, not the game), and every key
@@ -39,8 +40,9 @@ class SdlMenuBar {
   bool OpenByAccessLetter(int virtualKey);
   void CloseMenus();
 
-  // One frame of the bar and its open menu, over what the renderer holds.
-  void Draw();
+  // The bar and its open menu, in the layer's frame; an inert bar takes no
+  // clicks.
+  void Draw(bool inert);
   bool MenuOpen() const { return menuOpen_ || openRequest_.has_value(); }
   // The pointer is over the bar or a menu: its motion and buttons are not
   // the game's.
@@ -48,20 +50,17 @@ class SdlMenuBar {
   std::vector<std::string> TakeCommands();
 
  private:
-  void TrackPointer(int x, int y);
   void DrawTitle(const TMenuItem& title, std::size_t index);
   void DrawItems(const TMenuItem& menu);
   void DrawMark(ImDrawList& list, const TMenuItem& item, const ImVec2& at);
   void Underline(ImDrawList& list, const TMenuItem& item, const ImVec2& textAt) const;
   const std::string& GlyphColumn();
 
+  ImGuiLayer& layer_;
   MenuGlyphs glyphs_;
   int scale_;
-  int height_ = 0;
   TMainMenu* menu_ = nullptr;
   std::string glyphColumn_;
-  float pointerX_ = 0, pointerY_ = 0;
-  bool pointerInside_ = false;
   std::optional<std::size_t> openRequest_;
   bool closeRequest_ = false;
   bool menuOpen_ = false;

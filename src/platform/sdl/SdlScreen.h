@@ -1,9 +1,12 @@
 #pragma once
+#include <cstdint>
+
 #include "platform/Screen.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/SdlGameWindow.h"
 
-// The display's output: the game window, paced by our own frame beat.
+// The display's output: the game window, paced by our own frame beat, and
+// by the display's refresh where the window presents with vsync.
 class SdlScreen : public Screen {
  public:
   SdlScreen(SdlGameWindow& window, int framesPerSecond);
@@ -15,4 +18,5 @@ class SdlScreen : public Screen {
  private:
   SdlGameWindow& window_;
   FramePacer pacer_;
+  std::uint64_t period_;  // of a frame, in nanoseconds
 };

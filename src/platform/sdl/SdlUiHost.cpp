@@ -68,10 +68,43 @@ void SdlUiHost::SetPlacement(const WindowPlacement& placement) { game_.SetPlacem
 
 void SdlUiHost::ShowMessage(std::string_view caption, std::string_view text) {
   const std::string title(caption), body = WithLineFeeds(text);
-  SDL_Window* parent = game_.Exists() ? game_.Handle() : loading_ ? loading_->Handle() : nullptr;
-  if (!HasDisplay() || SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), body.c_str(), parent) != 0)
-    std::cerr << title << ": " << body << '\n';
-  game_.Invalidate();
+  MessageBoxWindow* owner = HasDisplay() ? MessageBoxOwner() : nullptr;
+  if (!owner) {
+    ReportWithoutWindow(title, body);
+    return;
+  }
+  // Modal, as a Windows message box was: the loop runs here, no frames or
+  // timers run behind the box, and keys and clicks are the box's.
+  SdlMessageBox box(title, body);
+  box_ = &box;
+  boxOwner_ = owner;
+  owner->ShowMessageBox(&box);
+  while (!box.Dismissed() && !ending_) {
+    if (owner->Stale()) owner->Redraw();
+    SDL_WaitEventTimeout(nullptr, int(refreshMilliseconds_));
+    DrainSdlEvents();
+  }
+  owner->ShowMessageBox(nullptr);
+  box_ = nullptr;
+  boxOwner_ = nullptr;
+  owner->Redraw();
+}
+
+// The game window once it shows, else the loading window while it is open,
+// else the game window made but not yet shown.
+MessageBoxWindow* SdlUiHost::MessageBoxOwner() {
+  const bool gameShown = game_.Exists() && (SDL_GetWindowFlags(game_.Handle()) & SDL_WINDOW_SHOWN);
+  if (loading_ && !gameShown) return loading_.get();
+  if (!game_.Exists()) return nullptr;
+  game_.Show();
+  return &game_;
+}
+
+// Before any window there is nothing to draw a box in: SDL's own box says
+// it, where there is a display, and so does standard error.
+void SdlUiHost::ReportWithoutWindow(const std::string& caption, const std::string& text) {
+  std::cerr << caption << ": " << text << '\n';
+  if (HasDisplay()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption.c_str(), text.c_str(), nullptr);
 }
 
 void SdlUiHost::OpenUrl(const std::string& url) { OpenUrlInBrowser(url); }
@@ -185,10 +218,16 @@ void SdlUiHost::Dispatch(const SDL_Event& event) {
       OnMouseButton(event);
       break;
     case SDL_MOUSEMOTION:
-      if (ForGame(event.motion.windowID) && ShownMenuBar()) game_.Feed(event);
+      if (ForBox(event.motion.windowID))
+        boxOwner_->Feed(event);
+      else if (ForGame(event.motion.windowID) && ShownMenuBar())
+        game_.Feed(event);
       break;
     case SDL_MOUSEWHEEL:
-      if (ForGame(event.wheel.windowID) && ShownMenuBar()) game_.Feed(event);
+      if (ForBox(event.wheel.windowID))
+        boxOwner_->Feed(event);
+      else if (ForGame(event.wheel.windowID) && ShownMenuBar())
+        game_.Feed(event);
       break;
     case SDL_KEYMAPCHANGED:
       keys_.Rebuild();
@@ -227,14 +266,20 @@ void SdlUiHost::OnWindowEvent(const SDL_WindowEvent& event) {
     default:
       break;
   }
-  if (forGame && ShownMenuBar()) {
-    SDL_Event wrapped{};
-    wrapped.window = event;
+  SDL_Event wrapped{};
+  wrapped.window = event;
+  if (ForBox(event.windowID))
+    boxOwner_->Feed(wrapped);
+  else if (forGame && ShownMenuBar())
     game_.Feed(wrapped);
-  }
 }
 
 void SdlUiHost::OnKeyDown(const SDL_Event& event) {
+  if (box_) {
+    // A key held from before the box repeats; only a new press answers it.
+    if (!event.key.repeat) box_->Press(event.key.keysym.scancode);
+    return;
+  }
   if (MenuOpen()) {
     // ImGui reads the keys once a frame: a key let go before the next one
     // would never have been down.
@@ -265,6 +310,8 @@ void SdlUiHost::OnKeyDown(const SDL_Event& event) {
 }
 
 void SdlUiHost::OnKeyUp(const SDL_Event& event) {
+  // The box took the keys while it was up.
+  if (box_) return;
   // Released keys always reach the menu too, so none stays down there.
   if (game_.MenuBar()) game_.Feed(event);
   if (const int virtualKey = keys_.VirtualKey(event.key.keysym.scancode)) {
@@ -277,7 +324,7 @@ void SdlUiHost::OnKeyUp(const SDL_Event& event) {
 void SdlUiHost::OnText(const SDL_TextInputEvent& event) {
   // Alt+letter is a system key on Windows and types nothing; the menu's
   // letters are not the game's either.
-  if (MenuOpen() || (SDL_GetModState() & KMOD_LALT)) return;
+  if (box_ || MenuOpen() || (SDL_GetModState() & KMOD_LALT)) return;
   for (char typed : Cp1254FromUtf8(event.text)) {
     UiEvent character = Message(UiEvent::Type::Character);
     character.character = typed;
@@ -287,7 +334,7 @@ void SdlUiHost::OnText(const SDL_TextInputEvent& event) {
 
 void SdlUiHost::OnMouseButton(const SDL_Event& event) {
   const SDL_MouseButtonEvent& button = event.button;
-  if (ForLoading(button.windowID)) {
+  if (ForLoading(button.windowID) && !box_) {
     if (button.button != SDL_BUTTON_LEFT) return;
     // A click, as a form's controls take it: pressed and released there.
     if (event.type == SDL_MOUSEBUTTONDOWN) {
@@ -300,5 +347,8 @@ void SdlUiHost::OnMouseButton(const SDL_Event& event) {
     }
     return;
   }
-  if (ForGame(button.windowID) && ShownMenuBar()) game_.Feed(event);
+  if (ForBox(button.windowID))
+    boxOwner_->Feed(event);
+  else if (ForGame(button.windowID) && ShownMenuBar())
+    game_.Feed(event);
 }

@@ -11,12 +11,14 @@
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlKeyMap.h"
 #include "platform/sdl/SdlLoadingWindow.h"
+#include "platform/sdl/SdlMessageBox.h"
 
 // The windows and the event queue. SDL's events become the application's
 // messages: keys as virtual-key codes, typed text as code-page-1254 bytes,
 // focus as activation of the whole application, menu clicks as commands.
 // An open menu holds the loop until it closes, as a Windows menu did: no
-// frames run meanwhile and the keys steer the menu.
+// frames run meanwhile and the keys steer the menu. A message box holds it
+// the same way, drawn over the window it belongs to.
 class SdlUiHost : public UiHost {
  public:
   SdlUiHost(SdlGameWindow& game, SdlInput& input, SdlKeyMap& keys, int framesPerSecond);
@@ -45,6 +47,8 @@ class SdlUiHost : public UiHost {
   void OnText(const SDL_TextInputEvent& event);
   void OnMouseButton(const SDL_Event& event);
   void RunMenuLoop();
+  MessageBoxWindow* MessageBoxOwner();
+  static void ReportWithoutWindow(const std::string& caption, const std::string& text);
   SdlMenuBar* ShownMenuBar();
   bool MenuOpen();
   // The game window is redrawn, at most once a refresh, while something on
@@ -55,6 +59,7 @@ class SdlUiHost : public UiHost {
   std::uint32_t UntilRedraw() const;
   bool ForGame(Uint32 windowId) const { return game_.Exists() && windowId == game_.Id(); }
   bool ForLoading(Uint32 windowId) const { return loading_ && windowId == loading_->Id(); }
+  bool ForBox(Uint32 windowId) const { return boxOwner_ && windowId == boxOwner_->Id(); }
   void Push(UiEvent event) { pending_.push_back(std::move(event)); }
 
   SdlGameWindow& game_;
@@ -67,4 +72,7 @@ class SdlUiHost : public UiHost {
   bool loadingPressed_ = false;
   bool ending_ = false;  // a quit or a close waits in the queue: an open menu lets go
   std::uint32_t lastRedraw_ = 0;
+  // The message box up now, and the window it is drawn in.
+  SdlMessageBox* box_ = nullptr;
+  MessageBoxWindow* boxOwner_ = nullptr;
 };
