@@ -51,7 +51,7 @@ def start_level(display, window):
 def measure(binary, scene, display, workdir, seconds, warmup, fps):
     times_path = os.path.join(workdir, "presents.txt")
     env = {"DISPLAY": display.name, "SDL_VIDEODRIVER": None, "WAYLAND_DISPLAY": None,
-           "LD_PRELOAD": os.path.join(os.path.dirname(binary), "present-times.so"),
+           "LD_PRELOAD": os.path.join(os.path.dirname(os.path.abspath(binary)), "present-times.so"),
            "ZIBBO_PRESENT_TIMES": times_path}
     game_process.BINARY = os.path.abspath(binary)
     game = game_process.Game(["--window", "--skip-loading", "--fps", str(fps)], workdir, env)

@@ -9,25 +9,24 @@ PaletteTexture::~PaletteTexture() {
 void PaletteTexture::Update(const Surface8& picture, const PaletteTable& palette) {
   if (!texture_ || picture.Width() != width_ || picture.Height() != height_) {
     if (texture_) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, picture.Width(),
+    // The palette's own layout (blue in the low byte, red in bits 16-23),
+    // and the one X gives a window's pixels: SDL's software renderer then
+    // copies the texture rows as they are. A format with alpha would be
+    // blended onto the window, pixel by pixel, every frame.
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, picture.Width(),
                                  picture.Height());
     if (!texture_) ThrowSdlError("cannot make a texture for the picture");
     SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
     width_ = picture.Width();
     height_ = picture.Height();
   }
-  // The palette's layout (blue in the low byte, red in bits 16-23) is ARGB
-  // already; only the opaque alpha is missing.
-  PaletteTable opaque;
-  for (std::size_t i = 0; i < opaque.size(); ++i) opaque[i] = palette[i] | 0xFF000000u;
-
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) ThrowSdlError("cannot update the picture");
   for (int y = 0; y < height_; ++y) {
     const std::uint8_t* source = picture.Row(y);
     auto* target = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + std::size_t(y) * pitch);
-    for (int x = 0; x < width_; ++x) target[x] = opaque[source[x]];
+    for (int x = 0; x < width_; ++x) target[x] = palette[source[x]];
   }
   SDL_UnlockTexture(texture_);
 }

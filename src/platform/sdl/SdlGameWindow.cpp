@@ -156,14 +156,24 @@ SDL_Rect SdlGameWindow::FrameRect() const {
   return {(outputWidth - shownWidth) / 2, (outputHeight - shownHeight) / 2, shownWidth, shownHeight};
 }
 
+// Clearing the window costs about as much as copying the frame into it:
+// where the frame and the menu bar cover it all, as in a window of its own
+// size, it is left out.
+bool SdlGameWindow::FrameCoversWindow(const SDL_Rect& frame) const {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  const int top = MenuBarShown() ? menuBar_->Height() : 0;
+  return frame.x <= 0 && frame.y <= top && frame.x + frame.w >= width && frame.y + frame.h >= height;
+}
+
 void SdlGameWindow::Redraw() {
   if (!window_) return;
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  if (frame_->Texture()) {
-    const SDL_Rect target = FrameRect();
-    SDL_RenderCopy(renderer_, frame_->Texture(), nullptr, &target);
+  const SDL_Rect target = frame_->Texture() ? FrameRect() : SDL_Rect{};
+  if (!FrameCoversWindow(target)) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
   }
+  if (frame_->Texture()) SDL_RenderCopy(renderer_, frame_->Texture(), nullptr, &target);
   if (MenuBarShown() || box_) {
     layer_->BeginFrame();
     // Under a message box the bar shows but takes no clicks, as the window

@@ -67,6 +67,7 @@ class SdlGameWindow : public MessageBoxWindow {
   void ApplyLayout();
   void ShowCursor() const;
   SDL_Rect FrameRect() const;
+  bool FrameCoversWindow(const SDL_Rect& frame) const;
 
   int scale_;
   RendererChoice rendererChoice_;
