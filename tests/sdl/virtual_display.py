@@ -86,3 +86,7 @@ class VirtualDisplay:
         """A left click at x, y on the screen, after the pointer moved there."""
         self._xdotool("mousemove", "--sync", str(x), str(y))
         self._xdotool("click", "1")
+
+    def key(self, name):
+        """A press of the key xdotool calls name (Return, Escape, alt+a...), sent to the focused window."""
+        self._xdotool("key", name)
