@@ -59,7 +59,7 @@ std::string CommandLineHelp() {
       "With no option the game opens on its loading screen, then full screen with sound.\n"
       "\n"
       "  --window             start in a window instead of full screen (F4, Esc or Alt+Enter toggle)\n"
-      "  --scale N            enlarge the window by a whole factor N (1 to 16)\n"
+      "  --scale N            enlarge the window by a whole factor N (1 to 16; at most what fits the screen)\n"
       "  --fps N              frames per second (default 60, the speed the game was made for)\n"
       "  --no-sound           start with sound switched off\n"
       "  --skip-loading       go straight to the game window\n"
