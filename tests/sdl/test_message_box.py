@@ -114,7 +114,7 @@ class MessageBox(unittest.TestCase):
         if how == "ok":
             self.click_text("OK")
         else:
-            self.display.key(how)
+            self.display.key("key", how)
         gone = game_process.wait_until(lambda: self.find(text) is None, 10)
         self.assertTrue(gone, f"the box stayed after {how}")
 

@@ -87,6 +87,7 @@ class VirtualDisplay:
         self._xdotool("mousemove", "--sync", str(x), str(y))
         self._xdotool("click", "1")
 
-    def key(self, name):
-        """A press of the key xdotool calls name (Return, Escape, alt+a...), sent to the focused window."""
-        self._xdotool("key", name)
+    def key(self, action, key):
+        """A key goes down ("keydown"), up ("keyup") or both ("key"), into the
+        window that has the focus."""
+        return self._xdotool(action, key).returncode == 0
