@@ -32,7 +32,7 @@ PaletteTable Rainbow() {
 void BM_SdlPresent(benchmark::State& state) {
   if (!std::getenv("DISPLAY")) ::setenv("SDL_VIDEODRIVER", "dummy", 0);
   SdlSession session;
-  SdlGameWindow window(int(state.range(0)), RendererChoice::Software);
+  SdlGameWindow window(int(state.range(0)), RendererChoice::Software, 60);
   SdlScreen screen(window, 60);
   screen.Open(false, kWidth, kHeight);
   const Surface8 frame = BusyFrame();

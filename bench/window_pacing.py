@@ -9,7 +9,8 @@ at scale 1 on Xvfb, silent on SDL's dummy sound driver. After a warm-up, the
 process's CPU time (user + system, from /proc) is read over the measured
 seconds; the moments of its presents come from present-times.so, preloaded
 into it. Scenes: "title" leaves the game on its title; "level" types the god
-code, starts level 1 and holds fire, so the level runs with its enemies."""
+code, starts level 2 and holds fire, and measures from 8 s after the key
+(LevelFrame about 480 on), where the level's enemies come thickest."""
 import argparse
 import os
 import shutil
@@ -28,6 +29,7 @@ import virtual_display  # noqa: E402
 
 GAME_WINDOW = "The Zibbo Rure"
 TICKS = os.sysconf("SC_CLK_TCK")
+LEVEL_WARMUP = 8  # seconds from the key that starts level 2
 
 
 def cpu_seconds(pid):
@@ -43,8 +45,7 @@ def start_level(display, window):
 
     # Keys go to the window under the pointer on a display without a window manager.
     xdotool("mousemove", str(window.x + window.width // 2), str(window.y + window.height - 20))
-    xdotool("type", "--delay", "100", "kux1")
-    time.sleep(1)
+    xdotool("type", "--delay", "100", "kux2")
     xdotool("keydown", "z")
 
 
@@ -61,7 +62,7 @@ def measure(binary, scene, display, workdir, seconds, warmup, fps):
             raise RuntimeError(f"{binary}: no game window, {game.report()}")
         if scene == "level":
             start_level(display, window)
-        time.sleep(warmup)
+        time.sleep(LEVEL_WARMUP if scene == "level" else warmup)
         start_cpu, start = cpu_seconds(game.process.pid), time.monotonic_ns()
         time.sleep(seconds)
         cpu, end = cpu_seconds(game.process.pid) - start_cpu, time.monotonic_ns()
@@ -124,16 +125,14 @@ def main():
         display.close()
         shutil.rmtree(workdir, ignore_errors=True)
 
-    print("| scene | build | CPU (% of a core) | frames/s | interval mean | sd | 1 % | 99 % | longest "
+    print("| scene | build | run | CPU (% of a core) | frames/s | interval mean | sd | 1 % | 99 % | longest "
           "| over the period + 2 ms |")
-    print("|---|---|---|---|---|---|---|---|---|---|")
+    print("|---|---|---|---|---|---|---|---|---|---|---|")
     for (scene, label), runs in results.items():
-        shares = ", ".join(f"{100 * share:.1f}" for share, _ in runs)
-        # The run with the widest spread shows its figures; the others were no worse.
-        worst = max((p for _, p in runs), key=lambda p: p["sd"])
-        print(f"| {scene} | {label} | {shares} | {worst['fps']:.2f} | {worst['mean']:.2f} ms | {worst['sd']:.2f} ms "
-              f"| {worst['p1']:.2f} ms | {worst['p99']:.2f} ms | {worst['max']:.2f} ms "
-              f"| {worst['late']} of {worst['count']} |")
+        for run, (share, p) in enumerate(runs, 1):
+            print(f"| {scene} | {label} | {run} | {100 * share:.1f} | {p['fps']:.2f} | {p['mean']:.2f} ms "
+                  f"| {p['sd']:.2f} ms | {p['p1']:.2f} ms | {p['p99']:.2f} ms | {p['max']:.2f} ms "
+                  f"| {p['late']} of {p['count']} |")
 
 
 if __name__ == "__main__":
