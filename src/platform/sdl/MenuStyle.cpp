@@ -22,8 +22,8 @@ void ApplyMenuStyle(int scale) {
   ImGuiStyle& style = ImGui::GetStyle();
   ImGui::StyleColorsLight(&style);
   style.WindowRounding = style.PopupRounding = style.FrameRounding = 0.0f;
-  style.WindowBorderSize = 0.0f;
-  style.PopupBorderSize = 1.0f;
+  // The menus draw their own frames, on whole pixels.
+  style.WindowBorderSize = style.PopupBorderSize = 0.0f;
   style.FramePadding = ImVec2(6.0f, float(kBarPadding));
   style.ItemSpacing = ImVec2(8.0f, 6.0f);
   style.WindowPadding = ImVec2(4.0f, 3.0f);

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/VirtualKeys.h"
+#include "platform/sdl/ClassicEdges.h"
 #include "platform/sdl/MenuStyle.h"
 
 namespace {
@@ -125,8 +126,21 @@ void SdlMenuBar::DrawTitle(const TMenuItem& title, std::size_t index) {
   const bool open = ImGui::BeginMenu(label.c_str());
   Underline(*bar->DrawList, title, textAt);
   if (!open) return;
+  FrameMenu();
   DrawItems(title);
   ImGui::EndMenu();
+}
+
+// The open menu's grey frame, in whole pixels. ImGui strokes a popup's
+// border as a line whose edges its quick square root leaves a hair off the
+// pixel grid, and SDL's software renderer then draws it a pixel off, over
+// the bar, depending on the menu's width.
+void SdlMenuBar::FrameMenu() {
+  ImGuiWindow* popup = ImGui::GetCurrentWindow();
+  const ImVec2 end(popup->Pos.x + popup->Size.x, popup->Pos.y + popup->Size.y);
+  popup->DrawList->PushClipRect(popup->Pos, end);
+  DrawEdgeRing(*popup->DrawList, popup->Pos, end, float(scale_), classic::kShadow, classic::kShadow);
+  popup->DrawList->PopClipRect();
 }
 
 void SdlMenuBar::DrawItems(const TMenuItem& menu) {

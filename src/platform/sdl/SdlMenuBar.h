@@ -51,6 +51,7 @@ class SdlMenuBar {
 
  private:
   void DrawTitle(const TMenuItem& title, std::size_t index);
+  void FrameMenu();
   void DrawItems(const TMenuItem& menu);
   void DrawMark(ImDrawList& list, const TMenuItem& item, const ImVec2& at);
   void Underline(ImDrawList& list, const TMenuItem& item, const ImVec2& textAt) const;
