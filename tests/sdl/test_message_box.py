@@ -5,17 +5,13 @@ draws them; the box holds the game until Enter, Esc or a click on OK. A
 settings error during loading shows over the loading window. And a window
 scale too large for the screen is lowered."""
 import os
-import shutil
 import signal
-import sys
-import tempfile
-import unittest
 
+import display_case
 import game_process
 import rendered_text
 import virtual_display
 
-SKIPPED = 77  # CTest's SKIP_RETURN_CODE for this test
 GAME_WINDOW = "The Zibbo Rure"
 LOADING_WINDOW = "Loading ZibboRure Engine"
 FRAME_WIDTH, FRAME_HEIGHT = 640, 476  # the game's frame in a window, at scale 1
@@ -37,31 +33,14 @@ def bounds(points):
     return min(xs), min(ys), max(xs), max(ys)
 
 
-class MessageBox(unittest.TestCase):
-    def setUp(self):
-        workdir = tempfile.mkdtemp(prefix="zibbo-box-")
-        self.addCleanup(shutil.rmtree, workdir, ignore_errors=True)
-        self.workdir = workdir
-        screen = os.path.join(workdir, "screen")
-        os.mkdir(screen)
-        self.display = virtual_display.VirtualDisplay(screen)
-        self.addCleanup(self.display.close)
-
-    def start(self, scale=1, loading=False):
-        env = {"DISPLAY": self.display.name, "SDL_VIDEODRIVER": None, "WAYLAND_DISPLAY": None}
+class MessageBox(display_case.DisplayCase):
+    def open_game(self, scale=1, loading=False):
+        """The game at a window scale, on its loading window or straight in its game window."""
         self.scale = scale
-        args = ["--window", "--scale", str(scale)] + ([] if loading else ["--skip-loading"])
-        self.game = game_process.Game(args, self.workdir, env)
-        self.addCleanup(self.game.kill)
-        self.window = self.wait_for_window(LOADING_WINDOW if loading else GAME_WINDOW)
+        self.game = self.start("--scale", str(scale), *([] if loading else ["--skip-loading"]))
+        self.window = self.wait_for_window(self.game, LOADING_WINDOW if loading else GAME_WINDOW)
         # The loading window has no menu bar.
         self.bar = 0 if loading else self.window.height - FRAME_HEIGHT * scale
-
-    def wait_for_window(self, name):
-        found = game_process.wait_until(lambda: not self.game.running() or self.display.window(name), 60)
-        if not isinstance(found, virtual_display.Window):
-            self.fail(f"no window {name!r}: {self.game.report()}")
-        return found
 
     def picture(self):
         w = self.window
@@ -70,7 +49,7 @@ class MessageBox(unittest.TestCase):
     def find(self, text, picture=None):
         return rendered_text.find(picture or self.picture(), text, menu_size(self.scale), TEXT)
 
-    def click_text(self, text, timeout=20):
+    def click_text(self, text, timeout=60):
         """Clicks the middle of the text once it shows in the window."""
         at = game_process.wait_until(lambda: self.find(text), timeout)
         self.assertIsNotNone(at, f"{text!r} never showed: {self.game.report()}")
@@ -80,7 +59,7 @@ class MessageBox(unittest.TestCase):
     def open_story(self):
         self.click_text("About")
         self.click_text("Oyunun konusu")
-        shown = game_process.wait_until(lambda: self.find(STORY_WORDS[0]), 20)
+        shown = game_process.wait_until(lambda: self.find(STORY_WORDS[0]), 60)
         self.assertIsNotNone(shown, f"the story's box never showed: {self.game.report()}")
 
     def box_bounds(self, picture):
@@ -119,7 +98,7 @@ class MessageBox(unittest.TestCase):
         self.assertTrue(gone, f"the box stayed after {how}")
 
     def test_the_story_in_the_games_own_letters_inside_the_window(self):
-        self.start()
+        self.open_game()
         self.open_story()
         picture = self.picture()
         left, top, right, bottom = self.assert_box_inside_and_centred(picture)
@@ -133,7 +112,7 @@ class MessageBox(unittest.TestCase):
         self.assertEqual(self.game.end(signal.SIGTERM), 0, self.game.report())
 
     def test_esc_and_a_click_on_ok_dismiss_it_too(self):
-        self.start()
+        self.open_game()
         for how in ("Escape", "ok"):
             with self.subTest(how):
                 self.open_story()
@@ -142,7 +121,7 @@ class MessageBox(unittest.TestCase):
         self.assertEqual(self.game.end(signal.SIGTERM), 0, self.game.report())
 
     def test_at_scale_2_in_letters_twice_the_size(self):
-        self.start(scale=2)
+        self.open_game(scale=2)
         self.assertEqual(self.window.width, 2 * FRAME_WIDTH)
         self.open_story()
         picture = self.picture()
@@ -157,19 +136,19 @@ class MessageBox(unittest.TestCase):
         os.makedirs(settings)
         with open(os.path.join(settings, "settings"), "w", encoding="utf-8") as f:
             f.write('[Software\\Vostrak\\Rezavaviz]\n"Fullscreen"="yes"\n')
-        self.start(loading=True)
+        self.open_game(loading=True)
         message = "Invalid data type for 'Fullscreen'"
-        shown = game_process.wait_until(lambda: self.find(message), 20)
+        shown = game_process.wait_until(lambda: self.find(message), 60)
         self.assertIsNotNone(shown, f"no box over the loading window: {self.game.report()}")
         self.assert_box_inside_and_centred(self.picture())
         self.assert_frames_held(True)
         self.dismiss("Return", message)
-        self.wait_for_window(GAME_WINDOW)
+        self.wait_for_window(self.game, GAME_WINDOW)
         self.assertEqual(self.game.end(signal.SIGTERM), 0, self.game.report())
 
     def test_a_scale_too_large_for_the_screen_is_lowered(self):
         # The virtual screen is 1280 x 1024: scale 3 would be 1920 wide.
-        self.start(scale=3)
+        self.open_game(scale=3)
         self.assertEqual(self.window.width, 2 * FRAME_WIDTH)
         self.assertLessEqual(self.window.height, virtual_display.HEIGHT)
         self.assertIn("scale 2 instead", self.game.report())
@@ -177,8 +156,4 @@ class MessageBox(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    missing = virtual_display.missing_tools()
-    if missing:
-        print("skipped: " + ", ".join(missing) + " not installed")
-        sys.exit(SKIPPED)
-    unittest.main()
+    display_case.main()

@@ -1,17 +1,11 @@
 """The real build on an X display of our own (Xvfb): the loading window, then
 the title in the game window below its menu bar, and the menu's exit."""
-import os
-import shutil
 import signal
-import sys
-import tempfile
-import unittest
 
+import display_case
 import game_process
 import title_picture
-import virtual_display
 
-SKIPPED = 77  # CTest's SKIP_RETURN_CODE for this test
 GAME_WINDOW = "The Zibbo Rure"
 LOADING_WINDOW = "Loading ZibboRure Engine"
 # The menu's colours: the face of menus and bar, and the edges and separators.
@@ -49,28 +43,7 @@ def progress(screen, loading):
     return colours.get(NAVY, 0)
 
 
-class VirtualDisplay(unittest.TestCase):
-    def setUp(self):
-        workdir = tempfile.mkdtemp(prefix="zibbo-xvfb-")
-        self.addCleanup(shutil.rmtree, workdir, ignore_errors=True)
-        self.workdir = workdir
-        screen = os.path.join(workdir, "screen")
-        os.mkdir(screen)
-        self.display = virtual_display.VirtualDisplay(screen)
-        self.addCleanup(self.display.close)
-
-    def start(self, *args):
-        env = {"DISPLAY": self.display.name, "SDL_VIDEODRIVER": None, "WAYLAND_DISPLAY": None}
-        game = game_process.Game(["--window", *args], self.workdir, env)
-        self.addCleanup(game.kill)
-        return game
-
-    def wait_for_window(self, game, name, timeout=60):
-        found = game_process.wait_until(lambda: not game.running() or self.display.window(name), timeout)
-        if not isinstance(found, virtual_display.Window):
-            self.fail(f"no window {name!r}, {game.report()}")
-        return found
-
+class VirtualDisplay(display_case.DisplayCase):
     def assert_shows_title(self, game, window):
         self.assertEqual(window.width, title_picture.FRAME_WIDTH)
         self.assertGreater(window.height, title_picture.FRAME_HEIGHT, "room for the menu bar")
@@ -110,8 +83,4 @@ class VirtualDisplay(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    missing = virtual_display.missing_tools()
-    if missing:
-        print("skipped: " + ", ".join(missing) + " not installed")
-        sys.exit(SKIPPED)
-    unittest.main()
+    display_case.main()

@@ -1,0 +1,45 @@
+"""The base of the tests that run the real build on an X display of their own
+(Xvfb): each test gets the display and a folder for the game to run in."""
+import os
+import shutil
+import sys
+import tempfile
+import unittest
+
+import game_process
+import virtual_display
+
+SKIPPED = 77  # CTest's SKIP_RETURN_CODE for these tests
+
+
+def main():
+    """Runs the tests of the __main__ module, or skips them all where the display's tools are missing."""
+    missing = virtual_display.missing_tools()
+    if missing:
+        print("skipped: " + ", ".join(missing) + " not installed")
+        sys.exit(SKIPPED)
+    unittest.main()
+
+
+class DisplayCase(unittest.TestCase):
+    def setUp(self):
+        workdir = tempfile.mkdtemp(prefix="zibbo-xvfb-")
+        self.addCleanup(shutil.rmtree, workdir, ignore_errors=True)
+        self.workdir = workdir
+        screen = os.path.join(workdir, "screen")
+        os.mkdir(screen)
+        self.display = virtual_display.VirtualDisplay(screen)
+        self.addCleanup(self.display.close)
+
+    def start(self, *args):
+        """The game in a window on the display, with these options."""
+        env = {"DISPLAY": self.display.name, "SDL_VIDEODRIVER": None, "WAYLAND_DISPLAY": None}
+        game = game_process.Game(["--window", *args], self.workdir, env)
+        self.addCleanup(game.kill)
+        return game
+
+    def wait_for_window(self, game, name, timeout=60):
+        found = game_process.wait_until(lambda: not game.running() or self.display.window(name), timeout)
+        if not isinstance(found, virtual_display.Window):
+            self.fail(f"no window {name!r}, {game.report()}")
+        return found
