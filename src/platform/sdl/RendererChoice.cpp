@@ -68,15 +68,16 @@ bool RefreshKeepsTheBeat(int refreshRate, int framesPerSecond) {
 }
 
 SDL_Renderer* CreateRenderer(SDL_Window* window, RendererChoice choice, int framesPerSecond) {
-  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
-  Uint32 flags = 0;
+  const bool software = UseSoftware(choice);
   SDL_DisplayMode mode{};
-  if (UseSoftware(choice))
-    flags = SDL_RENDERER_SOFTWARE;
-  else if (SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window)), &mode) == 0 &&
-           RefreshKeepsTheBeat(mode.refresh_rate, framesPerSecond))
-    flags = SDL_RENDERER_PRESENTVSYNC;
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
+  const bool vsync = !software &&
+                     SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window)), &mode) == 0 &&
+                     RefreshKeepsTheBeat(mode.refresh_rate, framesPerSecond);
+  // SDL lets this hint, also when the environment sets it, override the
+  // renderer's flags: it says what we decided.
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, vsync ? "1" : "0");
+  SDL_Renderer* renderer =
+      SDL_CreateRenderer(window, -1, software ? SDL_RENDERER_SOFTWARE : vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
   if (!renderer) ThrowSdlError("cannot draw in the game window");
   return renderer;
 }
