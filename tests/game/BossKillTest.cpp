@@ -1,14 +1,17 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "BossCases.h"
 #include "sprites/TBakuhatu.h"
+#include "sprites/TPlayerSprite.h"
 
 namespace {
 
-// Stands in for the player's shot: on its move it takes its place on its
-// target, then hits every enemy it touches and dies, as the player's shot
-// does.
+// Stands in for the player's shot where a test needs it on a chosen pixel of
+// the boss: the real shot flies on in the same pass in which the boss sways.
+// On its move it takes its place on its target, then hits every enemy it
+// touches and dies, as the player's shot does.
 class TTestShot : public TImageSprite {
  public:
   explicit TTestShot(TSpriteEngine& engine) : TImageSprite(engine) { SetImage(Game().Image("Bounce")); }
@@ -236,6 +239,31 @@ TEST_P(BossKillTest, AShotThroughTheTransparentCornerMisses) {
   ASSERT_LT(inner->dy, boss->Height);
   Frame();
   EXPECT_EQ(boss->Life, life - 2);
+}
+
+// The boss's shots are its own sprites: killing the boss does not stop them.
+TEST_P(BossKillTest, ShotsInFlightAfterTheKillStillDestroyTheShip) {
+  SpawnAndHalt();
+  Frames(8);
+  const std::vector<TEnemyTama*> shots = EnemyShots();
+  ASSERT_EQ(shots.size(), 1u);
+  auto* ship = Engine().Create<TPlayerSprite>();
+  ship->Y = shots[0]->Y - ship->Height / 2;
+  const double shipRight = ship->X + ship->Width;
+  WearDown();
+  boss->Hit();
+  ASSERT_EQ(boss->Mode, 2);
+  Events();
+  int frames = 0;
+  while (ship->PlayerState == TPlayerSprite::Flying && frames < 100) {
+    Frame();
+    ++frames;
+  }
+  EXPECT_EQ(ship->PlayerState, TPlayerSprite::Exploding);
+  EXPECT_EQ(EnemyShots().size(), 1u) << "the shot flies on past the ship";
+  EXPECT_LT(shots[0]->X, shipRight) << "it was the shot that struck";
+  const std::vector<std::string> events = Events();
+  EXPECT_EQ(std::count(events.begin(), events.end(), "sound:Explosion"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bosses, BossKillTest, ::testing::ValuesIn(kBossCases), CaseName);
