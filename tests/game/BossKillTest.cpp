@@ -49,6 +49,13 @@ class BossKill : public BossFixture<Fixture> {
     while (this->boss->Life > 1) this->boss->Hit();
     Events();
   }
+  // A boss that has fought for a while, killed.
+  void KillAfter(int frames) {
+    this->SpawnAndHalt();
+    this->Frames(frames);
+    WearDown();
+    this->boss->Hit();
+  }
 
   std::vector<std::string> KillEvents() {
     std::vector<std::string> events = {"stop:music", "sound:bossdead"};
@@ -140,10 +147,7 @@ TEST_P(BossKillInAWindowTest, TheFlashesReturnAtOnce) {
 // the shared generator; the boss stays where it died, still animating.
 TEST_P(BossKillTest, ExplosionsAreScatteredOverTheBossAboveEverything) {
   const BossCase& c = GetParam();
-  SpawnAndHalt();
-  Frames(30);
-  WearDown();
-  boss->Hit();
+  KillAfter(30);
   const double x = boss->X, y = boss->Y;
   ResetRandomSeed();
   Frame();
@@ -170,9 +174,7 @@ TEST_P(BossKillTest, ExplosionsAreScatteredOverTheBossAboveEverything) {
 
 TEST_P(BossKillTest, AsksForTheNextScene657FramesAfterTheExplosions) {
   const BossCase& c = GetParam();
-  SpawnAndHalt();
-  WearDown();
-  boss->Hit();
+  KillAfter(0);
   Frame();
   ASSERT_EQ(Explosions().size(), 21u);
   const std::uint8_t sceneBefore = form->NextScene;
