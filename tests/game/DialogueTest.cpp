@@ -34,7 +34,11 @@ INSTANTIATE_TEST_SUITE_P(Edges, DialogueWindowTest,
                                            Moment{200, 1, kBlue}, Moment{201, 0, 0}, Moment{1199, 0, 0},
                                            Moment{1200, 2, kBlue}, Moment{1300, 2, kBlue}, Moment{1301, 3, kRed},
                                            Moment{1400, 3, kRed}, Moment{1401, 4, kBlue}, Moment{1550, 4, kBlue},
-                                           Moment{1551, 0, 0}, Moment{100000, 0, 0}));
+                                           Moment{1551, 0, 0}, Moment{100000, 0, 0}),
+                         [](const auto& info) {
+                           const std::int32_t f = info.param.levelFrame;
+                           return f < 0 ? "Minus" + std::to_string(-f) : "LevelFrame" + std::to_string(f);
+                         });
 
 TEST(DialogueSets, StartWhereTheirLevelsWantThemAndShareOnlyTheSecondLine) {
   const int xA[] = {210, 100, 100, 100}, xB[] = {250, 150, 100, 90};
