@@ -43,15 +43,10 @@ class PlayerTest : public SpriteFixture {
 
 TEST_F(PlayerTest, StartsFlyingMidLeftOnTheMachinePicture) {
   auto* ship = form->SpriteEngine.Create<TPlayerSprite>();
-  EXPECT_EQ(ship->Image(), &form->ImageList.Find("Machine"));
+  ExpectAnimation(*ship, "Machine", 99, 130, 4, true, 0.015);
   EXPECT_EQ(ship->X, 20.0);
   EXPECT_EQ(ship->Y, 175.0) << "240 - 130 / 2";
   EXPECT_EQ(ship->Z(), 0);
-  EXPECT_EQ(ship->Width, 99);
-  EXPECT_EQ(ship->Height, 130);
-  EXPECT_EQ(ship->AnimFrames, 4);
-  EXPECT_TRUE(ship->AnimLoop);
-  EXPECT_DOUBLE_EQ(ship->AnimStep, 0.015);
   EXPECT_EQ(ship->PlayerState, TPlayerSprite::Flying);
   EXPECT_EQ(ship->ClassName(), "TPlayerSprite");
   std::string json;
@@ -222,12 +217,7 @@ TEST_P(WeaponTest, WeaponOfTheMomentPicksPictureAndSound) {
   Frames(8);
   ASSERT_EQ(Shots().size(), 1u);
   TTamaSprite* shot = Shots()[0];
-  EXPECT_EQ(shot->Image(), &form->ImageList.Find(c.image));
-  EXPECT_EQ(shot->Width, c.width);
-  EXPECT_EQ(shot->Height, c.height);
-  EXPECT_EQ(shot->AnimFrames, c.frames);
-  EXPECT_TRUE(shot->AnimLoop);
-  EXPECT_DOUBLE_EQ(shot->AnimStep, 0.015);
+  ExpectAnimation(*shot, c.image, c.width, c.height, c.frames, true, 0.015);
   EXPECT_EQ(shot->X, 119.0);
   EXPECT_EQ(shot->Y, 175 + 65 - c.height / 2 - 10);
   EXPECT_EQ(application.Events.Take(), c.sounds);
@@ -285,13 +275,7 @@ TEST_F(DeathTest, TouchTurnsTheShipIntoAnExplosionAtItsCorner) {
   EXPECT_EQ(ship->PlayerState, TPlayerSprite::Exploding);
   EXPECT_FALSE(ship->CanCollide);
   EXPECT_EQ(ship->MoveTime, 16);
-  EXPECT_EQ(ship->Image(), &form->ImageList.Find("Explosion"));
-  EXPECT_EQ(ship->Width, 48);
-  EXPECT_EQ(ship->Height, 32);
-  EXPECT_EQ(ship->AnimFrames, 4);
-  EXPECT_FALSE(ship->AnimLoop);
-  EXPECT_DOUBLE_EQ(ship->AnimStep, 0.015);
-  EXPECT_EQ(ship->AnimPosition, 0.0);
+  ExpectAnimation(*ship, "Explosion", 48, 32, 4, false, 0.015);
   EXPECT_EQ(ship->X, 100.0);
   EXPECT_EQ(ship->Y, 100.0);
   EXPECT_EQ(application.Events.Take(), Events{"sound:Explosion"});

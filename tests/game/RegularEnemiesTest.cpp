@@ -51,12 +51,7 @@ TEST_P(EnemyKindTest, StartsFlyingOnItsPicture) {
   const KindCase& c = GetParam();
   TRegularEnemy* enemy = c.make(form->SpriteEngine);
   EXPECT_EQ(enemy->ClassName(), c.className);
-  EXPECT_EQ(enemy->Image(), &form->ImageList.Find(c.image));
-  EXPECT_EQ(enemy->Width, c.width);
-  EXPECT_EQ(enemy->Height, c.height);
-  EXPECT_EQ(enemy->AnimFrames, c.frames);
-  EXPECT_TRUE(enemy->AnimLoop);
-  EXPECT_DOUBLE_EQ(enemy->AnimStep, 0.015);
+  ExpectAnimation(*enemy, c.image, c.width, c.height, c.frames, true, 0.015);
   EXPECT_EQ(enemy->Z(), 1);
   EXPECT_EQ(enemy->Mode, 0);
   EXPECT_EQ(enemy->Life, 0);
@@ -108,13 +103,7 @@ TEST_P(EnemyDeathTest, FirstHitKillsScoresAndShowsTheWeaponsCorpse) {
   EXPECT_FALSE(enemy->CanCollide);
   EXPECT_EQ(form->Score, 1500);
   EXPECT_EQ(application.Events.Take(), Events{"sound:Explosion"});
-  EXPECT_EQ(enemy->Image(), &form->ImageList.Find(death.image));
-  EXPECT_EQ(enemy->Width, death.width);
-  EXPECT_EQ(enemy->Height, death.height);
-  EXPECT_EQ(enemy->AnimFrames, death.frames);
-  EXPECT_FALSE(enemy->AnimLoop);
-  EXPECT_DOUBLE_EQ(enemy->AnimStep, 0.01);
-  EXPECT_EQ(enemy->AnimPosition, 0.0);
+  ExpectAnimation(*enemy, death.image, death.width, death.height, death.frames, false, 0.01);
   EXPECT_EQ(enemy->X, 300.0);
   EXPECT_EQ(enemy->Y, 200.0);
   std::string json;

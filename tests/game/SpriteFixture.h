@@ -1,5 +1,6 @@
 #pragma once
 #include <initializer_list>
+#include <string_view>
 
 #include "GameFixture.h"
 #include "shell/GameState.h"
@@ -39,6 +40,19 @@ class SpriteFixtureOn : public Window {
   void Hold(std::initializer_list<int> inputs) {
     this->form->DXInput.States = 0;
     for (int input : inputs) this->form->DXInput.States |= InputBit(input);
+  }
+
+  // The sprite shows the named picture from its start, a frame of width x
+  // height, and steps through its frames at step, looping or not.
+  void ExpectAnimation(const TImageSprite& sprite, std::string_view image, int width, int height, int frames,
+                       bool loop, double step) const {
+    EXPECT_EQ(sprite.Image(), &this->form->ImageList.Find(image)) << image;
+    EXPECT_EQ(sprite.Width, width) << image;
+    EXPECT_EQ(sprite.Height, height) << image;
+    EXPECT_EQ(sprite.AnimFrames, frames) << image;
+    EXPECT_EQ(sprite.AnimLoop, loop) << image;
+    EXPECT_DOUBLE_EQ(sprite.AnimStep, step) << image;
+    EXPECT_EQ(sprite.AnimPosition, 0.0) << image;
   }
 
   template <class T>
