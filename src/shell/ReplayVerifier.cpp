@@ -27,6 +27,8 @@ ReplayVerifier::Verdict ReplayVerifier::Frame(int pass, TMainForm& form) {
                    ", where the recorded run drew a frame and the replay none" + where);
   if (pass > checks_.lastPass && !checks_.endPass && checks_.lastPass >= 0) return Verdict::RecordingOver;
   const auto recorded = checks_.frames.find(pass);
+  if (pass > checks_.lastPass)
+    return Differs("the replay goes on at pass " + std::to_string(pass) + ", after the recorded run ended" + where);
   if (recorded == checks_.frames.end())
     return Differs("first differing frame: pass " + std::to_string(pass) +
                    ", where the replay drew a frame and the recorded run none" + where);
