@@ -17,9 +17,6 @@
 #include "shell/GameOptions.h"
 #include "sprites/GameServices.h"
 
-// Input state bits the game reads.
-constexpr int InputUp = 0, InputDown = 1, InputLeft = 2, InputRight = 3, InputButton1 = 4;
-
 // The game window: owns every component and the game state of the frame
 // loop, and handles the menu, the display modes and the keys.
 class TMainForm final : public GameServices {
