@@ -8,7 +8,7 @@ class TMainForm;
 // black, with a blinking "Level N Clear " in scenes 4 and 8 and the still
 // picture of scene 6 (its layer comes from the scene's set-up). The first
 // button starts the level. They also stand between a lost ship and the
-// restart of levels 2 to 4.
+// restart of levels 2 to 4, which shows no cleared level.
 void Scene4Frame(TMainForm& form);
 void Scene6Frame(TMainForm& form);
 void Scene8Frame(TMainForm& form);

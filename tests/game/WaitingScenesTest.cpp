@@ -140,14 +140,21 @@ INSTANTIATE_TEST_SUITE_P(Scenes, FirstFrameTest,
                                            FirstFrame{8, 3, {Cleared(3), kEntering4}}),
                          [](const auto& info) { return "Scene" + std::to_string(info.param.scene); });
 
-TEST_F(WaitingScenesTest, LevelClearLineNamesTheLevelAsItIs) {
+TEST_F(WaitingScenesTest, LevelClearLineNamesTheLevelClearedAndNoneOnARestart) {
   EXPECT_EQ(LevelClearText(1), "Level 1 Clear ");
   EXPECT_EQ(LevelClearText(3), "Level 3 Clear ");
-  // A restart of level 4 after a lost ship passes scene 8 with Level 4.
+  // A restart of level 4 after a lost ship passes scene 8 with Level 4:
+  // nothing was cleared.
   AsAfterALevel();
   Level = 4;
   Enter(8);
-  FrameShowing({{Cleared(4), kEntering4}, fsBold});
+  FrameShowing({{kEntering4}, fsBold});
+  Level = 2;
+  Enter(4);
+  FrameShowing({{kEntering2}, fsBold});
+  Level = 0;  // the digit key 6 at the start of a run
+  Enter(4);
+  FrameShowing({{Cleared(0), kEntering2}, fsBold});
 }
 
 // The blinking line shows for 300 ms and hides for 300 ms; the steady text
@@ -214,9 +221,9 @@ TEST_P(LeaveTest, OnAFreshPressOfTheFirstButton) {
 INSTANTIATE_TEST_SUITE_P(
     Scenes, LeaveTest,
     ::testing::Values(Leave{3, 200, {"sound:SceneMov", "fade:0:300", "scene:1", "stop:bossdead", "sound:music"}},
-                      Leave{4, 50, {"sound:SceneMov", "fade:0:300", "scene:5"}},
-                      Leave{6, 50, {"sound:SceneMov", "fade:0:300", "scene:7"}},
-                      Leave{8, 50, {"sound:SceneMov", "fade:0:300", "scene:9"}},
+                      Leave{4, 50, {"sound:SceneMov", "fade:0:300", "scene:5", "stop:bossdead", "sound:music"}},
+                      Leave{6, 50, {"sound:SceneMov", "fade:0:300", "scene:7", "stop:bossdead", "sound:music"}},
+                      Leave{8, 50, {"sound:SceneMov", "fade:0:300", "scene:9", "stop:bossdead", "sound:music"}},
                       Leave{10, 1100, {"sound:SceneMov", "fade:0:300", "end"}}),
     [](const auto& info) { return "Scene" + std::to_string(info.param.scene); });
 
