@@ -1,14 +1,17 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "BossCases.h"
 #include "sprites/TBakuhatu.h"
+#include "sprites/TPlayerSprite.h"
 
 namespace {
 
-// Stands in for the player's shot: on its move it takes its place on its
-// target, then hits every enemy it touches and dies, as the player's shot
-// does.
+// Stands in for the player's shot where a test needs it on a chosen pixel of
+// the boss: the real shot flies on in the same pass in which the boss sways.
+// On its move it takes its place on its target, then hits every enemy it
+// touches and dies, as the player's shot does.
 class TTestShot : public TImageSprite {
  public:
   explicit TTestShot(TSpriteEngine& engine) : TImageSprite(engine) { SetImage(Game().Image("Bounce")); }
@@ -45,6 +48,13 @@ class BossKill : public BossFixture<Fixture> {
   void WearDown() {
     while (this->boss->Life > 1) this->boss->Hit();
     Events();
+  }
+  // A boss that has fought for a while, killed.
+  void KillAfter(int frames) {
+    this->SpawnAndHalt();
+    this->Frames(frames);
+    WearDown();
+    this->boss->Hit();
   }
 
   std::vector<std::string> KillEvents() {
@@ -137,10 +147,7 @@ TEST_P(BossKillInAWindowTest, TheFlashesReturnAtOnce) {
 // the shared generator; the boss stays where it died, still animating.
 TEST_P(BossKillTest, ExplosionsAreScatteredOverTheBossAboveEverything) {
   const BossCase& c = GetParam();
-  SpawnAndHalt();
-  Frames(30);
-  WearDown();
-  boss->Hit();
+  KillAfter(30);
   const double x = boss->X, y = boss->Y;
   ResetRandomSeed();
   Frame();
@@ -167,9 +174,7 @@ TEST_P(BossKillTest, ExplosionsAreScatteredOverTheBossAboveEverything) {
 
 TEST_P(BossKillTest, AsksForTheNextScene657FramesAfterTheExplosions) {
   const BossCase& c = GetParam();
-  SpawnAndHalt();
-  WearDown();
-  boss->Hit();
+  KillAfter(0);
   Frame();
   ASSERT_EQ(Explosions().size(), 21u);
   const std::uint8_t sceneBefore = form->NextScene;
@@ -236,6 +241,31 @@ TEST_P(BossKillTest, AShotThroughTheTransparentCornerMisses) {
   ASSERT_LT(inner->dy, boss->Height);
   Frame();
   EXPECT_EQ(boss->Life, life - 2);
+}
+
+// The boss's shots are its own sprites: killing the boss does not stop them.
+TEST_P(BossKillTest, ShotsInFlightAfterTheKillStillDestroyTheShip) {
+  SpawnAndHalt();
+  Frames(8);
+  const std::vector<TEnemyTama*> shots = EnemyShots();
+  ASSERT_EQ(shots.size(), 1u);
+  auto* ship = Engine().Create<TPlayerSprite>();
+  ship->Y = shots[0]->Y - ship->Height / 2;
+  const double shipRight = ship->X + ship->Width;
+  WearDown();
+  boss->Hit();
+  ASSERT_EQ(boss->Mode, 2);
+  Events();
+  int frames = 0;
+  while (ship->PlayerState == TPlayerSprite::Flying && frames < 100) {
+    Frame();
+    ++frames;
+  }
+  EXPECT_EQ(ship->PlayerState, TPlayerSprite::Exploding);
+  EXPECT_EQ(EnemyShots().size(), 1u) << "the shot flies on past the ship";
+  EXPECT_LT(shots[0]->X, shipRight) << "it was the shot that struck";
+  const std::vector<std::string> events = Events();
+  EXPECT_EQ(std::count(events.begin(), events.end(), "sound:Explosion"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bosses, BossKillTest, ::testing::ValuesIn(kBossCases), CaseName);
