@@ -2,19 +2,16 @@
 
 #include "assets/Catalogue.h"
 #include "platform/ComponentError.h"
-#include "platform/TRegistry.h"
 #include "platform/VirtualKeys.h"
 #include "shell/GameState.h"
 #include "shell/LoadingForm.h"
+#include "shell/WebAddress.h"
 
 TMainForm* MainForm = nullptr;
 
 GameServices& Game() { return *MainForm; }
 
 namespace {
-// Where the maker's page address is kept; the command line can override it.
-const char* const kWebKey = "\\Software\\Vostrak\\Web";
-
 const char* const kStory =
     "RezavAvizer Mapushaneden yeni çıkmıştır.\r"
     "Zibbolere Tepesi atan Kahramanimiz cinnet geçirir ve bütün zibboleri öldürmeye başlar.\r"
@@ -150,16 +147,11 @@ void TMainForm::TheZibboRure1Click() {
   application_.Devices().ui.ShowMessage(application_.Title, kStory);
 }
 
-void TMainForm::VostrakPelliwick1Click() {
-  std::string address = options_.webAddress;
-  if (address.empty()) {
-    TRegistry settings = TRegistry::ForCurrentUser();
-    if (settings.OpenKey(kWebKey, false) && settings.ValueExists("Address")) address = settings.ReadString("Address");
-  }
-  // The original handed "start " plus the address to a command line, where
-  // an address could run a command; the browser gets it as one argument.
-  if (!address.empty()) application_.Devices().ui.OpenUrl(address);
-}
+std::string TMainForm::WebAddress() const { return LookUpWebAddress(options_.webAddress); }
+
+// The original handed "start " plus the address to a command line, where an
+// address could run a command; the browser gets it as one argument.
+void TMainForm::VostrakPelliwick1Click() { application_.Devices().ui.OpenUrl(WebAddress()); }
 
 void TMainForm::dxdrawInitializing() { application_.Devices().ui.SetBorderless(dxdraw.FullScreen()); }
 

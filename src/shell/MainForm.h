@@ -105,6 +105,8 @@ class TMainForm final : public GameServices {
   void Sleep(std::uint32_t milliseconds) override { SystemClock().Sleep(milliseconds); }
   EventLog& Events() { return application_.Events; }
   std::string Caption() const { return caption_; }
+  // The maker's page, as the menu opens it and the game end names it.
+  std::string WebAddress() const;
 
   // A window-system message for this form: keys, characters, menu commands.
   void HandleMessage(const UiEvent& event);

@@ -23,19 +23,19 @@ const Layer kStreet{"TScrollBackground", "cadde", -5, 0, 0, 1.1, 0, true};
 Layer Light(double x) { return {"TScrollBackground", "trf", 5, x, 325, 3.0, 0, false}; }
 Layer Tree(double x, int z) { return {"TScrollBackground", "tree", z, x, 125, 5.0, 0, false}; }
 
-struct SetUp {
+struct SceneLayout {
   std::uint8_t scene;
   std::int16_t level;  // 0: a scene that is not a level
   std::vector<std::string> events;
   std::vector<Layer> layers;
 };
 
-class SceneSetUpTest : public GameFixture, public ::testing::WithParamInterface<SetUp> {};
+class SceneSetUpTest : public GameFixture, public ::testing::WithParamInterface<SceneLayout> {};
 
 // What a scene's set-up leaves: the level state, the sounds, then the ship
 // (in a level) and the layers with their pictures and settings, in order.
 TEST_P(SceneSetUpTest, LeavesTheLevelStateAndLaysTheShipAndTheLayersInOrder) {
-  const SetUp& s = GetParam();
+  const SceneLayout& s = GetParam();
   Level = 7;
   Lives = 1;
   Weapon = 2;
@@ -83,15 +83,16 @@ TEST_P(SceneSetUpTest, LeavesTheLevelStateAndLaysTheShipAndTheLayersInOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Scenes, SceneSetUpTest,
     ::testing::Values(
-        SetUp{2, 1, {"scene:2"},
+        SceneLayout{2, 1, {"scene:2"},
               {kSun, kBand, kStreet, Light(655), Light(1100), Tree(2000, 5), Tree(3000, 5), Tree(1000, 6)}},
-        SetUp{5, 2, {"scene:5", "stop:bossdead", "sound:music"},
+        SceneLayout{5, 2, {"scene:5", "stop:bossdead", "sound:music"},
               {kSun, kBand, kStreet, Light(655), Light(2400), Light(1500), Tree(2500, 5), Tree(1200, 5),
                Tree(6000, 5), Tree(5000, 5), Tree(3000, 5), Tree(2000, 5), Tree(1000, 6)}},
-        SetUp{7, 3, {"scene:7", "stop:bossdead", "sound:music"}, {kSun, kStreet}},
-        SetUp{9, 4, {"scene:9", "stop:bossdead", "sound:music"}, {kSun}},
-        SetUp{6, 0, {"scene:6"}, {{"TScrollBackground", "butted", -5, 100, 110, 0, 0, false}}},
-        SetUp{10, 0, {"scene:10"}, {{"TScrollBackground", "scape", -5, 0, 0, 2.0, -2.0, true}}}));
+        SceneLayout{7, 3, {"scene:7", "stop:bossdead", "sound:music"}, {kSun, kStreet}},
+        SceneLayout{9, 4, {"scene:9", "stop:bossdead", "sound:music"}, {kSun}},
+        SceneLayout{6, 0, {"scene:6"}, {{"TScrollBackground", "butted", -5, 100, 110, 0, 0, false}}},
+        SceneLayout{10, 0, {"scene:10"}, {{"TScrollBackground", "scape", -5, 0, 0, 2.0, -2.0, true}}}),
+    [](const auto& info) { return "Scene" + std::to_string(info.param.scene); });
 
 class LevelFrameTest : public GameFixture {
  protected:

@@ -82,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
         TableShape{Level3Spawns, {{"TEnemyUFO", 7}, {"TEnemyAttacker", 11}, {"TEnemyV", 2}, {"TEnemyBoss3", 1}},
                    "TEnemyBoss3", 1500},
         TableShape{Level4Spawns, {{"TEnemyUFO", 7}, {"TEnemyAttacker", 11}, {"TEnemyV", 2}, {"TEnemyBoss4", 1}},
-                   "TEnemyBoss4", 1500}));
+                   "TEnemyBoss4", 1500}),
+    [](const auto& info) { return "Level" + std::to_string(info.index + 1); });
 
 // The scripts run forward in time but for one row: level 2's row 69 comes
 // after row 68 with an earlier frame.

@@ -66,9 +66,9 @@ class MenuKeys(unittest.TestCase):
         run = zibbo.run("1 menu VostrakPelliwick1\n", frames=3, settings='[Software\\Vostrak\\Web]\n"Address"="https://vostrak.example/?a=1&b=2; rm -rf x"\n')
         self.assertIn("open:https://vostrak.example/?a=1&b=2; rm -rf x", run.frame(1)["events"])
 
-    def test_web_page_without_an_address_does_nothing(self):
+    def test_web_page_without_an_address_is_the_projects_page(self):
         run = zibbo.run("1 menu VostrakPelliwick1\n", frames=3)
-        self.assertFalse([e for e in run.events() if e.startswith("open:")])
+        self.assertEqual([e for e in run.events() if e.startswith("open:")], ["open:https://example.org/"])
 
     def test_exit_from_the_menu_ends_the_program(self):
         run = zibbo.run("2 menu GameExit\n", frames=100)
