@@ -2,7 +2,6 @@
 
 #include "assets/Catalogue.h"
 #include "platform/ComponentError.h"
-#include "platform/TRegistry.h"
 #include "platform/VirtualKeys.h"
 #include "shell/GameState.h"
 #include "shell/LoadingForm.h"
@@ -12,9 +11,6 @@ TMainForm* MainForm = nullptr;
 GameServices& Game() { return *MainForm; }
 
 namespace {
-// Where the maker's page address is kept; the command line can override it.
-const char* const kWebKey = "\\Software\\Vostrak\\Web";
-
 const char* const kStory =
     "RezavAvizer Mapushaneden yeni çıkmıştır.\r"
     "Zibbolere Tepesi atan Kahramanimiz cinnet geçirir ve bütün zibboleri öldürmeye başlar.\r"
@@ -151,15 +147,20 @@ void TMainForm::TheZibboRure1Click() {
 }
 
 void TMainForm::VostrakPelliwick1Click() {
-  std::string address = options_.webAddress;
-  if (address.empty()) {
-    TRegistry settings = TRegistry::ForCurrentUser();
-    if (settings.OpenKey(kWebKey, false) && settings.ValueExists("Address")) address = settings.ReadString("Address");
-  }
+  const WebAddress page = WebPage();
   // The original handed "start " plus the address to a command line, where
-  // an address could run a command; the browser gets it as one argument.
-  if (!address.empty()) application_.Devices().ui.OpenUrl(address);
+  // an address could run a command; the browser gets it as one argument,
+  // and only when it is a web address at all.
+  if (!page.acceptable) {
+    application_.MessageBox(RefusedWebAddressMessage(page));
+    return;
+  }
+  if (!application_.Devices().ui.OpenUrl(page.text))
+    application_.MessageBox("No web browser could be started for " + page.text +
+                            ": the program xdg-open (Debian package xdg-utils) was not found.");
 }
+
+WebAddress TMainForm::WebPage() const { return LookUpWebAddress(options_.webAddress); }
 
 void TMainForm::dxdrawInitializing() { application_.Devices().ui.SetBorderless(dxdraw.FullScreen()); }
 

@@ -15,6 +15,7 @@
 #include "platform/TMenuItem.h"
 #include "platform/TSpriteEngine.h"
 #include "shell/GameOptions.h"
+#include "shell/WebAddress.h"
 #include "sprites/GameServices.h"
 
 // Input state bits the game reads.
@@ -108,6 +109,8 @@ class TMainForm final : public GameServices {
   void Sleep(std::uint32_t milliseconds) override { SystemClock().Sleep(milliseconds); }
   EventLog& Events() { return application_.Events; }
   std::string Caption() const { return caption_; }
+  // The maker's page as the menu item and the ending name it.
+  WebAddress WebPage() const;
 
   // A window-system message for this form: keys, characters, menu commands.
   void HandleMessage(const UiEvent& event);

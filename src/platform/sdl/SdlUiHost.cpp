@@ -74,7 +74,7 @@ void SdlUiHost::ShowMessage(std::string_view caption, std::string_view text) {
   game_.Invalidate();
 }
 
-void SdlUiHost::OpenUrl(const std::string& url) { OpenUrlInBrowser(url); }
+bool SdlUiHost::OpenUrl(const std::string& url) { return OpenUrlInBrowser(url); }
 
 std::optional<UiEvent> SdlUiHost::PollEvent() {
   if (pending_.empty()) Pump();
