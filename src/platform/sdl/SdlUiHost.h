@@ -7,6 +7,7 @@
 
 #include "platform/UiHost.h"
 #include "platform/sdl/FocusTracker.h"
+#include "platform/sdl/PadDigitText.h"
 #include "platform/sdl/SdlGameWindow.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlKeyMap.h"
@@ -64,6 +65,7 @@ class SdlUiHost : public UiHost {
   std::unique_ptr<SdlLoadingWindow> loading_;
   std::deque<UiEvent> pending_;
   FocusTracker focus_;
+  PadDigitText padText_;
   bool loadingPressed_ = false;
   bool ending_ = false;  // a quit or a close waits in the queue: an open menu lets go
   std::uint32_t lastRedraw_ = 0;
