@@ -1,10 +1,10 @@
 #include "scenes/Dialogue.h"
 
+#include "platform/Colors.h"
 #include "platform/TCanvas.h"
 
 namespace {
 
-constexpr std::uint32_t clBlue = 0xFF0000, clRed = 0x0000FF;  // Windows colours: red in the low byte
 constexpr int kLineY = 415, kLineSize = 10;
 
 struct Window {

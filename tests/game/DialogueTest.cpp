@@ -3,10 +3,9 @@
 #include <string>
 
 #include "GameFixture.h"
+#include "platform/Colors.h"
 
 namespace {
-
-constexpr std::uint32_t kBlue = 0xFF0000, kRed = 0x0000FF;  // Windows colours
 
 struct Moment {
   std::int32_t levelFrame;
@@ -30,10 +29,10 @@ TEST_P(DialogueWindowTest, OneLineAtATimeInItsSpeakersColour) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, DialogueWindowTest,
-                         ::testing::Values(Moment{-1, 0, 0}, Moment{49, 0, 0}, Moment{50, 1, kBlue},
-                                           Moment{200, 1, kBlue}, Moment{201, 0, 0}, Moment{1199, 0, 0},
-                                           Moment{1200, 2, kBlue}, Moment{1300, 2, kBlue}, Moment{1301, 3, kRed},
-                                           Moment{1400, 3, kRed}, Moment{1401, 4, kBlue}, Moment{1550, 4, kBlue},
+                         ::testing::Values(Moment{-1, 0, 0}, Moment{49, 0, 0}, Moment{50, 1, clBlue},
+                                           Moment{200, 1, clBlue}, Moment{201, 0, 0}, Moment{1199, 0, 0},
+                                           Moment{1200, 2, clBlue}, Moment{1300, 2, clBlue}, Moment{1301, 3, clRed},
+                                           Moment{1400, 3, clRed}, Moment{1401, 4, clBlue}, Moment{1550, 4, clBlue},
                                            Moment{1551, 0, 0}, Moment{100000, 0, 0}),
                          [](const auto& info) {
                            const std::int32_t f = info.param.levelFrame;

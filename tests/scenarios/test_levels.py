@@ -208,8 +208,10 @@ class LostShip(unittest.TestCase):
         lost = first_frame(run, lambda f: "scene:6" in f["events"])
         self.assertGreater(lost["score"], 0)
         self.assertEqual(lost["lives"], 1)
-        again = zibbo.run(script + f"{lost['frame'] + 5} type 3\n", frames=lost["frame"] + 6)
-        frame = again.frame(lost["frame"] + 5)
+        # Scene 6 leads back into level 3 on the first button.
+        back = lost["frame"] + 5
+        again = zibbo.run(script + f"{back} hold Z\n", frames=back + 1)
+        frame = again.frame(back)
         self.assertEqual((frame["scene"], frame["score"], frame["lives"]), (7, lost["score"], 1))
         self.assertEqual([e for e in since(frame["events"], "scene:7") if e.startswith(("sound:", "stop:"))],
                          MUSIC_AGAIN)
