@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::uint32_t kWhiteColorRef = 0xFFFFFF;
 constexpr int kExplosions = 21;
-// BossTime passes this 657 moves after the explosions' move.
+// At 16 a move, BossTime passes this 657 moves after the explosions' move.
 constexpr std::int32_t kWaitAfterKill = 10500;
 
 }  // namespace
