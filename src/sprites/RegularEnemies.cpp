@@ -4,6 +4,7 @@
 
 #include "shell/GameState.h"
 #include "shell/Trig256.h"
+#include "sprites/Animation.h"
 #include "sprites/GameServices.h"
 
 namespace {
@@ -31,11 +32,8 @@ constexpr RegularEnemyKind kV{"enemyv", SpeedUp};
 }  // namespace
 
 TRegularEnemy::TRegularEnemy(TSpriteEngine& engine, const RegularEnemyKind& kind) : TEnemy(engine), kind_(kind) {
-  SetImage(Game().Image(kind.image));
+  StartAnimation(*this, kind.image, true, 0.015);
   SetZ(1);
-  AnimFrames = Image()->FrameCount();
-  AnimLoop = true;
-  AnimStep = 0.015;
 }
 
 void TRegularEnemy::OnMove(int moveCount) {
@@ -60,11 +58,7 @@ void TRegularEnemy::Damaged(bool killed) {
   Mode = Dying;
   MoveTime = 0;
   Game().AddScore(kKillScore);
-  SetImage(Game().Image(kDeathImages.at(std::size_t(Weapon))));
-  AnimFrames = Image()->FrameCount();
-  AnimLoop = false;
-  AnimStep = 0.01;
-  AnimPosition = 0;
+  StartAnimation(*this, kDeathImages.at(std::size_t(Weapon)), false, 0.01);
 }
 
 TEnemyUFO::TEnemyUFO(TSpriteEngine& engine) : TRegularEnemy(engine, kUFO) {}

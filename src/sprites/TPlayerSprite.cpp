@@ -4,6 +4,7 @@
 
 #include "platform/TSpriteEngine.h"
 #include "shell/GameState.h"
+#include "sprites/Animation.h"
 #include "sprites/GameServices.h"
 #include "sprites/TEnemy.h"
 #include "sprites/TTamaSprite.h"
@@ -27,13 +28,10 @@ std::uint8_t RestartScene(std::int16_t level) {
 }  // namespace
 
 TPlayerSprite::TPlayerSprite(TSpriteEngine& engine) : TImageSprite(engine) {
-  SetImage(Game().Image("Machine"));
+  StartAnimation(*this, "Machine", true, 0.015);
   X = 20;
   Y = 240 - Height / 2;
   SetZ(0);
-  AnimFrames = Image()->FrameCount();
-  AnimLoop = true;
-  AnimStep = 0.015;
 }
 
 void TPlayerSprite::OnMove(int moveCount) {
@@ -102,11 +100,7 @@ void TPlayerSprite::OnCollide(TSprite* other, bool& /*stop: never set*/) {
   CanCollide = false;
   MoveTime = 0;
   PlayerState = Exploding;
-  SetImage(Game().Image("Explosion"));
-  AnimFrames = Image()->FrameCount();
-  AnimLoop = false;
-  AnimStep = 0.015;
-  AnimPosition = 0;
+  StartAnimation(*this, "Explosion", false, 0.015);
 }
 
 void TPlayerSprite::AppendTraceFields(std::string& json) const {

@@ -5,6 +5,7 @@
 
 #include "platform/TSpriteEngine.h"
 #include "shell/GameState.h"
+#include "sprites/Animation.h"
 #include "sprites/GameServices.h"
 #include "sprites/TEnemyTama.h"
 #include "sprites/TPlayerSprite.h"
@@ -25,12 +26,9 @@ constexpr double kFieldRight = 640;
 
 TTamaSprite::TTamaSprite(TSpriteEngine& engine) : TImageSprite(engine) {
   const WeaponShot& weapon = kWeaponShots.at(std::size_t(Weapon));
-  SetImage(Game().Image(weapon.image));
+  StartAnimation(*this, weapon.image, true, 0.015);
   if (!weapon.sound.empty()) Game().PlaySound(weapon.sound, false);
   SetZ(1);
-  AnimFrames = Image()->FrameCount();
-  AnimLoop = true;
-  AnimStep = 0.015;
 }
 
 TTamaSprite::~TTamaSprite() {
