@@ -41,8 +41,8 @@ std::string GameEndWebLine(const std::string& address) {
 }
 
 // The back buffer is not cleared: where the texture is transparent, what it
-// held before shows through. "GAME END" comes before the brush is set, so it is drawn with the brush as
-// the last scene left it.
+// held before shows through. "GAME END" comes before the brush is set, so it
+// is drawn with the brush as the last scene left it.
 void GameEndFrame(TMainForm& form) {
   form.SpriteEngine.MovePass(16);
   form.SpriteEngine.DeadPass();
