@@ -89,18 +89,22 @@ class WholeGame(unittest.TestCase):
         # reached with the digit keys from a level of known number: the same
         # picture for the same level, another for another.
         starts = dict((scene, p) for p, scene in scene_changes(self.game))
-        for scene, digit, cleared, other in ((4, "6", 1, 3), (8, "8", 3, 2)):
+        cases = ((4, "6", 1, 3), (8, "8", 3, 2))
+        firsts = [starts[scene] + 1 for scene, *_ in cases]
+        shots = screens(WHOLE_GAME, firsts)
+        for (scene, digit, cleared, other), first in zip(cases, firsts):
             with self.subTest(scene=scene):
-                first = starts[scene] + 1
-                game = shot(WHOLE_GAME, first)
-                self.assertEqual(game, shot(f"3 type {cleared}\n5 type {digit}\n", 5), f"Level {cleared} Clear")
-                self.assertNotEqual(game, shot(f"3 type {other}\n5 type {digit}\n", 5), f"not Level {other}")
+                self.assertEqual(shots[first], screens(f"3 type {cleared}\n5 type {digit}\n", [5])[5],
+                                 f"Level {cleared} Clear")
+                self.assertNotEqual(shots[first], screens(f"3 type {other}\n5 type {digit}\n", [5])[5],
+                                    f"not Level {other}")
 
 
-def shot(script, at):
-    """The screen after pass `at` of a run of the script."""
-    run = zibbo.run(script, frames=at + 1, args=["--screenshot", f"{at}:{{dir}}/shot.png"])
-    return png_image.read_rgb(os.path.join(run.workdir, "shot.png"))[2]
+def screens(script, passes):
+    """The screen after each of the passes in one run of the script."""
+    args = [a for p in passes for a in ("--screenshot", f"{p}:{{dir}}/{p}.png")]
+    run = zibbo.run(script, frames=max(passes) + 1, args=args)
+    return {p: png_image.read_rgb(os.path.join(run.workdir, f"{p}.png"))[2] for p in passes}
 
 
 def first_frame_of(run, scene, after=0):
