@@ -62,7 +62,6 @@ char CharacterOfKey(int virtualKey, unsigned shift) {
   if (shift & (ssAlt | ssCtrl)) return 0;
   if (virtualKey >= 'A' && virtualKey <= 'Z') return char((shift & ssShift) ? virtualKey : virtualKey - 'A' + 'a');
   if (virtualKey >= '0' && virtualKey <= '9' && !(shift & ssShift)) return char(virtualKey);
-  if (virtualKey >= VK_NUMPAD0 && virtualKey <= VK_NUMPAD0 + 9) return char('0' + virtualKey - VK_NUMPAD0);
   if (virtualKey == VK_SPACE || virtualKey == VK_RETURN || virtualKey == VK_ESCAPE) return char(virtualKey);
   return 0;
 }

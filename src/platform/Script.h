@@ -33,7 +33,8 @@ std::vector<ScriptEvent> LoadScript(const std::string& path);
 int KeyCodeOf(const std::string& name);
 // The key that types a character, for "type" lines; 0 if none.
 int KeyCodeOfCharacter(char c);
-// The character a press of the key types with those modifiers; 0 for none.
+// The character a press of the key types with those modifiers; 0 for none,
+// as for the numeric pad's digits (IsNumericPadDigit).
 char CharacterOfKey(int virtualKey, unsigned shift);
 // The script's name of a virtual key; empty when a script cannot name it.
 std::string KeyNameOf(int virtualKey);

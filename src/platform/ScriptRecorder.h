@@ -36,7 +36,7 @@ class ScriptRecorder : public UiHost {
   WindowPlacement Placement() override { return inner_.Placement(); }
   void SetPlacement(const WindowPlacement& placement) override { inner_.SetPlacement(placement); }
   void ShowMessage(std::string_view caption, std::string_view text) override { inner_.ShowMessage(caption, text); }
-  void OpenUrl(const std::string& url) override { inner_.OpenUrl(url); }
+  bool OpenUrl(const std::string& url) override { return inner_.OpenUrl(url); }
   std::optional<UiEvent> PollEvent() override;
   void Idle(std::optional<std::uint32_t> deadline) override { inner_.Idle(deadline); }
   void EndPass(bool ranFrame) override;

@@ -5,7 +5,6 @@
 #include "platform/VirtualKeys.h"
 #include "shell/GameState.h"
 #include "shell/LoadingForm.h"
-#include "shell/WebAddress.h"
 
 TMainForm* MainForm = nullptr;
 
@@ -147,11 +146,21 @@ void TMainForm::TheZibboRure1Click() {
   application_.Devices().ui.ShowMessage(application_.Title, kStory);
 }
 
-std::string TMainForm::WebAddress() const { return LookUpWebAddress(options_.webAddress); }
+void TMainForm::VostrakPelliwick1Click() {
+  const WebAddress page = WebPage();
+  // The original handed "start " plus the address to a command line, where
+  // an address could run a command; the browser gets it as one argument,
+  // and only when it is a web address at all.
+  if (!page.acceptable) {
+    application_.MessageBox(RefusedWebAddressMessage(page));
+    return;
+  }
+  if (!application_.Devices().ui.OpenUrl(page.text))
+    application_.MessageBox("No web browser could be started for " + page.text +
+                            ": the program xdg-open (Debian package xdg-utils) was not found.");
+}
 
-// The original handed "start " plus the address to a command line, where an
-// address could run a command; the browser gets it as one argument.
-void TMainForm::VostrakPelliwick1Click() { application_.Devices().ui.OpenUrl(WebAddress()); }
+WebAddress TMainForm::WebPage() const { return LookUpWebAddress(options_.webAddress); }
 
 void TMainForm::dxdrawInitializing() { application_.Devices().ui.SetBorderless(dxdraw.FullScreen()); }
 

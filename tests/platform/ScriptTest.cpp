@@ -102,7 +102,7 @@ TEST(ScriptTest, CharacterTypedByAWholeKeyPress) {
   };
   const Case cases[] = {{'K', 0, 'k'},         {'K', ssShift, 'K'},  {'7', 0, '7'},        {'7', ssShift, 0},
                         {VK_ESCAPE, 0, 27},    {VK_RETURN, 0, 13},   {VK_RETURN, ssAlt, 0}, {'X', ssCtrl, 0},
-                        {VK_F4, 0, 0},         {VK_UP, 0, 0},        {VK_NUMPAD0 + 3, 0, '3'}};
+                        {VK_F4, 0, 0},         {VK_UP, 0, 0},        {VK_NUMPAD0 + 3, 0, 0}};
   for (const Case& c : cases) EXPECT_EQ(CharacterOfKey(c.key, c.shift), c.typed) << c.key << " " << c.shift;
 }
 

@@ -1,4 +1,5 @@
-"""--export-assets writes every picture and sound; each file is checked here with a reader of our own."""
+"""--export-assets writes every picture and sound, the loading picture and the menu glyphs included;
+each file is checked here with a reader of our own."""
 import os
 import struct
 import subprocess
@@ -15,6 +16,12 @@ PICTURES = {
     "bck": (1608, 121, 8, 0), "bounce2": (19, 5, 8, 1), "bounceh": (2400, 67, 24, 0), "Burn": (520, 82, 24, 0),
     "boss2": (598, 120, 24, 0), "steel": (128, 128, 8, 0), "scape": (128, 128, 8, 0), "enemyv": (354, 125, 8, 0),
     "butted": (668, 164, 24, 0), "plive": (28, 32, 8, 0), "shock": (306, 129, 8, 0), "elec": (600, 33, 8, 0),
+}
+# The pictures outside the image list, by their path below the folder.
+OTHER_PICTURES = {
+    "loading": (442, 284, 8, 0), "glyphs/OptionFullScreen": (16, 16, 24, 0),
+    "glyphs/VostrakPelliwick1": (16, 16, 24, 0), "glyphs/OptionSound": (16, 16, 8, 0),
+    "glyphs/TheZibboRure1": (16, 16, 4, 0),
 }
 # name: (channels, rate, bits, data bytes)
 SOUNDS = {
@@ -59,8 +66,15 @@ class ExportedAssets(unittest.TestCase):
         result = subprocess.run([zibbo.BINARY, "--export-assets", cls.dir], capture_output=True, text=True, timeout=120)
         assert result.returncode == 0, result.stdout + result.stderr
 
+    def test_nothing_is_left_out_and_nothing_else_is_written(self):
+        written = {os.path.relpath(os.path.join(folder, name), self.dir)
+                   for folder, _, names in os.walk(self.dir) for name in names}
+        expected = ({name + ".bmp" for name in PICTURES} | {name + ".wav" for name in SOUNDS}
+                    | {path + ".bmp" for path in OTHER_PICTURES} | {"contact-sheet.png"})
+        self.assertEqual(written, expected)
+
     def test_every_picture_has_its_size_depth_and_compression(self):
-        for name, (width, height, bits, compression) in PICTURES.items():
+        for name, (width, height, bits, compression) in {**PICTURES, **OTHER_PICTURES}.items():
             with self.subTest(name):
                 bmp = read_bmp(os.path.join(self.dir, name + ".bmp"))
                 self.assertEqual(bmp["magic"], b"BM")
@@ -72,6 +86,7 @@ class ExportedAssets(unittest.TestCase):
                 if bits == 8:
                     self.assertEqual(len(bmp["table"]), 1024)
                     self.assertEqual(bmp["offset"], 54 + 1024)
+        self.assertEqual(read_bmp(os.path.join(self.dir, "loading.bmp"))["real_size"], 127174)
 
     def test_six_pictures_share_one_colour_table(self):
         tables = {name: read_bmp(os.path.join(self.dir, name + ".bmp"))["table"] for name in SHARED_TABLE}

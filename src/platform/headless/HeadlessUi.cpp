@@ -24,8 +24,9 @@ void HeadlessUi::ShowMessage(std::string_view caption, std::string_view text) {
   messages_ << caption << ": " << text << '\n';
 }
 
-void HeadlessUi::OpenUrl(const std::string& url) {
+bool HeadlessUi::OpenUrl(const std::string& url) {
   if (events_) events_->Add("open:" + url);
+  return true;
 }
 
 void HeadlessUi::Expand(const ScriptEvent& event) {

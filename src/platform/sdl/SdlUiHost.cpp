@@ -74,7 +74,7 @@ void SdlUiHost::ShowMessage(std::string_view caption, std::string_view text) {
   game_.Invalidate();
 }
 
-void SdlUiHost::OpenUrl(const std::string& url) { OpenUrlInBrowser(url); }
+bool SdlUiHost::OpenUrl(const std::string& url) { return OpenUrlInBrowser(url); }
 
 std::optional<UiEvent> SdlUiHost::PollEvent() {
   if (pending_.empty()) Pump();
@@ -235,6 +235,8 @@ void SdlUiHost::OnWindowEvent(const SDL_WindowEvent& event) {
 }
 
 void SdlUiHost::OnKeyDown(const SDL_Event& event) {
+  const int virtualKey = keys_.VirtualKey(event.key.keysym.scancode);
+  padText_.KeyDown(virtualKey);
   if (MenuOpen()) {
     // ImGui reads the keys once a frame: a key let go before the next one
     // would never have been down.
@@ -242,7 +244,6 @@ void SdlUiHost::OnKeyDown(const SDL_Event& event) {
     RedrawNow();
     return;
   }
-  const int virtualKey = keys_.VirtualKey(event.key.keysym.scancode);
   const unsigned shift = ShiftStateOf(event.key.keysym.mod);
   SdlMenuBar* bar = ShownMenuBar();
   if (bar && (shift & ssAlt) && !(shift & ssCtrl) && bar->OpenByAccessLetter(virtualKey)) {
@@ -277,7 +278,8 @@ void SdlUiHost::OnKeyUp(const SDL_Event& event) {
 void SdlUiHost::OnText(const SDL_TextInputEvent& event) {
   // Alt+letter is a system key on Windows and types nothing; the menu's
   // letters are not the game's either.
-  if (MenuOpen() || (SDL_GetModState() & KMOD_LALT)) return;
+  const bool padDigit = !padText_.Keeps(event.text);
+  if (padDigit || MenuOpen() || (SDL_GetModState() & KMOD_LALT)) return;
   for (char typed : Cp1254FromUtf8(event.text)) {
     UiEvent character = Message(UiEvent::Type::Character);
     character.character = typed;
