@@ -112,7 +112,7 @@ class Screenshots(unittest.TestCase):
         self.assertEqual(run.status, 2)
         self.assertIn("cannot write " + os.path.join(run.workdir, "missing-folder", "shot.png"), run.stderr)
         self.assertIn("No such file or directory", run.stderr)
-        self.assertEqual(len(run.frames), 2, "the frames before the error are in the trace")
+        self.assertEqual([f["frame"] for f in run.frames], [0, 1, 2], "the frames up to the error are in the trace")
 
 
 class CommandLine(unittest.TestCase):
