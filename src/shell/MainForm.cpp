@@ -1,6 +1,8 @@
 #include "shell/MainForm.h"
 
 #include "assets/Catalogue.h"
+#include "assets/EmbeddedAssets.h"
+#include "platform/Bitmap.h"
 #include "platform/ComponentError.h"
 #include "platform/VirtualKeys.h"
 #include "shell/GameState.h"
@@ -67,10 +69,9 @@ void TMainForm::BuildMenu() {
   TMenuItem& about = MainMenu.Add("About1", "&About");
   TheZibboRure1 = &about.Add("TheZibboRure1", "Oyunun konusu", 0, [this] { TheZibboRure1Click(); });
   VostrakPelliwick1 = &about.Add("VostrakPelliwick1", "Visit Vostrak Web!", 0, [this] { VostrakPelliwick1Click(); });
-  OptionFullScreen->Glyph = "glyphs/OptionFullScreen.bmp";
-  OptionSound->Glyph = "glyphs/OptionSound.bmp";
-  TheZibboRure1->Glyph = "glyphs/TheZibboRure1.bmp";
-  VostrakPelliwick1->Glyph = "glyphs/VostrakPelliwick1.bmp";
+  // Each picture is named after its item.
+  for (TMenuItem* item : {OptionFullScreen, OptionSound, TheZibboRure1, VostrakPelliwick1})
+    item->Bitmap = DecodeBmp(EmbeddedFileData("glyphs/" + item->Name + ".bmp"));
 }
 
 void TMainForm::FormCreate() {
