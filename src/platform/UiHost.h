@@ -35,7 +35,9 @@ class UiHost {
 
   // A modal message box; returns when it is dismissed.
   virtual void ShowMessage(std::string_view caption, std::string_view text) = 0;
-  virtual void OpenUrl(const std::string& url) = 0;
+  // Hands the address to the desktop's web browser; false when no browser
+  // launcher could be started.
+  virtual bool OpenUrl(const std::string& url) = 0;
 
   // The next message, or none when the queue is empty.
   virtual std::optional<UiEvent> PollEvent() = 0;

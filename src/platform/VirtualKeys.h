@@ -23,3 +23,9 @@ enum VirtualKey : int {
   VK_F4 = 115,
   VK_F12 = 123,
 };
+
+// The digit keys of the numeric pad steer. With NumLock on, Windows had
+// them type their digit as well, and the original then took "6" for its
+// scene jump while the player steered right; here they type nothing, so
+// only the digits of the main row jump.
+inline bool IsNumericPadDigit(int virtualKey) { return virtualKey >= VK_NUMPAD0 && virtualKey <= VK_NUMPAD0 + 9; }

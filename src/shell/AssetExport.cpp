@@ -95,15 +95,18 @@ int ExportAssets(const std::string& dir, std::ostream& log) {
     log << "cannot create " << dir << ": " << error.message() << '\n';
     return 1;
   }
-  // The embedded files carry the catalogue's names already.
+  // The embedded files carry the catalogue's names already. The lists'
+  // pictures and sounds go side by side; the loading picture and the menu
+  // glyphs keep their own paths (loading.bmp, glyphs/NAME.bmp).
   bool ok = true;
   int pictures = 0, sounds = 0;
   for (const EmbeddedFile& file : EmbeddedFiles()) {
     const std::filesystem::path path(file.path);
-    const bool picture = path.parent_path() == "images", sound = path.parent_path() == "sounds";
-    if (!picture && !sound) continue;
-    ok &= WriteFile(root / path.filename(), file.data, log);
-    (picture ? pictures : sounds) += 1;
+    const bool listed = path.parent_path() == "images" || path.parent_path() == "sounds";
+    const std::filesystem::path target = root / (listed ? path.filename() : path);
+    std::filesystem::create_directories(target.parent_path(), error);
+    ok &= WriteFile(target, file.data, log);
+    (path.extension() == ".wav" ? sounds : pictures) += 1;
   }
 
   TDXImageList images;

@@ -1,8 +1,9 @@
 #include "shell/MainForm.h"
 
 #include "assets/Catalogue.h"
+#include "assets/EmbeddedAssets.h"
+#include "platform/Bitmap.h"
 #include "platform/ComponentError.h"
-#include "platform/TRegistry.h"
 #include "platform/VirtualKeys.h"
 #include "shell/GameState.h"
 #include "shell/LoadingForm.h"
@@ -12,9 +13,6 @@ TMainForm* MainForm = nullptr;
 GameServices& Game() { return *MainForm; }
 
 namespace {
-// Where the maker's page address is kept; the command line can override it.
-const char* const kWebKey = "\\Software\\Vostrak\\Web";
-
 const char* const kStory =
     "RezavAvizer Mapushaneden yeni çıkmıştır.\r"
     "Zibbolere Tepesi atan Kahramanimiz cinnet geçirir ve bütün zibboleri öldürmeye başlar.\r"
@@ -71,10 +69,9 @@ void TMainForm::BuildMenu() {
   TMenuItem& about = MainMenu.Add("About1", "&About");
   TheZibboRure1 = &about.Add("TheZibboRure1", "Oyunun konusu", 0, [this] { TheZibboRure1Click(); });
   VostrakPelliwick1 = &about.Add("VostrakPelliwick1", "Visit Vostrak Web!", 0, [this] { VostrakPelliwick1Click(); });
-  OptionFullScreen->Glyph = "glyphs/OptionFullScreen.bmp";
-  OptionSound->Glyph = "glyphs/OptionSound.bmp";
-  TheZibboRure1->Glyph = "glyphs/TheZibboRure1.bmp";
-  VostrakPelliwick1->Glyph = "glyphs/VostrakPelliwick1.bmp";
+  // Each picture is named after its item.
+  for (TMenuItem* item : {OptionFullScreen, OptionSound, TheZibboRure1, VostrakPelliwick1})
+    item->Bitmap = DecodeBmp(EmbeddedFileData("glyphs/" + item->Name + ".bmp"));
 }
 
 void TMainForm::FormCreate() {
@@ -151,15 +148,20 @@ void TMainForm::TheZibboRure1Click() {
 }
 
 void TMainForm::VostrakPelliwick1Click() {
-  std::string address = options_.webAddress;
-  if (address.empty()) {
-    TRegistry settings = TRegistry::ForCurrentUser();
-    if (settings.OpenKey(kWebKey, false) && settings.ValueExists("Address")) address = settings.ReadString("Address");
-  }
+  const WebAddress page = WebPage();
   // The original handed "start " plus the address to a command line, where
-  // an address could run a command; the browser gets it as one argument.
-  if (!address.empty()) application_.Devices().ui.OpenUrl(address);
+  // an address could run a command; the browser gets it as one argument,
+  // and only when it is a web address at all.
+  if (!page.acceptable) {
+    application_.MessageBox(RefusedWebAddressMessage(page));
+    return;
+  }
+  if (!application_.Devices().ui.OpenUrl(page.text))
+    application_.MessageBox("No web browser could be started for " + page.text +
+                            ": the program xdg-open (Debian package xdg-utils) was not found.");
 }
+
+WebAddress TMainForm::WebPage() const { return LookUpWebAddress(options_.webAddress); }
 
 void TMainForm::dxdrawInitializing() { application_.Devices().ui.SetBorderless(dxdraw.FullScreen()); }
 

@@ -4,6 +4,8 @@ import unittest
 
 import zibbo
 
+RIGHT = 1 << 3  # the input state bit of steering right
+
 
 class TypedCodes(unittest.TestCase):
     def test_kux_toggles_invulnerability_with_its_chime_each_time(self):
@@ -41,6 +43,17 @@ class DigitKeys(unittest.TestCase):
     def test_five_and_nine_do_nothing(self):
         run = zibbo.run("1 type 5\n2 type 9\n", frames=4)
         self.assertEqual({f["scene"] for f in run.frames}, {1})
+
+    def test_numeric_pad_digits_steer_and_never_jump(self):
+        # Each pad digit pressed whole, as NumLock on typed them, then pad 6
+        # held: right and only right, and the title stays; the main row's 6
+        # still jumps to scene 4.
+        presses = "".join(f"{pass_} key Num{digit}\n" for pass_, digit in enumerate(range(10), start=1))
+        run = zibbo.run(presses + "11 hold Num6\n13 release Num6\n14 type 6\n", frames=16)
+        self.assertEqual(run.status, 0, run.stderr)
+        self.assertEqual({f["scene"] for f in run.frames if f["frame"] < 14}, {1})
+        self.assertEqual([f["input"] for f in run.frames if f["frame"] in (11, 12)], [RIGHT, RIGHT])
+        self.assertEqual(run.frame(15)["scene"], 4)
 
 
 class FullScreenKeys(unittest.TestCase):

@@ -5,6 +5,11 @@ import unittest
 import zibbo
 
 
+def web_setting(address):
+    """The settings file's text that stores the web page address."""
+    return '[Software\\Vostrak\\Web]\n"Address"="' + address + '"\n'
+
+
 class FirstFrames(unittest.TestCase):
     def test_game_opens_on_the_title_in_full_screen_with_sound(self):
         run = zibbo.run(frames=5)
@@ -63,12 +68,28 @@ class MenuKeys(unittest.TestCase):
         self.assertIn("işte bööle...", message[0])
 
     def test_web_page_opens_the_stored_address_as_one_argument(self):
-        run = zibbo.run("1 menu VostrakPelliwick1\n", frames=3, settings='[Software\\Vostrak\\Web]\n"Address"="https://vostrak.example/?a=1&b=2; rm -rf x"\n')
-        self.assertIn("open:https://vostrak.example/?a=1&b=2; rm -rf x", run.frame(1)["events"])
+        address = "https://vostrak.example/?a=1&b=$(id)|x;y"
+        run = zibbo.run("1 menu VostrakPelliwick1\n", frames=3, settings=web_setting(address))
+        self.assertIn("open:" + address, run.frame(1)["events"])
 
-    def test_web_page_without_an_address_does_nothing(self):
+    def test_web_page_without_an_address_opens_the_default(self):
         run = zibbo.run("1 menu VostrakPelliwick1\n", frames=3)
-        self.assertFalse([e for e in run.events() if e.startswith("open:")])
+        self.assertIn("open:https://example.org/", run.frame(1)["events"])
+
+    def test_web_page_from_the_command_line_comes_first(self):
+        run = zibbo.run("1 menu VostrakPelliwick1\n", frames=3, settings=web_setting("https://stored.example/"),
+                        args=["--web-address", "http://given.example/"])
+        self.assertEqual([e for e in run.events() if e.startswith("open:")], ["open:http://given.example/"])
+
+    def test_web_page_refuses_what_is_not_a_web_address(self):
+        for address in ("-h", "/etc/passwd", "file:///etc/passwd", "javascript:alert(1)"):
+            with self.subTest(address):
+                run = zibbo.run("1 menu VostrakPelliwick1\n", frames=3, settings=web_setting(address))
+                self.assertFalse([e for e in run.events() if e.startswith("open:")])
+                message = [e for e in run.frame(1)["events"] if e.startswith("message:")]
+                self.assertEqual(len(message), 1)
+                self.assertIn('[Software\\Vostrak\\Web] "Address"', message[0])
+                self.assertEqual(run.status, 0, run.stderr)
 
     def test_exit_from_the_menu_ends_the_program(self):
         run = zibbo.run("2 menu GameExit\n", frames=100)
@@ -106,6 +127,13 @@ class Screenshots(unittest.TestCase):
         self.assertEqual(run.status, 0, run.stderr)
         with open(os.path.join(run.workdir, "shot.png"), "rb") as f:
             self.assertEqual(f.read(8), b"\x89PNG\r\n\x1a\n")
+
+    def test_a_screenshot_that_cannot_be_written_ends_the_run_with_an_error(self):
+        run = zibbo.run(frames=30, args=["--screenshot", "2:{dir}/missing-folder/shot.png"])
+        self.assertEqual(run.status, 2)
+        self.assertIn("cannot write " + os.path.join(run.workdir, "missing-folder", "shot.png"), run.stderr)
+        self.assertIn("No such file or directory", run.stderr)
+        self.assertEqual([f["frame"] for f in run.frames], [0, 1, 2], "the frames up to the error are in the trace")
 
 
 class CommandLine(unittest.TestCase):

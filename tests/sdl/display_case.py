@@ -2,23 +2,11 @@
 (Xvfb): each test gets the display and a folder for the game to run in."""
 import os
 import shutil
-import sys
 import tempfile
 import unittest
 
 import game_process
 import virtual_display
-
-SKIPPED = 77  # CTest's SKIP_RETURN_CODE for these tests
-
-
-def main():
-    """Runs the tests of the __main__ module, or skips them all where the display's tools are missing."""
-    missing = virtual_display.missing_tools()
-    if missing:
-        print("skipped: " + ", ".join(missing) + " not installed")
-        sys.exit(SKIPPED)
-    unittest.main()
 
 
 class DisplayCase(unittest.TestCase):
@@ -43,3 +31,6 @@ class DisplayCase(unittest.TestCase):
         if not isinstance(found, virtual_display.Window):
             self.fail(f"no window {name!r}, {game.report()}")
         return found
+
+    def window_picture(self, window):
+        return self.display.screen().crop(window.x, window.y, window.width, window.height)

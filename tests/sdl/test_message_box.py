@@ -43,8 +43,7 @@ class MessageBox(display_case.DisplayCase):
         self.bar = 0 if loading else self.window.height - FRAME_HEIGHT * scale
 
     def picture(self):
-        w = self.window
-        return self.display.screen().crop(w.x, w.y, w.width, w.height)
+        return self.window_picture(self.window)
 
     def find(self, text, picture=None):
         return rendered_text.find(picture or self.picture(), text, menu_size(self.scale), TEXT)
@@ -156,4 +155,4 @@ class MessageBox(display_case.DisplayCase):
 
 
 if __name__ == "__main__":
-    display_case.main()
+    virtual_display.run_tests()

@@ -6,10 +6,13 @@ import os
 import select
 import shutil
 import subprocess
+import sys
+import unittest
 
 import pictures
 
 TOOLS = ("Xvfb", "xdotool")
+SKIPPED = 77  # CTest's SKIP_RETURN_CODE for these tests
 WIDTH, HEIGHT = 1280, 1024
 
 Window = collections.namedtuple("Window", "x y width height")
@@ -87,7 +90,26 @@ class VirtualDisplay:
         self._xdotool("mousemove", "--sync", str(x), str(y))
         self._xdotool("click", "1")
 
+    def focus(self, name):
+        """Gives the keyboard focus to the shown window whose title has name in
+        it, leaving the pointer where it is; False when there is none."""
+        found = self._xdotool("search", "--onlyvisible", "--name", name).stdout.split()
+        return bool(found) and self._xdotool("windowfocus", "--sync", found[0]).returncode == 0
+
+    def move_pointer(self, x, y):
+        self._xdotool("mousemove", "--sync", str(x), str(y))
+
     def key(self, action, key):
         """A key goes down ("keydown"), up ("keyup") or both ("key"), into the
         window that has the focus."""
         return self._xdotool(action, key).returncode == 0
+
+
+def run_tests():
+    """Runs the module's tests where Xvfb and xdotool are installed; elsewhere
+    exits with CTest's status for a skipped test."""
+    missing = missing_tools()
+    if missing:
+        print("skipped: " + ", ".join(missing) + " not installed")
+        sys.exit(SKIPPED)
+    unittest.main(module="__main__")

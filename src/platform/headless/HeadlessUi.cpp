@@ -24,8 +24,9 @@ void HeadlessUi::ShowMessage(std::string_view caption, std::string_view text) {
   messages_ << caption << ": " << text << '\n';
 }
 
-void HeadlessUi::OpenUrl(const std::string& url) {
+bool HeadlessUi::OpenUrl(const std::string& url) {
   if (events_) events_->Add("open:" + url);
+  return true;
 }
 
 void HeadlessUi::Expand(const ScriptEvent& event) {
@@ -58,11 +59,15 @@ void HeadlessUi::Expand(const ScriptEvent& event) {
       Queue(key(UiEvent::Type::KeyUp, event.key, event.shift));
       break;
     }
+    case ScriptEvent::Kind::Repeat:
+      Queue(key(UiEvent::Type::KeyDown, event.key, event.shift));
+      break;
     case ScriptEvent::Kind::Type:
     case ScriptEvent::Kind::Char:
+    case ScriptEvent::Kind::CharCode:
       for (char c : event.text) {
-        const int code = KeyCodeOfCharacter(c);
         const bool pressKeys = event.kind == ScriptEvent::Kind::Type;
+        const int code = pressKeys ? KeyCodeOfCharacter(c) : 0;
         if (pressKeys) Queue(key(UiEvent::Type::KeyDown, code));
         UiEvent typed;
         typed.type = UiEvent::Type::Character;

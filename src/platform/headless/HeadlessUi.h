@@ -37,7 +37,7 @@ class HeadlessUi : public UiHost {
   WindowPlacement Placement() override { return placement_; }
   void SetPlacement(const WindowPlacement& placement) override { placement_ = placement; }
   void ShowMessage(std::string_view caption, std::string_view text) override;
-  void OpenUrl(const std::string& url) override;
+  bool OpenUrl(const std::string& url) override;
   std::optional<UiEvent> PollEvent() override;
   void Idle(std::optional<std::uint32_t> deadline) override;
   void EndPass(bool ranFrame) override;

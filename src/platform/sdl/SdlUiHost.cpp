@@ -107,7 +107,7 @@ void SdlUiHost::ReportWithoutWindow(const std::string& caption, const std::strin
   if (HasDisplay()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption.c_str(), text.c_str(), nullptr);
 }
 
-void SdlUiHost::OpenUrl(const std::string& url) { OpenUrlInBrowser(url); }
+bool SdlUiHost::OpenUrl(const std::string& url) { return OpenUrlInBrowser(url); }
 
 std::optional<UiEvent> SdlUiHost::PollEvent() {
   if (pending_.empty()) Pump();
@@ -275,6 +275,8 @@ void SdlUiHost::OnWindowEvent(const SDL_WindowEvent& event) {
 }
 
 void SdlUiHost::OnKeyDown(const SDL_Event& event) {
+  const int virtualKey = keys_.VirtualKey(event.key.keysym.scancode);
+  padText_.KeyDown(virtualKey);
   if (box_) {
     // A key held from before the box repeats; only a new press answers it.
     if (!event.key.repeat) box_->Press(event.key.keysym.scancode);
@@ -287,7 +289,6 @@ void SdlUiHost::OnKeyDown(const SDL_Event& event) {
     RedrawNow();
     return;
   }
-  const int virtualKey = keys_.VirtualKey(event.key.keysym.scancode);
   const unsigned shift = ShiftStateOf(event.key.keysym.mod);
   SdlMenuBar* bar = ShownMenuBar();
   if (bar && (shift & ssAlt) && !(shift & ssCtrl) && bar->OpenByAccessLetter(virtualKey)) {
@@ -324,7 +325,8 @@ void SdlUiHost::OnKeyUp(const SDL_Event& event) {
 void SdlUiHost::OnText(const SDL_TextInputEvent& event) {
   // Alt+letter is a system key on Windows and types nothing; the menu's
   // letters are not the game's either.
-  if (box_ || MenuOpen() || (SDL_GetModState() & KMOD_LALT)) return;
+  const bool padDigit = !padText_.Keeps(event.text);
+  if (box_ || padDigit || MenuOpen() || (SDL_GetModState() & KMOD_LALT)) return;
   for (char typed : Cp1254FromUtf8(event.text)) {
     UiEvent character = Message(UiEvent::Type::Character);
     character.character = typed;

@@ -7,6 +7,7 @@
 
 #include "platform/UiHost.h"
 #include "platform/sdl/FocusTracker.h"
+#include "platform/sdl/PadDigitText.h"
 #include "platform/sdl/SdlGameWindow.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlKeyMap.h"
@@ -32,7 +33,7 @@ class SdlUiHost : public UiHost {
   WindowPlacement Placement() override;
   void SetPlacement(const WindowPlacement& placement) override;
   void ShowMessage(std::string_view caption, std::string_view text) override;
-  void OpenUrl(const std::string& url) override;
+  bool OpenUrl(const std::string& url) override;
   std::optional<UiEvent> PollEvent() override;
   void Idle(std::optional<std::uint32_t> deadline) override;
   void EndPass(bool ranFrame) override;
@@ -69,6 +70,7 @@ class SdlUiHost : public UiHost {
   std::unique_ptr<SdlLoadingWindow> loading_;
   std::deque<UiEvent> pending_;
   FocusTracker focus_;
+  PadDigitText padText_;
   bool loadingPressed_ = false;
   bool ending_ = false;  // a quit or a close waits in the queue: an open menu lets go
   std::uint32_t lastRedraw_ = 0;
