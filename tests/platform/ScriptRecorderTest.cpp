@@ -7,6 +7,7 @@
 
 #include "platform/Script.h"
 #include "platform/VirtualKeys.h"
+#include "../fixtures/ScratchFolder.h"
 
 namespace {
 
@@ -75,7 +76,9 @@ class ScriptRecorderTest : public ::testing::Test {
     return text.str();
   }
 
-  const std::string path = ::testing::TempDir() + "/recorded.txt";
+  // A folder of each test's own: CTest runs the tests of this file side by side.
+  ScratchFolder folder;
+  const std::string path = (folder / "recorded.txt").string();
 };
 
 TEST_F(ScriptRecorderTest, WritesAScriptThatReplaysWhatThePlayerDid) {
