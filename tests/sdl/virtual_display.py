@@ -82,6 +82,10 @@ class VirtualDisplay:
             return None
         return Window(*(int(fields[key]) for key in keys))
 
+    def keys(self, *names):
+        """Presses and releases each key (X key names: Num_Lock, KP_6, 6...) in turn."""
+        self._xdotool("key", "--delay", "50", *names)
+
     def click(self, x, y):
         """A left click at x, y on the screen, after the pointer moved there."""
         self._xdotool("mousemove", "--sync", str(x), str(y))
