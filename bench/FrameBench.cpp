@@ -1,10 +1,18 @@
 // The cost of one frame of the game loop on the headless backend: the scene
-// routine, the flip and the palette conversion of the shown picture.
+// routine, the flip and the palette conversion of the shown picture. The
+// whole-frame benchmarks time every frame on its own and report, beside
+// Google Benchmark's mean, the median and the worst frame.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <sstream>
+#include <vector>
 
+#include "bosses/Bosses.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "shell/GameState.h"
 #include "shell/MainForm.h"
 
 namespace {
@@ -21,13 +29,104 @@ struct Game {
     form.FormCreate();
   }
   ~Game() { MainForm = nullptr; }
+
+  void Frame() { form.DXTimerTimer(0); }
+  // The fire button held, as a player holds it through a level.
+  void HoldFire() { static_cast<ScriptedInput&>(backend.Devices().input).Press('Z'); }
 };
+
+double ThreadCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+// Times frames one by one: CPU time of this thread, which the other loads
+// of a shared machine do not inflate, and wall time.
+class FrameTimes {
+ public:
+  template <class Step>
+  void Time(benchmark::State& state, Step&& step) {
+    const double cpuStart = ThreadCpuSeconds();
+    const auto wallStart = std::chrono::steady_clock::now();
+    step();
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
+    const double cpu = ThreadCpuSeconds() - cpuStart;
+    state.SetIterationTime(cpu);
+    cpu_.push_back(cpu * 1e6);
+    wall_.push_back(wall.count() * 1e6);
+  }
+  void Report(benchmark::State& state) {
+    Report(state, cpu_, "cpu");
+    Report(state, wall_, "wall");
+  }
+
+ private:
+  static void Report(benchmark::State& state, std::vector<double>& micros, const char* kind) {
+    if (micros.empty()) return;
+    std::sort(micros.begin(), micros.end());
+    state.counters[std::string("median_") + kind + "_us"] = micros[micros.size() / 2];
+    state.counters[std::string("worst_") + kind + "_us"] = micros.back();
+  }
+  std::vector<double> cpu_, wall_;
+};
+
+constexpr int kFramesTimed = 3000;
 
 void BM_TitleFrame(benchmark::State& state) {
   Game game;
-  for (auto _ : state) game.form.DXTimerTimer(0);
+  FrameTimes times;
+  for (auto _ : state) times.Time(state, [&] { game.Frame(); });
+  times.Report(state);
 }
-BENCHMARK(BM_TitleFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_TitleFrame)->Unit(benchmark::kMicrosecond)->Iterations(kFramesTimed)->UseManualTime();
+
+// Level 2 from LevelFrame 1000 to 1100, its densest run of enemies, with the
+// fire button held and the ship in god mode so that it lives through it.
+// Between runs the level starts again and plays up to frame 1000 untimed.
+void BM_Level2BusiestFrames(benchmark::State& state) {
+  Game game;
+  GodMode = true;
+  game.HoldFire();
+  FrameTimes times;
+  for (auto _ : state) {
+    if (game.form.Scene != 5 || game.form.LevelFrame >= 1100) {
+      game.form.StartScene(5);
+      while (game.form.LevelFrame < 1000) game.Frame();
+    }
+    times.Time(state, [&] { game.Frame(); });
+  }
+  times.Report(state);
+  GodMode = false;
+}
+BENCHMARK(BM_Level2BusiestFrames)->Unit(benchmark::kMicrosecond)->Iterations(kFramesTimed)->UseManualTime();
+
+// The first boss killed on level 1, its 21 explosions looping over it while
+// it waits out its 657 frames; the frames after the kill are timed, 600 a
+// run. The spawn table is spent, so the boss, its explosions, the ship and
+// the street are all there is.
+void BM_BossExplosionFrames(benchmark::State& state) {
+  Game game;
+  TEnemy* boss = nullptr;
+  int framesLeft = 0;
+  FrameTimes times;
+  for (auto _ : state) {
+    if (framesLeft == 0) {
+      game.form.StartScene(2);
+      game.form.SpawnIndex = 58;
+      boss = game.form.SpriteEngine.Create<TEnemyBoss>();
+      boss->X = 448;
+      boss->Y = 200;
+      while (boss->Life > 0) boss->Hit();
+      game.Frame();  // the explosions
+      framesLeft = 600;
+    }
+    times.Time(state, [&] { game.Frame(); });
+    --framesLeft;
+  }
+  times.Report(state);
+}
+BENCHMARK(BM_BossExplosionFrames)->Unit(benchmark::kMicrosecond)->Iterations(kFramesTimed)->UseManualTime();
 
 void BM_FlipAndPaletteConversion(benchmark::State& state) {
   Game game;

@@ -24,7 +24,7 @@ Picture8::Picture8(const DecodedBitmap& bitmap, const PaletteTable& palette, boo
     int first = 0, end = width_;
     while (first < end && !m[first]) ++first;
     while (end > first && !m[end - 1]) --end;
-    rowSpans_[std::size_t(y)] = {first, end};
+    rowSpans_[std::size_t(y)] = {first, end, std::all_of(m + first, m + end, [](std::uint8_t k) { return k != 0; })};
   }
 }
 
@@ -51,6 +51,10 @@ void Picture8::Draw(Surface8& dest, const Rect& src, int dx, int dy) const {
     }
     const RowSpan span = rowSpans_[std::size_t(y)];
     const int left = std::max(span.first, s.left), right = std::min(span.end, s.right);
+    if (span.solid) {
+      if (right > left) std::memcpy(out + left, in + left, std::size_t(right - left));
+      continue;
+    }
     const std::uint8_t* m = mask_.data() + std::size_t(y) * width_;
     int x = left;
     for (; x + 8 <= right; x += 8) {

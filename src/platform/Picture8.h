@@ -9,7 +9,9 @@
 // A picture converted for the 8-bit display: a palette index per pixel and,
 // for keyed pictures, a mask byte per pixel (0xFF opaque, 0 transparent) and
 // each row's span from its first to its last opaque pixel, so a keyed blit
-// selects whole words through the mask and skips transparent margins.
+// selects whole words through the mask and skips transparent margins. A row
+// whose span has no hole is copied straight, as an unkeyed row is: the
+// street and the sky bands are keyed only along their top edge.
 class Picture8 {
  public:
   Picture8() = default;
@@ -34,6 +36,7 @@ class Picture8 {
   std::vector<std::uint8_t> mask_;
   struct RowSpan {
     int first, end;  // end exclusive; first == end for a row without opaque pixels
+    bool solid;      // every pixel from first to end is opaque
   };
   std::vector<RowSpan> rowSpans_;
 };

@@ -93,15 +93,19 @@ std::vector<ScriptEvent> ParseScript(const std::string& text, const std::string&
     event.line = lineNumber;
     std::string argument;
     words >> argument;
-    if (verb == "hold" || verb == "release" || verb == "key") {
-      event.kind = verb == "hold" ? ScriptEvent::Kind::Hold
+    if (verb == "hold" || verb == "release" || verb == "key" || verb == "repeat") {
+      // "repeat" is a key's auto-repeat: one more key-down message while it
+      // is held, for recordings.
+      event.kind = verb == "hold"      ? ScriptEvent::Kind::Hold
                    : verb == "release" ? ScriptEvent::Kind::Release
-                                       : ScriptEvent::Kind::Key;
+                   : verb == "key"     ? ScriptEvent::Kind::Key
+                                       : ScriptEvent::Kind::Repeat;
       event.key = KeyCodeOf(argument);
       if (event.key == 0) fail("unknown key '" + argument + "'");
       std::string modifier;
       while (words >> modifier) {
-        if (event.kind != ScriptEvent::Kind::Key) fail("modifiers go with 'key' only");
+        if (event.kind != ScriptEvent::Kind::Key && event.kind != ScriptEvent::Kind::Repeat)
+          fail("modifiers go with 'key' and 'repeat' only");
         if (modifier == "alt") event.shift |= ssAlt;
         else if (modifier == "shift") event.shift |= ssShift;
         else if (modifier == "ctrl") event.shift |= ssCtrl;
@@ -116,6 +120,13 @@ std::vector<ScriptEvent> ParseScript(const std::string& text, const std::string&
       if (event.text.empty()) fail("'" + verb + "' needs some text");
       for (char c : event.text)
         if (KeyCodeOfCharacter(c) == 0) fail(std::string("cannot type '") + c + "'");
+    } else if (verb == "char-code") {
+      // Any typed byte by its code: spaces, punctuation, letters beyond A-Z.
+      event.kind = ScriptEvent::Kind::CharCode;
+      if (argument.empty() || argument.size() > 3 || argument.find_first_not_of("0123456789") != std::string::npos ||
+          std::stoi(argument) > 255)
+        fail("'char-code' takes a character code from 0 to 255, not '" + argument + "'");
+      event.text = std::string(1, char(std::stoi(argument)));
     } else if (verb == "menu") {
       event.kind = ScriptEvent::Kind::Menu;
       event.text = argument;
@@ -131,7 +142,8 @@ std::vector<ScriptEvent> ParseScript(const std::string& text, const std::string&
       fail("unknown event '" + verb + "'");
     }
     std::string extra;
-    if (verb != "type" && verb != "char" && verb != "key" && (words >> extra)) fail("unexpected '" + extra + "'");
+    if (verb != "type" && verb != "char" && verb != "key" && verb != "repeat" && (words >> extra))
+      fail("unexpected '" + extra + "'");
     events.push_back(std::move(event));
   }
   return events;

@@ -7,12 +7,14 @@
 
 // One line of an input script: what happens at the start of a pass.
 struct ScriptEvent {
-  enum class Kind { Hold, Release, Type, Char, Key, Menu, ClickLoadingCancel, ClickLoadingLabel, Deactivate, Activate };
+  enum class Kind {
+    Hold, Release, Type, Char, CharCode, Key, Repeat, Menu, ClickLoadingCancel, ClickLoadingLabel, Deactivate, Activate
+  };
   int pass = 0;  // loading timer steps for the clicks, game passes for the rest
   Kind kind = Kind::Key;
-  int key = 0;           // virtual-key code (Hold, Release, Key)
-  unsigned shift = 0;    // modifiers (Key)
-  std::string text;      // Type, Char: the characters; Menu: the item's name
+  int key = 0;           // virtual-key code (Hold, Release, Key, Repeat)
+  unsigned shift = 0;    // modifiers (Key, Repeat)
+  std::string text;      // Type, Char, CharCode: the characters; Menu: the item's name
   int line = 0;
 };
 

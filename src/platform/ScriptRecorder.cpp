@@ -1,10 +1,41 @@
 #include "platform/ScriptRecorder.h"
 
-#include "platform/Script.h"
+#include <cctype>
 
-ScriptRecorder::ScriptRecorder(UiHost& inner, const std::string& path) : inner_(inner), out_(path) {
-  out_ << "# recorded by zibbo-rure --record; replay with --headless --skip-loading --script\n";
+#include "platform/Script.h"
+#include "platform/VirtualKeys.h"
+
+namespace {
+
+// Keys whose key-down message does something of its own, so that their
+// auto-repeat counts: the menu's function keys, Esc and Alt+Enter.
+bool RepeatCounts(int virtualKey) {
+  return (virtualKey >= VK_F1 && virtualKey <= VK_F12) || virtualKey == VK_ESCAPE || virtualKey == VK_RETURN;
 }
+
+std::string Modifiers(unsigned shift) {
+  std::string words;
+  if (shift & ssAlt) words += " alt";
+  if (shift & ssShift) words += " shift";
+  if (shift & ssCtrl) words += " ctrl";
+  return words;
+}
+
+}  // namespace
+
+ScriptRecorder::ScriptRecorder(UiHost& inner, const std::string& path, bool startWindowed)
+    : inner_(inner), out_(path) {
+  out_ << "# recorded by zibbo-rure --record; replay with --headless --skip-loading --script FILE,\n"
+          "# and add --verify to check that the game still plays the same\n";
+  checks_.Display(startWindowed);
+}
+
+void ScriptRecorder::CheckFrame(std::uint32_t digest, std::string state) {
+  frameDigest_ = digest;
+  lastState_ = std::move(state);
+}
+
+void ScriptRecorder::Finish() { checks_.End(pass_, lastState_); }
 
 void ScriptRecorder::CreateGameWindow(TMainMenu& menu) {
   inner_.CreateGameWindow(menu);
@@ -22,7 +53,10 @@ std::optional<UiEvent> ScriptRecorder::PollEvent() {
 
 void ScriptRecorder::EndPass(bool ranFrame) {
   inner_.EndPass(ranFrame);
-  if (gameWindow_) ++pass_;
+  if (!gameWindow_) return;
+  checks_.Pass(pass_, ranFrame ? frameDigest_ : std::nullopt);
+  frameDigest_.reset();
+  ++pass_;
 }
 
 std::string ScriptRecorder::LineFor(const UiEvent& event, int pass) {
@@ -30,14 +64,12 @@ std::string ScriptRecorder::LineFor(const UiEvent& event, int pass) {
   switch (event.type) {
     case UiEvent::Type::KeyDown: {
       const std::string name = KeyNameOf(event.key);
-      if (name.empty() || held_.count(event.key) || pressed_.count(event.key)) return "";
+      if (name.empty()) return "";
+      if (held_.count(event.key) || pressed_.count(event.key))
+        return RepeatCounts(event.key) ? at + "repeat " + name + Modifiers(event.shift) : "";
       if (event.shift & (ssAlt | ssCtrl)) {
         pressed_.insert(event.key);
-        std::string line = at + "key " + name;
-        if (event.shift & ssAlt) line += " alt";
-        if (event.shift & ssShift) line += " shift";
-        if (event.shift & ssCtrl) line += " ctrl";
-        return line;
+        return at + "key " + name + Modifiers(event.shift);
       }
       held_.insert(event.key);
       return at + "hold " + name;
@@ -46,16 +78,24 @@ std::string ScriptRecorder::LineFor(const UiEvent& event, int pass) {
       if (pressed_.erase(event.key)) return "";
       if (!held_.erase(event.key)) return "";
       return at + "release " + KeyNameOf(event.key);
-    case UiEvent::Type::Character:
-      // A space cannot stand alone on a line; it only resets the typed codes.
-      if (event.character == ' ' || KeyCodeOfCharacter(event.character) == 0) return "";
-      return at + "char " + std::string(1, event.character);
+    case UiEvent::Type::Character: {
+      // Letters and digits read as themselves; every other character, a
+      // space or a Turkish letter, by its code. Each one counts: it breaks
+      // off a code being typed.
+      const auto code = static_cast<unsigned char>(event.character);
+      if (std::isalnum(code) && code < 128) return at + "char " + std::string(1, event.character);
+      return at + "char-code " + std::to_string(code);
+    }
     case UiEvent::Type::MenuCommand:
       return at + "menu " + event.item;
     case UiEvent::Type::Activate:
       return at + "activate";
     case UiEvent::Type::Deactivate:
       return at + "deactivate";
+    // The window closed or the session ended: the menu's exit does the same.
+    case UiEvent::Type::CloseGameWindow:
+    case UiEvent::Type::Quit:
+      return at + "menu GameExit";
     default:
       return "";
   }

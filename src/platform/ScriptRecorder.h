@@ -1,18 +1,30 @@
 #pragma once
+#include <cstdint>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <string>
 
+#include "platform/ReplayChecks.h"
 #include "platform/UiHost.h"
 
 // Stands between the application and a real window system and writes what
 // the player does as a script that a headless run replays: keys held and
-// released, characters typed, menu commands and focus changes, each at the
-// pass of the message loop it came in.
+// released, characters typed, menu commands, focus changes and the end,
+// each at the pass of the message loop it came in. With it go the game's
+// own checks (ReplayChecks.h): a digest of every frame and the state at the
+// end, so the replay can tell where it stops playing the same.
 class ScriptRecorder : public UiHost {
  public:
-  ScriptRecorder(UiHost& inner, const std::string& path);
+  ScriptRecorder(UiHost& inner, const std::string& path, bool startWindowed);
   bool Good() const { return out_.good(); }
+  int Pass() const { return pass_; }
+
+  // What the frame that runs in this pass left: its digest, and its state in
+  // words for the end line.
+  void CheckFrame(std::uint32_t digest, std::string state);
+  // Writes the end line: the pass the run ended at and its last frame's state.
+  void Finish();
 
   void ShowLoadingWindow(const Surface8& picture, const PaletteTable& palette) override {
     inner_.ShowLoadingWindow(picture, palette);
@@ -35,6 +47,9 @@ class ScriptRecorder : public UiHost {
  private:
   UiHost& inner_;
   std::ofstream out_;
+  ReplayCheckWriter checks_{out_};
+  std::optional<std::uint32_t> frameDigest_;
+  std::string lastState_;
   bool gameWindow_ = false;
   int pass_ = 0;
   std::set<int> held_;     // keys recorded as held

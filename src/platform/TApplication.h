@@ -25,7 +25,12 @@ class TApplication {
   Backend& Devices() { return backend_; }
   bool Active() const { return active_; }
   bool Terminated() const { return terminated_; }
-  void Terminate() { terminated_ = true; }
+  // The message loop stops after the handler that asked; the trace of the
+  // frame that ends the program says "end".
+  void Terminate() {
+    if (!terminated_) Events.Add("end");
+    terminated_ = true;
+  }
 
   void AddTimer(TTimer& timer) { timers_.push_back(&timer); }
   void SetFrameTimer(TDXTimer* timer) { frameTimer_ = timer; }

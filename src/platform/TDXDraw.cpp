@@ -14,6 +14,9 @@ void TDXDraw::Initialize() {
   }
   surface_ = Surface8(width, height);
   front_ = Surface8(width, height);
+  // A new back buffer comes with a new canvas: the font and brush that the
+  // game set on the old one are gone, back to the framework's defaults.
+  canvas_ = TCanvas();
   canvas_.Bind(&surface_, &ColorTable);
   initializing_ = false;
   initialized_ = true;

@@ -48,6 +48,9 @@ class TDXDraw {
   bool CanPaletteAnimation() const { return CanDraw() && FullScreen() && Display.BitCount <= 8; }
 
   Surface8& Surface() { return surface_; }
+  // The back buffer's canvas. Its font and brush last from frame to frame
+  // while the display stays initialised; each initialisation starts a fresh
+  // canvas.
   TCanvas& Canvas() { return canvas_; }
   std::uint8_t ColorMatch(PaletteEntry colour) const;
 

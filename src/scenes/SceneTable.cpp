@@ -2,6 +2,11 @@
 
 #include <array>
 
+#include "scenes/GameEndScene.h"
+#include "scenes/GameOverScene.h"
+#include "scenes/LevelChangeScenes.h"
+#include "scenes/LevelScene.h"
+#include "scenes/Scenery.h"
 #include "scenes/TitleScene.h"
 #include "shell/MainForm.h"
 
@@ -13,15 +18,15 @@ void FreeAllSprites(TMainForm& form) { form.SpriteEngine.ClearSprites(); }
 
 constexpr std::array<SceneRoutines, 10> kScenes{{
     /* 1 title           */ {TitleStart, TitleFrame, FreeAllSprites},
-    /* 2 level 1         */ {nullptr, nullptr, FreeAllSprites},
-    /* 3 game over       */ {nullptr, nullptr, nullptr},
-    /* 4 enter level 2   */ {nullptr, nullptr, nullptr},
-    /* 5 level 2         */ {nullptr, nullptr, FreeAllSprites},
-    /* 6 enter level 3   */ {nullptr, nullptr, FreeAllSprites},
-    /* 7 level 3         */ {nullptr, nullptr, FreeAllSprites},
-    /* 8 enter level 4   */ {nullptr, nullptr, FreeAllSprites},
-    /* 9 level 4         */ {nullptr, nullptr, FreeAllSprites},
-    /* 10 ending         */ {nullptr, nullptr, nullptr},
+    /* 2 level 1         */ {StartLevel<1>, PlayLevel<1>, FreeAllSprites},
+    /* 3 game over       */ {nullptr, GameOverFrame, nullptr},
+    /* 4 enter level 2   */ {nullptr, Scene4Frame, nullptr},
+    /* 5 level 2         */ {StartLevel<2>, PlayLevel<2>, FreeAllSprites},
+    /* 6 enter level 3   */ {Scene6Start, Scene6Frame, FreeAllSprites},
+    /* 7 level 3         */ {StartLevel<3>, PlayLevel<3>, FreeAllSprites},
+    /* 8 enter level 4   */ {nullptr, Scene8Frame, FreeAllSprites},
+    /* 9 level 4         */ {StartLevel<4>, PlayLevel<4>, FreeAllSprites},
+    /* 10 ending         */ {Scene10Start, GameEndFrame, nullptr},
 }};
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "scenes/TitleScene.h"
 
+#include "platform/Colors.h"
+#include "scenes/WaitForButton.h"
 #include "shell/GameState.h"
 #include "shell/MainForm.h"
 #include "shell/Trig256.h"
@@ -7,8 +9,6 @@
 
 namespace {
 
-constexpr std::uint32_t clRed = 0x0000FF, clWhite = 0xFFFFFF;  // Windows colours: red in the low byte
-constexpr std::uint32_t kBlinkMilliseconds = 300;
 constexpr int kCreditsY = 440, kCreditsWrap = -470;
 constexpr int kLogoX = 156, kLogoY = 80, kLogoWavePeriod = 32;
 
@@ -17,13 +17,10 @@ void DrawLogo(TMainForm& form) {
                                           kLogoWavePeriod, LogoWavePhase(form.SceneTime));
 }
 
-// Both lines show for 300 ms, then neither for 300 ms, starting shown.
+// Both lines blink together.
 void DrawTitleLines(TCanvas& canvas, std::uint32_t sceneTime) {
-  if ((sceneTime / kBlinkMilliseconds) % 2 != 0) return;
-  canvas.Font.Name = "arial";
-  canvas.Font.Size = 30;
-  canvas.Font.Color = clRed;
-  canvas.TextOut(193, 280, "The Zibbo Rure");
+  if (!BlinkShown(sceneTime)) return;
+  DrawBlinkingLine(canvas, 193, 280, "The Zibbo Rure");
   canvas.Font.Size = 15;
   canvas.Font.Color = clWhite;
   canvas.TextOut(170, 350, "Caddedeki bütün Zibboleri Gebertin!");
@@ -85,10 +82,5 @@ void TitleFrame(TMainForm& form) {
   DrawCredits(canvas);
   canvas.Release();
 
-  if (form.DXInput.States & InputBit(InputButton1)) {
-    form.PlaySound("SceneMov", false);
-    form.FadeTo(0, 300);
-    form.Sleep(200);
-    form.StartScene(2);
-  }
+  if (LeaveOnFirstButton(form, 200)) form.StartScene(2);
 }

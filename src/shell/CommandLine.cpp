@@ -33,6 +33,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     else if (option == "--script") line.scriptPath = value();
     else if (option == "--trace") line.tracePath = value();
     else if (option == "--record") line.recordPath = value();
+    else if (option == "--verify") line.verify = true;
     else if (option == "--export-assets") line.exportDir = value();
     else if (option == "--web-address") line.game.webAddress = value();
     else if (option == "--frames") line.frames = ParseCount(option, value(), 0, 100000000);
@@ -48,8 +49,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       throw CommandLineError("unknown option '" + option + "' (see --help)");
     }
   }
-  if (!line.headless && (!line.scriptPath.empty() || !line.screenshots.empty()))
-    throw CommandLineError("--script and --screenshot go with --headless");
+  if (!line.headless && (!line.scriptPath.empty() || !line.screenshots.empty() || line.verify))
+    throw CommandLineError("--script, --screenshot and --verify go with --headless");
+  if (line.verify && line.scriptPath.empty()) throw CommandLineError("--verify needs the --script it checks");
   return line;
 }
 
@@ -67,7 +69,8 @@ std::string CommandLineHelp() {
       "  --soften-flashes     flashes and fades go at most half-way to their colour, for players\n"
       "                       sensitive to flashing light (stored: \"SoftenFlashes\"=dword:1)\n"
       "  --web-address URL    the page that \"Visit Vostrak Web!\" opens\n"
-      "  --record FILE        write what the player does as a script for --headless\n"
+      "  --record FILE        write what the player does as a script for --headless, with a digest of\n"
+      "                       every frame and the state at the end (in a headless run too)\n"
       "  --export-assets DIR  write every picture (.bmp) and sound (.wav), and a contact sheet, to DIR\n"
       "\n"
       "Headless runs (no window, no sound card, a virtual clock; the same script gives the same run):\n"
@@ -78,6 +81,9 @@ std::string CommandLineHelp() {
       "  --frames N           end after N passes of the game window\n"
       "  --trace FILE         write one JSON line per frame\n"
       "  --screenshot N:FILE  save the screen after pass N as a PNG (repeatable)\n"
+      "  --verify             check the replay of a recorded --script against its digests, in the\n"
+      "                       display mode it was recorded in; exit 3 naming the first frame that\n"
+      "                       differs\n"
       "\n"
       "  --help               show this text\n"
       "  --version            show the version\n";

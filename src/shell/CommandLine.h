@@ -18,6 +18,7 @@ struct CommandLine {
   std::string tracePath;
   std::vector<std::pair<int, std::string>> screenshots;  // pass, PNG path
   std::string recordPath;
+  bool verify = false;  // check the replay against the script's own checks
   std::string exportDir;
   int scale = 1;
   int fps = 60;

@@ -6,6 +6,7 @@
 #include "shell/GameState.h"
 #include "shell/LoadingForm.h"
 #include "shell/SoftFlashes.h"
+#include "shell/WebAddress.h"
 
 TMainForm* MainForm = nullptr;
 
@@ -148,12 +149,14 @@ void TMainForm::TheZibboRure1Click() {
   application_.Devices().ui.ShowMessage(application_.Title, kStory);
 }
 
+std::string TMainForm::WebAddress() const { return LookUpWebAddress(options_.webAddress); }
+
 void TMainForm::VostrakPelliwick1Click() {
-  const WebAddress page = WebPage();
+  const FoundWebAddress page = FindWebAddress(options_.webAddress);
   // The original handed "start " plus the address to a command line, where
   // an address could run a command; the browser gets it as one argument,
   // and only when it is a web address at all.
-  if (!page.acceptable) {
+  if (!IsBrowserAddress(page.text)) {
     application_.MessageBox(RefusedWebAddressMessage(page));
     return;
   }
@@ -161,8 +164,6 @@ void TMainForm::VostrakPelliwick1Click() {
     application_.MessageBox("No web browser could be started for " + page.text +
                             ": the program xdg-open (Debian package xdg-utils) was not found.");
 }
-
-WebAddress TMainForm::WebPage() const { return LookUpWebAddress(options_.webAddress); }
 
 void TMainForm::dxdrawInitializing() { application_.Devices().ui.SetBorderless(dxdraw.FullScreen()); }
 

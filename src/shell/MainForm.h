@@ -15,11 +15,7 @@
 #include "platform/TMenuItem.h"
 #include "platform/TSpriteEngine.h"
 #include "shell/GameOptions.h"
-#include "shell/WebAddress.h"
 #include "sprites/GameServices.h"
-
-// Input state bits the game reads.
-constexpr int InputUp = 0, InputDown = 1, InputLeft = 2, InputRight = 3, InputButton1 = 4;
 
 // The game window: owns every component and the game state of the frame
 // loop, and handles the menu, the display modes and the keys.
@@ -111,8 +107,8 @@ class TMainForm final : public GameServices {
   void Sleep(std::uint32_t milliseconds) override { SystemClock().Sleep(milliseconds); }
   EventLog& Events() { return application_.Events; }
   std::string Caption() const { return caption_; }
-  // The maker's page as the menu item and the ending name it.
-  WebAddress WebPage() const;
+  // The maker's page, as the menu opens it and the game end names it.
+  std::string WebAddress() const;
 
   // A window-system message for this form: keys, characters, menu commands.
   void HandleMessage(const UiEvent& event);

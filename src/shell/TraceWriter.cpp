@@ -67,13 +67,8 @@ void AppendSprite(std::string& json, const TSprite& sprite) {
   json += '}';
 }
 
-}  // namespace
-
-std::string TraceLine(TMainForm& form, int pass) {
-  std::string json = "{\"frame\":" + std::to_string(pass);
-  AppendField(json, "tick", form.SystemClock().TickCount());
-  AppendField(json, "scene", form.Scene);
-  AppendField(json, "scene_time", form.SceneTime);
+// The game state after the scene, in the trace's order.
+void AppendGameState(std::string& json, TMainForm& form) {
   AppendField(json, "level", Level);
   AppendField(json, "level_frame", form.LevelFrame);
   AppendField(json, "spawn_index", form.SpawnIndex);
@@ -82,6 +77,27 @@ std::string TraceLine(TMainForm& form, int pass) {
   AppendField(json, "weapon", Weapon);
   AppendField(json, "god", GodMode ? 1 : 0);
   AppendField(json, "input", static_cast<long long>(form.DXInput.States));
+}
+
+void AppendSprites(std::string& json, TMainForm& form) {
+  json += ",\"sprites\":[";
+  bool first = true;
+  for (const TSprite* sprite : form.SpriteEngine.Sprites()) {
+    if (!first) json += ',';
+    first = false;
+    AppendSprite(json, *sprite);
+  }
+  json += ']';
+}
+
+}  // namespace
+
+std::string TraceLine(TMainForm& form, int pass) {
+  std::string json = "{\"frame\":" + std::to_string(pass);
+  AppendField(json, "tick", form.SystemClock().TickCount());
+  AppendField(json, "scene", form.Scene);
+  AppendField(json, "scene_time", form.SceneTime);
+  AppendGameState(json, form);
   AppendField(json, "fps", form.DXTimer.FrameRate());
   json += ",\"options\":{\"fullscreen\":" + std::to_string(form.OptionFullScreen->Checked ? 1 : 0);
   AppendField(json, "sound", form.OptionSound->Checked ? 1 : 0);
@@ -96,14 +112,17 @@ std::string TraceLine(TMainForm& form, int pass) {
     first = false;
     AppendString(json, event);
   }
-  json += "],\"sprites\":[";
-  first = true;
-  for (const TSprite* sprite : form.SpriteEngine.Sprites()) {
-    if (!first) json += ',';
-    first = false;
-    AppendSprite(json, *sprite);
-  }
-  json += "]}";
+  json += "]";
+  AppendSprites(json, form);
+  json += '}';
+  return json;
+}
+
+std::string PlayState(TMainForm& form) {
+  std::string json = "{\"scene\":" + std::to_string(form.Scene);
+  AppendGameState(json, form);
+  AppendSprites(json, form);
+  json += '}';
   return json;
 }
 

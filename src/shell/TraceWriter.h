@@ -22,3 +22,8 @@ class TraceWriter {
 
 // The JSON object of one frame, without a line break.
 std::string TraceLine(TMainForm& form, int pass);
+
+// The part of a frame's trace that plays out the same on every backend: the
+// game state, the input and every sprite, without the clocks, the frame
+// rate, the options, the caption and the events.
+std::string PlayState(TMainForm& form);

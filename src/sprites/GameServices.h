@@ -6,6 +6,9 @@
 #include "platform/TDXImageList.h"
 #include "platform/TDXInput.h"
 
+// Input state bits the game reads.
+constexpr int InputUp = 0, InputDown = 1, InputLeft = 2, InputRight = 3, InputButton1 = 4;
+
 // What the game's sprites ask of the game window, and nothing more: pictures
 // and sounds by name, the score, the input states, the next scene, the
 // screen's fades and flashes, and the pauses after them. Sprites include this

@@ -1,32 +1,46 @@
 #pragma once
+#include <string_view>
+
 #include "sprites/TEnemy.h"
 
-// The three regular enemies. They differ only in picture and flying rule,
-// so they share one implementation; each keeps its own class for the spawn
-// tables and the trace.
-class TEnemyUFO : public TEnemy {
+class TRegularEnemy;
+
+// What sets one kind of regular enemy apart: its picture and how it flies.
+struct RegularEnemyKind {
+  std::string_view image;
+  // One step of flight; reads MoveTime before this move's increment.
+  void (*fly)(TRegularEnemy& enemy, int moveCount);
+};
+
+// The regular enemies: they enter from the right, fly left until they leave
+// the left edge, and die at the first hit, leaving a drifting corpse in the
+// picture of the weapon that killed them. Mode 0 flying, 2 dying.
+class TRegularEnemy : public TEnemy {
+ public:
+  enum : std::int32_t { Flying = 0, Dying = 2 };
+
+  TRegularEnemy(TSpriteEngine& engine, const RegularEnemyKind& kind);
+  void Damaged(bool killed) override;
+
+ protected:
+  void OnMove(int moveCount) override;
+
+ private:
+  const RegularEnemyKind& kind_;
+};
+
+// Each kind keeps its own class for the spawn tables and the trace.
+class TEnemyUFO : public TRegularEnemy {
  public:
   explicit TEnemyUFO(TSpriteEngine& engine);
-  void Damaged(bool killed) override;
-
- protected:
-  void OnMove(int moveCount) override;
 };
 
-class TEnemyAttacker : public TEnemy {
+class TEnemyAttacker : public TRegularEnemy {
  public:
   explicit TEnemyAttacker(TSpriteEngine& engine);
-  void Damaged(bool killed) override;
-
- protected:
-  void OnMove(int moveCount) override;
 };
 
-class TEnemyV : public TEnemy {
+class TEnemyV : public TRegularEnemy {
  public:
   explicit TEnemyV(TSpriteEngine& engine);
-  void Damaged(bool killed) override;
-
- protected:
-  void OnMove(int moveCount) override;
 };

@@ -9,10 +9,12 @@
 // dies on touching any collidable enemy unless god mode is on.
 class TPlayerSprite : public TImageSprite {
  public:
+  enum State : std::int32_t { Flying = 0, Exploding = 1, Gone = 2 };
+
   explicit TPlayerSprite(TSpriteEngine& engine);
 
   std::int32_t MoveTime = 0;      // move counts since creation or the last change of state to 1 or 2
-  std::int32_t PlayerState = 0;   // 0 flying, 1 exploding, 2 gone
+  std::int32_t PlayerState = Flying;
   std::int32_t ShotCount = 0;     // the ship's shots alive
   std::int32_t LastShotTime = 0;  // MoveTime when the ship last fired
 
@@ -21,4 +23,11 @@ class TPlayerSprite : public TImageSprite {
  protected:
   void OnMove(int moveCount) override;
   void OnCollide(TSprite* other, bool& stop) override;
+
+ private:
+  void Fly(int moveCount);
+  void Steer(double step);
+  void Fire();
+  // Asks for the scene that brings the player back, or game over.
+  void LeaveLevel();
 };

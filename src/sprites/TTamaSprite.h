@@ -9,7 +9,8 @@ class TPlayerSprite;
 class TTamaSprite : public TImageSprite {
  public:
   explicit TTamaSprite(TSpriteEngine& engine);
-  // Lowers the ship's ShotCount: the ship always outlives its shots.
+  // Lowers the ship's ShotCount: the ship always outlives its shots. A shot
+  // made without a ship (the original always had one) counts for no one.
   ~TTamaSprite() override;
 
   TPlayerSprite* Shooter = nullptr;

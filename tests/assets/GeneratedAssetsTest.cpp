@@ -232,6 +232,22 @@ TEST(Street, IsSolidBelowTheFarBand) {
   EXPECT_GT(keyedSky, 640 * 20) << "no sky for the far band and sun to show through";
 }
 
+// The status display draws the life icon without its key, so the icon must
+// fill its frame and leave only a thin fringe of magenta around itself.
+TEST(LifeIcon, FillsItsFrameLeavingAThinKeyFringe) {
+  const DecodedBitmap icon = DecodeBmp(EmbeddedFileData("images/plive.bmp"));
+  int key = 0;
+  for (int y = 0; y < icon.height; ++y)
+    for (int x = 0; x < icon.width; ++x) {
+      if (icon.RgbAt(x, y) != 0xFF00FFu) continue;
+      ++key;
+      const int fromEdge = std::min({x, y, icon.width - 1 - x, icon.height - 1 - y});
+      EXPECT_LE(fromEdge, 3) << "a key hole inside the icon at " << x << "," << y;
+    }
+  EXPECT_GE(key, 140);
+  EXPECT_LE(key, 170) << "about 153 key pixels";
+}
+
 // The menu takes a glyph's bottom-left pixel as its transparent colour.
 class MenuGlyph : public testing::TestWithParam<CataloguedPicture> {};
 

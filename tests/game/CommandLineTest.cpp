@@ -20,7 +20,8 @@ TEST(CommandLineTest, ReadsEveryOption) {
   const CommandLine line = ParseCommandLine({"--headless", "--script", "s.txt", "--frames", "90", "--trace", "t.jsonl",
                                              "--screenshot", "5:a.png", "--screenshot", "7:dir/b:c.png", "--window",
                                              "--no-sound", "--skip-loading", "--scale", "3", "--fps", "120",
-                                             "--web-address", "https://x.example", "--soften-flashes"});
+                                             "--web-address", "https://x.example", "--record", "r.txt", "--verify",
+                                             "--soften-flashes"});
   EXPECT_TRUE(line.headless);
   EXPECT_EQ(line.scriptPath, "s.txt");
   EXPECT_EQ(line.frames, 90);
@@ -31,6 +32,8 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_EQ(line.scale, 3);
   EXPECT_EQ(line.fps, 120);
   EXPECT_EQ(line.game.webAddress, "https://x.example");
+  EXPECT_EQ(line.recordPath, "r.txt");
+  EXPECT_TRUE(line.verify);
 }
 
 struct BadCase {
@@ -54,13 +57,15 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--frames", "ten"}, "whole number"}, BadCase{{"--scale", "0"}, "from 1 to 16"},
                       BadCase{{"--fps", "60x"}, "whole number"}, BadCase{{"--headless", "--screenshot", "a.png"}, "PASS:FILE"},
                       BadCase{{"--headless", "--screenshot", "3:"}, "PASS:FILE"},
-                      BadCase{{"--script", "s.txt"}, "go with --headless"}));
+                      BadCase{{"--script", "s.txt"}, "go with --headless"},
+                      BadCase{{"--verify"}, "go with --headless"},
+                      BadCase{{"--headless", "--verify"}, "needs the --script"}));
 
 TEST(CommandLineTest, HelpListsEveryOption) {
   const std::string help = CommandLineHelp();
   for (const char* option : {"--headless", "--script", "--frames", "--trace", "--screenshot", "--record", "--window",
                              "--no-sound", "--skip-loading", "--scale", "--fps", "--export-assets", "--web-address",
-                             "--soften-flashes", "--help", "--version"})
+                             "--verify", "--soften-flashes", "--help", "--version"})
     EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 

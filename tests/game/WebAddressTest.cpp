@@ -58,31 +58,31 @@ class WebAddressLookUp : public ::testing::Test {
 };
 
 TEST_F(WebAddressLookUp, CommandLineThenSettingsThenDefault) {
-  WebAddress found = LookUpWebAddress("");
+  FoundWebAddress found = FindWebAddress("");
   EXPECT_EQ(found.text, "https://example.org/");
-  EXPECT_EQ(found.source, WebAddress::Source::Default);
-  EXPECT_TRUE(found.acceptable);
+  EXPECT_EQ(found.source, WebAddressSource::Default);
+  EXPECT_TRUE(IsBrowserAddress(found.text));
 
   Store("[Software\\Vostrak\\Web]\n\"Address\"=\"http://stored.example/\"\n");
-  found = LookUpWebAddress("");
+  found = FindWebAddress("");
   EXPECT_EQ(found.text, "http://stored.example/");
-  EXPECT_EQ(found.source, WebAddress::Source::Settings);
+  EXPECT_EQ(found.source, WebAddressSource::Settings);
 
-  found = LookUpWebAddress("https://given.example/");
+  found = FindWebAddress("https://given.example/");
   EXPECT_EQ(found.text, "https://given.example/");
-  EXPECT_EQ(found.source, WebAddress::Source::CommandLine);
+  EXPECT_EQ(found.source, WebAddressSource::CommandLine);
 }
 
 TEST_F(WebAddressLookUp, RefusalNamesTheSettingOrTheOption) {
   Store("[Software\\Vostrak\\Web]\n\"Address\"=\"-h\"\n");
-  const WebAddress stored = LookUpWebAddress("");
-  EXPECT_FALSE(stored.acceptable);
+  const FoundWebAddress stored = FindWebAddress("");
+  EXPECT_FALSE(IsBrowserAddress(stored.text));
   const std::string message = RefusedWebAddressMessage(stored);
   EXPECT_NE(message.find("[Software\\Vostrak\\Web] \"Address\""), std::string::npos) << message;
   EXPECT_NE(message.find("\"-h\""), std::string::npos) << message;
 
-  const WebAddress given = LookUpWebAddress("/etc/passwd");
-  EXPECT_FALSE(given.acceptable);
+  const FoundWebAddress given = FindWebAddress("/etc/passwd");
+  EXPECT_FALSE(IsBrowserAddress(given.text));
   EXPECT_NE(RefusedWebAddressMessage(given).find("--web-address"), std::string::npos);
 }
 

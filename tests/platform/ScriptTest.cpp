@@ -21,9 +21,11 @@ TEST(ScriptTest, ReadsEveryKindOfLine) {
       "8 deactivate\n"
       "9 activate\n"
       "10 key F4\n"
-      "11 hold Num8\n",
+      "11 hold Num8\n"
+      "12 repeat Enter alt\n"
+      "13 char-code 254\n",
       "s.txt");
-  ASSERT_EQ(events.size(), 10u);
+  ASSERT_EQ(events.size(), 12u);
   EXPECT_EQ(events[0].kind, Kind::Hold);
   EXPECT_EQ(events[0].key, VK_UP);
   EXPECT_EQ(events[0].line, 3);
@@ -40,6 +42,11 @@ TEST(ScriptTest, ReadsEveryKindOfLine) {
   EXPECT_EQ(events[8].key, VK_F4);
   EXPECT_EQ(events[9].key, 104);
   EXPECT_EQ(events[9].pass, 11);
+  EXPECT_EQ(events[10].kind, Kind::Repeat);
+  EXPECT_EQ(events[10].key, VK_RETURN);
+  EXPECT_EQ(events[10].shift, unsigned(ssAlt));
+  EXPECT_EQ(events[11].kind, Kind::CharCode);
+  EXPECT_EQ(events[11].text, "\xFE");  // ş in code page 1254
 }
 
 struct BadLine {
@@ -69,6 +76,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, MalformedScriptTest,
                                            BadLine{"1 click ok", "unknown control"}, BadLine{"1 type", "needs"},
                                            BadLine{"1 type a~b", "cannot type"},
                                            BadLine{"1 activate now", "unexpected"},
+                                           BadLine{"1 char-code", "character code"},
+                                           BadLine{"1 char-code 256", "character code"},
+                                           BadLine{"1 char-code x", "character code"},
+                                           BadLine{"1 char-code 32 33", "unexpected"},
+                                           BadLine{"1 repeat Banana", "unknown key"},
                                            BadLine{"1 menu GameExit twice", "unexpected"}));
 
 TEST(ScriptTest, KeyNames) {
@@ -92,80 +104,6 @@ TEST(ScriptTest, CharacterTypedByAWholeKeyPress) {
                         {VK_ESCAPE, 0, 27},    {VK_RETURN, 0, 13},   {VK_RETURN, ssAlt, 0}, {'X', ssCtrl, 0},
                         {VK_F4, 0, 0},         {VK_UP, 0, 0},        {VK_NUMPAD0 + 3, 0, 0}};
   for (const Case& c : cases) EXPECT_EQ(CharacterOfKey(c.key, c.shift), c.typed) << c.key << " " << c.shift;
-}
-
-}  // namespace
-
-#include "platform/ScriptRecorder.h"
-
-namespace {
-
-// A window system that hands out a fixed list of events, one per pass.
-class ListedEvents : public UiHost {
- public:
-  explicit ListedEvents(std::vector<UiEvent> events) : events_(std::move(events)) {}
-  void ShowLoadingWindow(const Surface8&, const PaletteTable&) override {}
-  void CloseLoadingWindow() override {}
-  void CreateGameWindow(TMainMenu&) override {}
-  void SetCaption(std::string_view) override {}
-  void SetBorderless(bool) override {}
-  WindowPlacement Placement() override { return {}; }
-  void SetPlacement(const WindowPlacement&) override {}
-  void ShowMessage(std::string_view, std::string_view) override {}
-  bool OpenUrl(const std::string&) override { return true; }
-  std::optional<UiEvent> PollEvent() override {
-    if (next_ >= events_.size()) return std::nullopt;
-    return events_[next_++];
-  }
-  void Idle(std::optional<std::uint32_t>) override {}
-  void EndPass(bool) override {}
-
- private:
-  std::vector<UiEvent> events_;
-  std::size_t next_ = 0;
-};
-
-UiEvent Key(UiEvent::Type type, int key, unsigned shift = 0) {
-  UiEvent e;
-  e.type = type;
-  e.key = key;
-  e.shift = shift;
-  return e;
-}
-
-TEST(ScriptRecorderTest, WritesAScriptThatReplaysWhatThePlayerDid) {
-  UiEvent typed;
-  typed.type = UiEvent::Type::Character;
-  typed.character = 'k';
-  UiEvent menu;
-  menu.type = UiEvent::Type::MenuCommand;
-  menu.item = "GamePause";
-  UiEvent unnamed = Key(UiEvent::Type::KeyDown, 200);
-  ListedEvents window({Key(UiEvent::Type::KeyDown, 'K'), typed, Key(UiEvent::Type::KeyDown, 'K'),  // auto-repeat
-                       Key(UiEvent::Type::KeyUp, 'K'), Key(UiEvent::Type::KeyDown, VK_RETURN, ssAlt),
-                       Key(UiEvent::Type::KeyUp, VK_RETURN, ssAlt), menu, unnamed,
-                       Key(UiEvent::Type::KeyDown, VK_LEFT)});
-  const std::string path = ::testing::TempDir() + "/recorded.txt";
-  {
-    ScriptRecorder recorder(window, path);
-    TMainMenu root;
-    recorder.CreateGameWindow(root);
-    while (recorder.PollEvent()) recorder.EndPass(true);
-  }
-  const auto events = LoadScript(path);
-  ASSERT_EQ(events.size(), 6u);
-  EXPECT_EQ(events[0].kind, Kind::Hold);
-  EXPECT_EQ(events[0].key, 'K');
-  EXPECT_EQ(events[0].pass, 0);
-  EXPECT_EQ(events[1].kind, Kind::Char);
-  EXPECT_EQ(events[1].text, "k");
-  EXPECT_EQ(events[2].kind, Kind::Release);
-  EXPECT_EQ(events[2].pass, 3);
-  EXPECT_EQ(events[3].kind, Kind::Key);
-  EXPECT_EQ(events[3].shift, unsigned(ssAlt));
-  EXPECT_EQ(events[4].kind, Kind::Menu);
-  EXPECT_EQ(events[5].key, VK_LEFT);
-  EXPECT_EQ(events[5].pass, 8);
 }
 
 }  // namespace

@@ -90,3 +90,17 @@ class VirtualDisplay:
         """A left click at x, y on the screen, after the pointer moved there."""
         self._xdotool("mousemove", "--sync", str(x), str(y))
         self._xdotool("click", "1")
+
+    def focus(self, name):
+        """Gives the keyboard focus to the shown window whose title has name in
+        it, leaving the pointer where it is; False when there is none."""
+        found = self._xdotool("search", "--onlyvisible", "--name", name).stdout.split()
+        return bool(found) and self._xdotool("windowfocus", "--sync", found[0]).returncode == 0
+
+    def move_pointer(self, x, y):
+        self._xdotool("mousemove", "--sync", str(x), str(y))
+
+    def key(self, action, key):
+        """A key goes down ("keydown"), up ("keyup") or both ("key"), into the
+        window that has the focus."""
+        return self._xdotool(action, key).returncode == 0

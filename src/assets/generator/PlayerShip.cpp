@@ -1,5 +1,7 @@
 #include "PlayerShip.h"
 
+#include <algorithm>
+
 #include "Pictures.h"
 #include "Shading.h"
 
@@ -52,11 +54,27 @@ Canvas DrawMachine() {
       4, 396, key);
 }
 
-// The life icon: the same ship, small.
+// Whether pixel (x, y) lies on a plate of size w x h with rounded corners.
+bool OnRoundedPlate(int x, int y, int w, int h, double corner) {
+  const double px = x + 0.5, py = y + 0.5;
+  if (px < 0 || py < 0 || px >= w || py >= h) return false;
+  const double dx = px - std::clamp(px, corner, w - corner), dy = py - std::clamp(py, corner, h - corner);
+  return dx * dx + dy * dy <= corner * corner;
+}
+
+// The life icon: the same ship, small, on a rounded plate that fills the
+// frame. The game draws the icon without its key, so the thin fringe left
+// round the plate's outline (156 pixels) shows in the key colour.
 Canvas DrawLifeIcon() {
   constexpr std::uint8_t key = fixed::Magenta;
-  Canvas c(28, 32, key);
-  DrawPlayerShip(c, {0.27, 0.5, -1.5}, 8, true);
+  constexpr int width = 28, height = 32, inset = 2;
+  constexpr double corner = 5.5;
+  Canvas c(width, height, key);
+  const Paint plate = VerticalRamp(ramp::SignBlue, inset, height - inset, 0.6, 0.2);
+  c.Recolour([&](int x, int y, std::uint8_t old) {
+    return OnRoundedPlate(x - inset, y - inset, width - 2 * inset, height - 2 * inset, corner) ? plate(x, y) : old;
+  });
+  DrawPlayerShip(c, {0.24, 1.8, 0.4}, 8, true);
   AddOutline(c, key, ramp::Hull[0]);
   return c;
 }

@@ -59,11 +59,15 @@ void HeadlessUi::Expand(const ScriptEvent& event) {
       Queue(key(UiEvent::Type::KeyUp, event.key, event.shift));
       break;
     }
+    case ScriptEvent::Kind::Repeat:
+      Queue(key(UiEvent::Type::KeyDown, event.key, event.shift));
+      break;
     case ScriptEvent::Kind::Type:
     case ScriptEvent::Kind::Char:
+    case ScriptEvent::Kind::CharCode:
       for (char c : event.text) {
-        const int code = KeyCodeOfCharacter(c);
         const bool pressKeys = event.kind == ScriptEvent::Kind::Type;
+        const int code = pressKeys ? KeyCodeOfCharacter(c) : 0;
         if (pressKeys) Queue(key(UiEvent::Type::KeyDown, code));
         UiEvent typed;
         typed.type = UiEvent::Type::Character;

@@ -1,0 +1,54 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <string>
+
+// The game's own check of a recorded script, kept in the script file on
+// comment lines that only this reader looks at:
+//
+//   #display window                   the run started in a window ("fullscreen" otherwise)
+//   #frames 120 1f2e3d4c 1f2e3d4c*3 - a digest per pass from pass 120 on: "*N" repeats
+//                                     one N times, "-" is a pass that ran no frame
+//   #end 5310 scene=10 level=4 score=76000 lives=2
+//                                     the pass the run ended at, and the state after
+//                                     its last frame
+//
+// A digest covers only what replays identically on every backend, so a run
+// recorded in the real window checks a headless replay frame by frame.
+struct ReplayChecks {
+  bool windowed = false;
+  std::map<int, std::uint32_t> frames;  // pass -> digest of the frame it ran
+  int lastPass = -1;                    // the last pass the #frames lines cover
+  std::optional<int> endPass;
+  std::string endState;
+};
+
+// Reads the check lines of a script's text; a malformed one raises
+// ScriptError naming the file, the line and what is wrong.
+ReplayChecks ParseReplayChecks(const std::string& text, const std::string& fileName);
+ReplayChecks LoadReplayChecks(const std::string& path);
+
+// Writes the check lines as a run goes, a line per sixteen entries.
+class ReplayCheckWriter {
+ public:
+  explicit ReplayCheckWriter(std::ostream& out) : out_(out) {}
+  void Display(bool windowed);
+  // The digest of the frame a pass ran, or none for a pass without a frame.
+  // Passes come in order; a gap starts a new line at the pass given.
+  void Pass(int pass, std::optional<std::uint32_t> digest);
+  void End(int pass, const std::string& state);
+
+ private:
+  void CloseRun();
+  void Flush();
+
+  std::ostream& out_;
+  int linePass_ = 0;  // the first pass of the line being gathered
+  std::string entries_;
+  int entryCount_ = 0;
+  std::optional<std::uint32_t> run_;  // the entry being repeated, none for "-"
+  int runStart_ = 0;
+  int runLength_ = 0;
+};

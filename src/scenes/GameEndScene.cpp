@@ -1,0 +1,44 @@
+#include "scenes/GameEndScene.h"
+
+#include "platform/Colors.h"
+#include "scenes/WaitForButton.h"
+#include "shell/MainForm.h"
+
+namespace {
+
+constexpr std::uint32_t kPauseMilliseconds = 1100;
+constexpr int kLinesX = 30;
+
+void DrawLines(TCanvas& canvas, const std::string& address) {
+  canvas.Brush.Style = TBrushStyle::bsClear;
+  canvas.Font.Color = clYellow;
+  canvas.Font.Style = fsBold;
+  canvas.Font.Name = "arial";
+  canvas.Font.Size = 12;
+  canvas.TextOut(kLinesX, 150, "Ehuehehe Şimdilik buraya kadar yazdım onun için oyunu bitirmiş oluyosunuz :)");
+  canvas.TextOut(kLinesX, 175, " Oyunu bi daha bitirmek isterseniz oyunda \"KUX\" yazarak ölümsüz olabilir,");
+  canvas.TextOut(kLinesX, 200, " Yada \"FUMBL\" yazarak çok daha iyi Silahlara sahip olabilirsiniz...");
+  canvas.TextOut(kLinesX, 225, GameEndWebLine(address));
+}
+
+}  // namespace
+
+std::string GameEndWebLine(const std::string& address) {
+  return " Oyunun yeni sürümlerini " + address + " adresinden indirebilirsiniz.";
+}
+
+// The back buffer is not cleared: where the texture is transparent, what it
+// held before shows through. "GAME END" comes before the brush is set, so it is drawn with the brush as
+// the last scene left it.
+void GameEndFrame(TMainForm& form) {
+  form.SpriteEngine.MovePass(16);
+  form.SpriteEngine.DeadPass();
+  form.SpriteEngine.DrawPass();
+  TCanvas& canvas = form.dxdraw.Canvas();
+  if (BlinkShown(form.SceneTime)) DrawBlinkingLine(canvas, 200, 300, "GAME END");
+  DrawLines(canvas, form.WebAddress());
+  form.UpdateSceneTime();
+  canvas.Release();
+  // The game window closes as it does from the menu, and the program ends.
+  if (LeaveOnFirstButton(form, kPauseMilliseconds)) form.FormClose();
+}

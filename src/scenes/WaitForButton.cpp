@@ -1,0 +1,26 @@
+#include "scenes/WaitForButton.h"
+
+#include "platform/Colors.h"
+#include "shell/MainForm.h"
+
+namespace {
+constexpr std::uint32_t kBlinkMilliseconds = 300;
+constexpr std::uint32_t kFadeMilliseconds = 300;
+}  // namespace
+
+bool BlinkShown(std::uint32_t sceneTime) { return (sceneTime / kBlinkMilliseconds) % 2 == 0; }
+
+void DrawBlinkingLine(TCanvas& canvas, int x, int y, std::string_view text) {
+  canvas.Font.Color = clRed;
+  canvas.Font.Size = 30;
+  canvas.Font.Name = "arial";
+  canvas.TextOut(x, y, text);
+}
+
+bool LeaveOnFirstButton(TMainForm& form, std::uint32_t pauseMilliseconds) {
+  if (!(form.DXInput.States & InputBit(InputButton1))) return false;
+  form.PlaySound("SceneMov", false);
+  form.FadeTo(0, kFadeMilliseconds);
+  form.Sleep(pauseMilliseconds);
+  return true;
+}

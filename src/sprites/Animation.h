@@ -1,0 +1,9 @@
+#pragma once
+#include <string_view>
+
+#include "platform/TImageSprite.h"
+
+// Puts a sprite on a picture of the image list from its first frame: its
+// size and frame count become the picture's, and it steps through the
+// frames at the given rate, around and around or once.
+void StartAnimation(TImageSprite& sprite, std::string_view image, bool loop, double step);

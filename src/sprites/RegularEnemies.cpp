@@ -1,0 +1,66 @@
+#include "sprites/RegularEnemies.h"
+
+#include <array>
+
+#include "shell/GameState.h"
+#include "shell/Trig256.h"
+#include "sprites/Animation.h"
+#include "sprites/GameServices.h"
+
+namespace {
+
+constexpr double kDrift = 0.3;  // pixels per move count: 4.8 a frame
+constexpr std::int32_t kCorpseTime = 200;
+constexpr std::int32_t kKillScore = 1000;
+
+// By Weapon at the moment of the kill: machine gun, burner, shocker.
+constexpr std::array<std::string_view, 3> kDeathImages{"Explosion", "Burn", "shock"};
+
+// A cosine swing of 2 pixels a move at most, not scaled by the move count.
+void Swing(TRegularEnemy& enemy, int moveCount) {
+  enemy.X -= kDrift * moveCount;
+  enemy.Y += 2 * Cos256(enemy.MoveTime / 15);
+}
+
+// One pixel a move faster every 128 move counts.
+void SpeedUp(TRegularEnemy& enemy, int moveCount) { enemy.X -= kDrift * moveCount + enemy.MoveTime / 128; }
+
+constexpr RegularEnemyKind kUFO{"Enemy-disk", Swing};
+constexpr RegularEnemyKind kAttacker{"Enemy-Attacker", SpeedUp};
+constexpr RegularEnemyKind kV{"enemyv", SpeedUp};
+
+}  // namespace
+
+TRegularEnemy::TRegularEnemy(TSpriteEngine& engine, const RegularEnemyKind& kind) : TEnemy(engine), kind_(kind) {
+  StartAnimation(*this, kind.image, true, 0.015);
+  SetZ(1);
+}
+
+void TRegularEnemy::OnMove(int moveCount) {
+  TEnemy::OnMove(moveCount);
+  if (Mode == Flying) {
+    kind_.fly(*this, moveCount);
+    // Only the left edge removes a flying enemy; above or below it flies on.
+    if (X < -Width) MarkDead();
+  }
+  if (Mode == Dying) {
+    X -= kDrift * moveCount;
+    if (MoveTime > kCorpseTime) MarkDead();
+  }
+  MoveTime += moveCount;
+}
+
+// Hit has already stopped the enemy colliding. The corpse keeps the enemy's
+// top-left corner; its slow animation never gets past frame 2.
+void TRegularEnemy::Damaged(bool killed) {
+  if (!killed) return;
+  Game().PlaySound("Explosion", false);
+  Mode = Dying;
+  MoveTime = 0;
+  Game().AddScore(kKillScore);
+  StartAnimation(*this, kDeathImages.at(std::size_t(Weapon)), false, 0.01);
+}
+
+TEnemyUFO::TEnemyUFO(TSpriteEngine& engine) : TRegularEnemy(engine, kUFO) {}
+TEnemyAttacker::TEnemyAttacker(TSpriteEngine& engine) : TRegularEnemy(engine, kAttacker) {}
+TEnemyV::TEnemyV(TSpriteEngine& engine) : TRegularEnemy(engine, kV) {}

@@ -1,0 +1,108 @@
+#pragma once
+#include <cstdint>
+#include <ostream>
+#include <string_view>
+#include <vector>
+
+#include "GameFixture.h"
+#include "bosses/Bosses.h"
+#include "shell/Random.h"
+#include "sprites/TEnemyTama.h"
+
+// One row per boss class: how to make it, and the numbers that set it apart.
+struct BossCase {
+  std::string_view className;
+  TEnemy* (*make)(TSpriteEngine& engine);
+  BossBehaviour& (*behaviour)(TEnemy& boss);
+  std::string_view image;
+  int width, height;
+  std::int32_t life;
+  int haltMove;   // the move on which it opens fire
+  double haltX;   // where it stands from the move before
+  int shotDX, shotDY;
+  std::int32_t killBonus;
+  bool flashes;
+  std::uint8_t nextScene;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const BossCase& c) { return out << c.className; }
+
+template <class Boss>
+constexpr BossCase Row(std::string_view className, std::string_view image, int width, int height, std::int32_t life,
+                       int haltMove, double haltX, int shotDX, int shotDY, std::int32_t killBonus, bool flashes,
+                       std::uint8_t nextScene) {
+  return {className,
+          [](TSpriteEngine& engine) -> TEnemy* { return engine.Create<Boss>(); },
+          [](TEnemy& boss) -> BossBehaviour& { return static_cast<Boss&>(boss).Boss; },
+          image, width, height, life, haltMove, haltX, shotDX, shotDY, killBonus, flashes, nextScene};
+}
+
+inline const std::vector<BossCase> kBossCases = {
+    Row<TEnemyBoss>("TEnemyBoss", "boss", 151, 126, 22, 41, 448.0, 0, 0, 100000, false, 4),
+    Row<TEnemyBoss2>("TEnemyBoss2", "boss2", 299, 120, 25, 63, 342.4, 15, 36, 100000, true, 6),
+    Row<TEnemyBoss3>("TEnemyBoss3", "boss", 151, 126, 25, 63, 342.4, 15, 36, 150000, true, 8),
+    Row<TEnemyBoss4>("TEnemyBoss4", "boss", 151, 126, 27, 63, 342.4, 15, 36, 250000, true, 10),
+};
+
+inline std::string CaseName(const ::testing::TestParamInfo<BossCase>& info) { return std::string(info.param.className); }
+
+// A game window with an empty sprite engine, the generator at seed 0 and the
+// score at 0; Spawn puts a boss where the level scenes put it.
+template <class Fixture>
+class BossFixture : public Fixture, public ::testing::WithParamInterface<BossCase> {
+ protected:
+  void SetUp() override {
+    Fixture::SetUp();
+    Engine().ClearSprites();
+    ResetRandomSeed();
+    this->form->Score = 0;
+    this->application.Events.Take();
+  }
+
+  TSpriteEngine& Engine() { return this->form->SpriteEngine; }
+
+  TEnemy* Spawn() {
+    boss = GetParam().make(Engine());
+    boss->X = 640;
+    boss->Y = 200;
+    return boss;
+  }
+  BossBehaviour& Behaviour() { return GetParam().behaviour(*boss); }
+
+  void Frame() {
+    Engine().MovePass(16);
+    Engine().DeadPass();
+  }
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) Frame();
+  }
+  // Spawns the boss and moves it until it has opened fire.
+  void SpawnAndHalt() {
+    Spawn();
+    Frames(GetParam().haltMove);
+  }
+
+  std::vector<TEnemyTama*> EnemyShots() {
+    std::vector<TEnemyTama*> shots;
+    for (TSprite* sprite : Engine().Sprites())
+      if (auto* shot = dynamic_cast<TEnemyTama*>(sprite)) shots.push_back(shot);
+    return shots;
+  }
+
+  TEnemy* boss = nullptr;
+};
+
+// Moves the generator on so that its next Random(n) gives value; the draws
+// to skip are found by trying from seed 0. Returns false when none is found
+// within the first draws.
+inline bool PrimeNextDraw(std::int32_t n, std::int32_t value) {
+  for (int skip = 0; skip < 100000; ++skip) {
+    ResetRandomSeed();
+    for (int i = 0; i < skip; ++i) Random(1);
+    if (Random(n) != value) continue;
+    ResetRandomSeed();
+    for (int i = 0; i < skip; ++i) Random(1);
+    return true;
+  }
+  return false;
+}

@@ -1,0 +1,92 @@
+"""A game played in the real window (on a virtual X display) with --record
+replays headless frame for frame: the recording's own digests check it. The
+player starts level 1, jumps to the level-2 scene, continues, jumps to the
+game end and leaves it, which ends the program."""
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+import game_process
+import virtual_display
+
+SKIPPED = 77
+GAME_WINDOW = "The Zibbo Rure"
+
+
+def scenes_in_order(frames):
+    order = []
+    for frame in frames:
+        if not order or order[-1] != frame["scene"]:
+            order.append(frame["scene"])
+    return order
+
+
+class RecordAndReplay(unittest.TestCase):
+    def setUp(self):
+        self.workdir = tempfile.mkdtemp(prefix="zibbo-record-")
+        self.addCleanup(shutil.rmtree, self.workdir, ignore_errors=True)
+        screen = os.path.join(self.workdir, "screen")
+        os.mkdir(screen)
+        self.display = virtual_display.VirtualDisplay(screen)
+        self.addCleanup(self.display.close)
+
+    def press(self, key, hold=0.2):
+        self.assertTrue(self.display.key("keydown", key))
+        time.sleep(hold)
+        self.assertTrue(self.display.key("keyup", key))
+
+    def play(self, recording):
+        # The pointer stays away from the game, whose mouse would steer too
+        # (a script holds keys only); the keys go to the focused window.
+        self.display.move_pointer(0, 0)
+        env = {"DISPLAY": self.display.name, "SDL_VIDEODRIVER": None, "WAYLAND_DISPLAY": None}
+        game = game_process.Game(["--window", "--skip-loading", "--record", recording], self.workdir, env)
+        self.addCleanup(game.kill)
+        found = game_process.wait_until(lambda: not game.running() or self.display.window(GAME_WINDOW), 60)
+        self.assertIsInstance(found, virtual_display.Window, game.report())
+        self.assertTrue(self.display.focus(GAME_WINDOW))
+        time.sleep(1)
+        self.press("z")         # the title starts level 1
+        time.sleep(1.5)
+        self.press("6", 0.05)   # the digit key jumps to "Entering Level 2"
+        time.sleep(1)
+        self.press("z")         # level 2
+        time.sleep(1.5)
+        self.press("0", 0.05)   # the game end
+        time.sleep(1)
+        self.press("z")         # ends the program
+        return game
+
+    def test_a_game_recorded_in_the_window_replays_the_same_headless(self):
+        recording = os.path.join(self.workdir, "played.txt")
+        game = self.play(recording)
+        self.assertEqual(game.wait(30), 0, game.report())
+        with open(recording, encoding="utf-8") as f:
+            text = f.read()
+        self.assertIn("#display window", text)
+        self.assertRegex(text, r"\n\d+ hold Z\n", "what the player did")
+        self.assertRegex(text, r"\n#end \d+ scene=10 ", "the game end was the last scene")
+
+        trace = os.path.join(self.workdir, "replay.jsonl")
+        replay = subprocess.run([game_process.BINARY, "--headless", "--skip-loading", "--script", recording, "--verify",
+                                 "--trace", trace], capture_output=True, text=True, timeout=120,
+                                env=dict(os.environ, XDG_CONFIG_HOME=os.path.join(self.workdir, "config")))
+        self.assertEqual(replay.returncode, 0, replay.stderr)
+        self.assertIn("played as recorded", replay.stdout)
+        with open(trace, encoding="utf-8") as f:
+            frames = [json.loads(line) for line in f]
+        self.assertEqual(scenes_in_order(frames), [1, 2, 4, 5, 10])
+        self.assertIn("end", frames[-1]["events"], "the replay ends where the game ended")
+
+
+if __name__ == "__main__":
+    missing = virtual_display.missing_tools()
+    if missing:
+        print("skipped: " + ", ".join(missing) + " not installed")
+        sys.exit(SKIPPED)
+    unittest.main()
