@@ -3,14 +3,11 @@ the main row's digits type theirs. What reached the game is read back from its -
 import os
 import shutil
 import signal
-import sys
 import tempfile
 import unittest
 
 import game_process
 import virtual_display
-
-SKIPPED = 77  # CTest's SKIP_RETURN_CODE for this test
 
 
 def read_text(path):
@@ -48,8 +45,4 @@ class NumericPad(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    missing = virtual_display.missing_tools()
-    if missing:
-        print("skipped: " + ", ".join(missing) + " not installed")
-        sys.exit(SKIPPED)
-    unittest.main()
+    virtual_display.run_tests_or_skip()

@@ -6,6 +6,8 @@ import os
 import select
 import shutil
 import subprocess
+import sys
+import unittest
 
 import pictures
 
@@ -17,6 +19,15 @@ Window = collections.namedtuple("Window", "x y width height")
 
 def missing_tools():
     return [tool for tool in TOOLS if not shutil.which(tool)]
+
+
+def run_tests_or_skip():
+    """Runs the calling file's tests; without Xvfb or xdotool exits with 77, which CTest counts as skipped."""
+    missing = missing_tools()
+    if missing:
+        print("skipped: " + ", ".join(missing) + " not installed")
+        sys.exit(77)
+    unittest.main(module="__main__")
 
 
 class VirtualDisplay:
