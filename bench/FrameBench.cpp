@@ -14,6 +14,7 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "shell/GameState.h"
 #include "shell/MainForm.h"
+#include "shell/ReplayVerifier.h"
 
 namespace {
 
@@ -127,6 +128,30 @@ void BM_BossExplosionFrames(benchmark::State& state) {
   times.Report(state);
 }
 BENCHMARK(BM_BossExplosionFrames)->Unit(benchmark::kMicrosecond)->Iterations(kFramesTimed)->UseManualTime();
+
+// The game end: the drifting texture, the blinking line and the four lines,
+// the last of which names the page the settings hold, looked up every frame.
+void BM_GameEndFrame(benchmark::State& state) {
+  Game game;
+  game.form.StartScene(10);
+  FrameTimes times;
+  for (auto _ : state) times.Time(state, [&] { game.Frame(); });
+  times.Report(state);
+}
+BENCHMARK(BM_GameEndFrame)->Unit(benchmark::kMicrosecond)->Iterations(kFramesTimed)->UseManualTime();
+
+// What a recording adds to each frame: the digest of the state that replays
+// the same everywhere, taken in level 2's densest frames.
+void BM_FrameDigest(benchmark::State& state) {
+  Game game;
+  GodMode = true;
+  game.HoldFire();
+  game.form.StartScene(5);
+  while (game.form.LevelFrame < 1050) game.Frame();
+  for (auto _ : state) benchmark::DoNotOptimize(FrameDigest(game.form));
+  GodMode = false;
+}
+BENCHMARK(BM_FrameDigest)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_FlipAndPaletteConversion(benchmark::State& state) {
   Game game;

@@ -1,38 +1,17 @@
-#include <array>
 #include <string>
 
+#include "assets/AssetList.h"
 #include "assets/Catalogue.h"
 #include "assets/EmbeddedAssets.h"
 
-namespace {
-
-struct WaveEntry {
-  const char* name;
-  bool looped;
-};
-
-constexpr std::array<WaveEntry, 9> kWaves{{
-    {"SceneMov", false},
-    {"Explosion", false},
-    {"kan!!", false},
-    {"music", true},
-    {"bossdead", false},
-    {"fire", false},
-    {"shotgun", false},
-    {"god", false},
-    {"elec", false},
-}};
-
-}  // namespace
-
+// The sound list is the asset list's sounds, in its order.
 void LoadWaves(TDXWaveList& list) {
   list.Items.clear();
-  list.Items.reserve(kWaves.size());
-  for (const WaveEntry& entry : kWaves) {
+  for (const ListedSound& sound : ListedSounds()) {
     TWaveCollectionItem& item = list.Items.emplace_back();
-    item.Name = entry.name;
-    item.Looped = entry.looped;
+    item.Name = std::string(ListedName(sound.path));
+    item.Looped = sound.looped;
     item.MaxPlayingCount = 0;
-    item.Wave = EmbeddedFileData(std::string("sounds/") + entry.name + ".wav");
+    item.Wave = EmbeddedFileData(sound.path);
   }
 }

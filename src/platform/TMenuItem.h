@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Bitmap.h"
+
 // A menu item as the form designer left it. Captions keep their ampersand
 // (the access letter follows it); "-" is a separator.
 class TMenuItem {
@@ -14,7 +16,9 @@ class TMenuItem {
   int ShortCut = 0;  // virtual-key code, 0 for none
   bool Checked = false;
   int GroupIndex = 0;
-  std::string Glyph;  // embedded picture path, empty for none
+  // The small picture beside the caption, empty for none. Its bottom-left
+  // pixel's colour is transparent, as in the original's menu bitmaps.
+  DecodedBitmap Bitmap;
   std::function<void()> OnClick;
   std::vector<std::unique_ptr<TMenuItem>> Items;
 

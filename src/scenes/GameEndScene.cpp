@@ -1,8 +1,10 @@
 #include "scenes/GameEndScene.h"
 
 #include "platform/Colors.h"
+#include "platform/ComponentError.h"
 #include "scenes/WaitForButton.h"
 #include "shell/MainForm.h"
+#include "shell/WebAddress.h"
 
 namespace {
 
@@ -21,6 +23,17 @@ void DrawLines(TCanvas& canvas, const std::string& address) {
   canvas.TextOut(kLinesX, 225, GameEndWebLine(address));
 }
 
+// The page the menu item opens. The ending reads it every frame: a settings
+// file that cannot be read, or an address the menu item would refuse, is
+// the menu's to report, and the ending names our own page instead.
+std::string NamedPage(const TMainForm& form) {
+  try {
+    if (const WebAddress page = form.WebPage(); page.acceptable) return page.text;
+  } catch (const ComponentError&) {
+  }
+  return std::string(kDefaultWebAddress);
+}
+
 }  // namespace
 
 std::string GameEndWebLine(const std::string& address) {
@@ -28,15 +41,15 @@ std::string GameEndWebLine(const std::string& address) {
 }
 
 // The back buffer is not cleared: where the texture is transparent, what it
-// held before shows through. "GAME END" comes before the brush is set, so it is drawn with the brush as
-// the last scene left it.
+// held before shows through. "GAME END" comes before the brush is set, so it
+// is drawn with the brush as the last scene left it.
 void GameEndFrame(TMainForm& form) {
   form.SpriteEngine.MovePass(16);
   form.SpriteEngine.DeadPass();
   form.SpriteEngine.DrawPass();
   TCanvas& canvas = form.dxdraw.Canvas();
   if (BlinkShown(form.SceneTime)) DrawBlinkingLine(canvas, 200, 300, "GAME END");
-  DrawLines(canvas, form.WebAddress());
+  DrawLines(canvas, NamedPage(form));
   form.UpdateSceneTime();
   canvas.Release();
   // The game window closes as it does from the menu, and the program ends.

@@ -12,8 +12,12 @@ constexpr std::uint32_t clNavy = 0x800000, clBtnFace = 0xC0C0C0, clBtnShadow = 0
 constexpr Rect kProgressBar{8, 257, 8 + 353, 257 + 14};
 }  // namespace
 
-TForm1::TForm1(TApplication& application, const GameOptions& options)
-    : application_(application), options_(options), view_(kWidth, kHeight), picture_(kWidth, kHeight) {
+TForm1::TForm1(TApplication& application, const GameOptions& options, std::unique_ptr<TMainForm>& gameWindow)
+    : application_(application),
+      options_(options),
+      gameWindow_(gameWindow),
+      view_(kWidth, kHeight),
+      picture_(kWidth, kHeight) {
   const DecodedBitmap bitmap = DecodeBmp(EmbeddedFileData("loading.bmp"));
   for (std::size_t i = 0; i < palette_.size() && i < bitmap.colorTable.size(); ++i)
     palette_[i] = bitmap.colorTable[i] & 0xFFFFFF;
@@ -42,7 +46,8 @@ void TForm1::Timer1Timer() {
     case 99: status_ = "Done..."; break;
     case 100: {
       Timer1.SetEnabled(false, 0);
-      MainForm = new TMainForm(application_, options_);
+      gameWindow_ = std::make_unique<TMainForm>(application_, options_);
+      MainForm = gameWindow_.get();
       // The creation handler may stop at an error; the window is shown all the same.
       application_.Guard([] { MainForm->FormCreate(); });
       if (OnGameWindowCreated) OnGameWindowCreated();

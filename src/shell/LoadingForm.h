@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/Palette.h"
@@ -9,16 +10,19 @@
 #include "platform/TTimer.h"
 #include "shell/GameOptions.h"
 
+class TMainForm;
+
 // The loading screen: a picture, a status line and a progress bar paced by
-// a 50 ms timer. At the hundredth step it makes the game window. It stays
-// the application's main form, hidden, for the whole run.
+// a 50 ms timer. At the hundredth step it makes the game window, into the
+// owner it was given, and points MainForm at it. It stays the application's
+// main form, hidden, for the whole run.
 class TForm1 {
  public:
   static constexpr int kWidth = 442, kHeight = 284;
   static constexpr Rect kCancelButton{369, 254, 369 + 65, 254 + 21};
   static constexpr Rect kSpeedLabel{184, 104, 184 + 67, 104 + 55};
 
-  TForm1(TApplication& application, const GameOptions& options);
+  TForm1(TApplication& application, const GameOptions& options, std::unique_ptr<TMainForm>& gameWindow);
   ~TForm1();
 
   TTimer Timer1;
@@ -41,6 +45,7 @@ class TForm1 {
 
   TApplication& application_;
   GameOptions options_;
+  std::unique_ptr<TMainForm>& gameWindow_;
   int position_ = 0;
   std::string status_ = "Initializing...";
   bool visible_ = false;

@@ -1,12 +1,13 @@
 #include "shell/MainForm.h"
 
 #include "assets/Catalogue.h"
+#include "assets/EmbeddedAssets.h"
+#include "platform/Bitmap.h"
 #include "platform/ComponentError.h"
 #include "platform/VirtualKeys.h"
 #include "shell/GameState.h"
 #include "shell/LoadingForm.h"
 #include "shell/SoftFlashes.h"
-#include "shell/WebAddress.h"
 
 TMainForm* MainForm = nullptr;
 
@@ -69,10 +70,9 @@ void TMainForm::BuildMenu() {
   TMenuItem& about = MainMenu.Add("About1", "&About");
   TheZibboRure1 = &about.Add("TheZibboRure1", "Oyunun konusu", 0, [this] { TheZibboRure1Click(); });
   VostrakPelliwick1 = &about.Add("VostrakPelliwick1", "Visit Vostrak Web!", 0, [this] { VostrakPelliwick1Click(); });
-  OptionFullScreen->Glyph = "glyphs/OptionFullScreen.bmp";
-  OptionSound->Glyph = "glyphs/OptionSound.bmp";
-  TheZibboRure1->Glyph = "glyphs/TheZibboRure1.bmp";
-  VostrakPelliwick1->Glyph = "glyphs/VostrakPelliwick1.bmp";
+  // Each picture is named after its item.
+  for (TMenuItem* item : {OptionFullScreen, OptionSound, TheZibboRure1, VostrakPelliwick1})
+    item->Bitmap = DecodeBmp(EmbeddedFileData("glyphs/" + item->Name + ".bmp"));
 }
 
 void TMainForm::FormCreate() {
@@ -149,14 +149,12 @@ void TMainForm::TheZibboRure1Click() {
   application_.Devices().ui.ShowMessage(application_.Title, kStory);
 }
 
-std::string TMainForm::WebAddress() const { return LookUpWebAddress(options_.webAddress); }
-
 void TMainForm::VostrakPelliwick1Click() {
-  const FoundWebAddress page = FindWebAddress(options_.webAddress);
+  const WebAddress page = WebPage();
   // The original handed "start " plus the address to a command line, where
   // an address could run a command; the browser gets it as one argument,
   // and only when it is a web address at all.
-  if (!IsBrowserAddress(page.text)) {
+  if (!page.acceptable) {
     application_.MessageBox(RefusedWebAddressMessage(page));
     return;
   }
@@ -164,6 +162,8 @@ void TMainForm::VostrakPelliwick1Click() {
     application_.MessageBox("No web browser could be started for " + page.text +
                             ": the program xdg-open (Debian package xdg-utils) was not found.");
 }
+
+WebAddress TMainForm::WebPage() const { return LookUpWebAddress(options_.webAddress); }
 
 void TMainForm::dxdrawInitializing() { application_.Devices().ui.SetBorderless(dxdraw.FullScreen()); }
 

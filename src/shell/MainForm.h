@@ -15,6 +15,7 @@
 #include "platform/TMenuItem.h"
 #include "platform/TSpriteEngine.h"
 #include "shell/GameOptions.h"
+#include "shell/WebAddress.h"
 #include "sprites/GameServices.h"
 
 // The game window: owns every component and the game state of the frame
@@ -107,8 +108,8 @@ class TMainForm final : public GameServices {
   void Sleep(std::uint32_t milliseconds) override { SystemClock().Sleep(milliseconds); }
   EventLog& Events() { return application_.Events; }
   std::string Caption() const { return caption_; }
-  // The maker's page, as the menu opens it and the game end names it.
-  std::string WebAddress() const;
+  // The maker's page as the menu item and the ending name it.
+  WebAddress WebPage() const;
 
   // A window-system message for this form: keys, characters, menu commands.
   void HandleMessage(const UiEvent& event);

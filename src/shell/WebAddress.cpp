@@ -1,16 +1,9 @@
 #include "shell/WebAddress.h"
 
-#include "platform/ComponentError.h"
 #include "platform/TRegistry.h"
 #include "platform/TextCase.h"
 
-#include <utility>
-
 namespace {
-
-// Where the address is kept in the player's settings.
-const char* const kWebKey = "\\Software\\Vostrak\\Web";
-const char* const kAddressValue = "Address";
 
 bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= 0x20 || c == 0x7F; }
 
@@ -54,25 +47,24 @@ bool IsBrowserAddress(std::string_view address) {
   return IsHostAndPort(rest.substr(0, rest.find_first_of("/?#")));
 }
 
-FoundWebAddress FindWebAddress(const std::string& commandLineAddress) {
-  if (!commandLineAddress.empty()) return {commandLineAddress, WebAddressSource::CommandLine};
-  // The game end reads the address every frame; a broken settings file is
-  // the options dialog's to report, not a reason to stop the ending.
-  try {
-    TRegistry settings = TRegistry::ForCurrentUser();
-    if (settings.OpenKey(kWebKey, false) && settings.ValueExists(kAddressValue)) {
-      std::string stored = settings.ReadString(kAddressValue);
-      if (!stored.empty()) return {std::move(stored), WebAddressSource::Settings};
-    }
-  } catch (const ComponentError&) {
+WebAddress LookUpWebAddress(const std::string& commandLine) {
+  WebAddress found;
+  if (!commandLine.empty()) {
+    found.text = commandLine;
+    found.source = WebAddress::Source::CommandLine;
+  } else if (TRegistry settings = TRegistry::ForCurrentUser();
+             settings.OpenKey(kWebAddressKey, false) && settings.ValueExists(kWebAddressValue)) {
+    found.text = settings.ReadString(kWebAddressValue);
+    found.source = WebAddress::Source::Settings;
+  } else {
+    found.text = kDefaultWebAddress;
   }
-  return {kDefaultWebAddress, WebAddressSource::Default};
+  found.acceptable = IsBrowserAddress(found.text);
+  return found;
 }
 
-std::string LookUpWebAddress(const std::string& commandLineAddress) { return FindWebAddress(commandLineAddress).text; }
-
-std::string RefusedWebAddressMessage(const FoundWebAddress& address) {
-  const std::string where = address.source == WebAddressSource::CommandLine
+std::string RefusedWebAddressMessage(const WebAddress& address) {
+  const std::string where = address.source == WebAddress::Source::CommandLine
                                 ? std::string("--web-address")
                                 : "[Software\\Vostrak\\Web] \"Address\" in " +
                                       TRegistry::ForCurrentUser().FileName().string();

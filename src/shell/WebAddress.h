@@ -2,22 +2,23 @@
 #include <string>
 #include <string_view>
 
-// The project's page, named when the player has set none.
-constexpr char kDefaultWebAddress[] = "https://example.org/";
+// The maker's page that "Visit Vostrak Web!" opens and the ending names.
+// It comes from the command line (--web-address), else from the settings
+// file, else it is our own default.
+inline constexpr std::string_view kDefaultWebAddress = "https://example.org/";
+inline constexpr std::string_view kWebAddressKey = "\\Software\\Vostrak\\Web";
+inline constexpr std::string_view kWebAddressValue = "Address";
 
-// Where an address came from, for the message that refuses it.
-enum class WebAddressSource { CommandLine, Settings, Default };
-
-struct FoundWebAddress {
+struct WebAddress {
+  enum class Source { CommandLine, Settings, Default };
   std::string text;
-  WebAddressSource source = WebAddressSource::Default;
+  Source source = Source::Default;
+  bool acceptable = false;  // IsBrowserAddress(text)
 };
 
-// The maker's page: the address the menu's "Visit Vostrak Web!" opens and
-// the game end names. The command line's address wins over the stored one;
-// with neither, or with a settings file that cannot be read, the default.
-FoundWebAddress FindWebAddress(const std::string& commandLineAddress);
-std::string LookUpWebAddress(const std::string& commandLineAddress);
+// Looks the address up; commandLine is --web-address's value, empty when
+// it was not given. A settings file that cannot be read raises its error.
+WebAddress LookUpWebAddress(const std::string& commandLine);
 
 // Whether a browser may be handed the address: an absolute http or https
 // address, "scheme://host..." with a host that is there, and no blank or
@@ -26,6 +27,5 @@ std::string LookUpWebAddress(const std::string& commandLineAddress);
 // xdg-open would act on it as it is.
 bool IsBrowserAddress(std::string_view address);
 
-// The message box text that refuses an address, naming where it came from:
-// the option, or the setting [Software\Vostrak\Web] "Address" and its file.
-std::string RefusedWebAddressMessage(const FoundWebAddress& address);
+// The message box text that refuses an address, naming where it came from.
+std::string RefusedWebAddressMessage(const WebAddress& address);

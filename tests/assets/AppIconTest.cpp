@@ -1,4 +1,4 @@
-#include "assets/generator/AppIcon.h"
+#include "AppIcon.h"
 
 #include <gtest/gtest.h>
 

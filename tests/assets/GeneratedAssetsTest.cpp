@@ -1,4 +1,4 @@
-// The generated pictures and sounds against the catalogue the game relies
+// The generated pictures and sounds against the asset list the game relies
 // on, read with readers of our own so that a fault in the game's bitmap
 // reader cannot hide one in the files.
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "assets/AssetList.h"
 #include "assets/EmbeddedAssets.h"
 #include "platform/Bitmap.h"
 
@@ -27,94 +28,30 @@ std::uint32_t U32(std::span<const std::uint8_t> d, std::size_t at) {
 }
 std::uint16_t U16(std::span<const std::uint8_t> d, std::size_t at) { return std::uint16_t(d[at] | d[at + 1] << 8); }
 
-struct Rgb {
-  int r, g, b;
-};
-constexpr Rgb kNoKey{-1, -1, -1};
-
-// Sprites stand on their key colour; scenery may run solid to its edges.
-enum class Use { Sprite, Scenery, Other };
-
-struct CataloguedPicture {
-  std::string_view path;
-  int width, height, bits;
-  bool rle;
-  int frameWidth, frameHeight;  // one frame; the strip holds width / frameWidth of them
-  Rgb key;                      // kNoKey: nothing transparent
-  Use use;
-};
-
-// The image list in its order, then the loading card and the menu glyphs.
-constexpr CataloguedPicture kPictures[] = {
-    {"images/cadde.bmp", 640, 480, 8, false, 640, 480, {0, 255, 255}, Use::Scenery},
-    {"images/Enemy-disk.bmp", 204, 124, 8, false, 51, 124, {255, 0, 255}, Use::Sprite},
-    {"images/Enemy-Attacker.bmp", 360, 130, 8, false, 90, 130, {255, 0, 255}, Use::Sprite},
-    {"images/boss.bmp", 302, 126, 24, false, 151, 126, {255, 0, 255}, Use::Sprite},
-    {"images/Bounce.bmp", 19, 5, 8, true, 19, 5, {0, 0, 0}, Use::Sprite},
-    {"images/Explosion.bmp", 192, 32, 8, true, 48, 32, {0, 0, 0}, Use::Sprite},
-    {"images/Machine.bmp", 396, 130, 8, false, 99, 130, {255, 255, 255}, Use::Sprite},
-    {"images/Logo.bmp", 315, 78, 8, false, 315, 78, {255, 255, 255}, Use::Sprite},
-    {"images/trf.bmp", 48, 202, 8, false, 48, 202, {255, 255, 255}, Use::Sprite},
-    {"images/tree.bmp", 143, 360, 8, false, 143, 360, {132, 255, 255}, Use::Sprite},
-    {"images/sun.bmp", 147, 60, 8, false, 147, 60, {255, 0, 0}, Use::Sprite},
-    {"images/bck.bmp", 1608, 121, 8, false, 1608, 121, {255, 0, 0}, Use::Scenery},
-    {"images/bounce2.bmp", 19, 5, 8, true, 19, 5, {0, 0, 0}, Use::Sprite},
-    {"images/bounceh.bmp", 2400, 67, 24, false, 600, 67, {255, 0, 255}, Use::Sprite},
-    {"images/Burn.bmp", 520, 82, 24, false, 65, 82, {255, 0, 255}, Use::Sprite},
-    {"images/boss2.bmp", 598, 120, 24, false, 299, 120, {255, 0, 255}, Use::Sprite},
-    {"images/steel.bmp", 128, 128, 8, false, 128, 128, kNoKey, Use::Scenery},
-    {"images/scape.bmp", 128, 128, 8, false, 128, 128, {16, 24, 16}, Use::Scenery},
-    {"images/enemyv.bmp", 354, 125, 8, false, 90, 125, {255, 0, 255}, Use::Sprite},
-    {"images/butted.bmp", 668, 164, 24, false, 334, 164, {255, 0, 255}, Use::Sprite},
-    {"images/plive.bmp", 28, 32, 8, false, 28, 32, {255, 0, 255}, Use::Sprite},
-    {"images/shock.bmp", 306, 129, 8, false, 102, 129, {239, 0, 247}, Use::Sprite},
-    {"images/elec.bmp", 600, 33, 8, false, 300, 33, {255, 0, 255}, Use::Sprite},
-    {"loading.bmp", 442, 284, 8, false, 442, 284, kNoKey, Use::Other},
-    {"glyphs/OptionFullScreen.bmp", 16, 16, 24, false, 16, 16, kNoKey, Use::Other},
-    {"glyphs/VostrakPelliwick1.bmp", 16, 16, 24, false, 16, 16, kNoKey, Use::Other},
-    {"glyphs/OptionSound.bmp", 16, 16, 8, false, 16, 16, kNoKey, Use::Other},
-    {"glyphs/TheZibboRure1.bmp", 16, 16, 4, false, 16, 16, kNoKey, Use::Other},
-};
-constexpr int kImageListSize = 23;
-
-struct CataloguedSound {
-  std::string_view path;
-  int channels, rate, bits;
-  std::uint32_t dataBytes;
-};
-
-constexpr CataloguedSound kSounds[] = {
-    {"sounds/SceneMov.wav", 1, 11025, 8, 20125},  {"sounds/Explosion.wav", 1, 22050, 16, 29854},
-    {"sounds/kan!!.wav", 1, 11025, 8, 287},       {"sounds/music.wav", 2, 44100, 16, 3981312},
-    {"sounds/bossdead.wav", 1, 22050, 16, 642718}, {"sounds/fire.wav", 1, 22050, 8, 33517},
-    {"sounds/shotgun.wav", 1, 22050, 8, 20889},   {"sounds/god.wav", 1, 11025, 8, 13206},
-    {"sounds/elec.wav", 1, 22050, 8, 16940},
-};
-
 std::string Name(std::string_view path) {
   std::string name;
   for (char c : path) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
   return name;
 }
 
-std::vector<CataloguedPicture> PicturesWhere(bool (*keep)(const CataloguedPicture&)) {
-  std::vector<CataloguedPicture> kept;
-  for (const CataloguedPicture& entry : kPictures)
+std::vector<ListedPicture> PicturesWhere(bool (*keep)(const ListedPicture&)) {
+  std::vector<ListedPicture> kept;
+  for (const ListedPicture& entry : ListedPictures())
     if (keep(entry)) kept.push_back(entry);
   return kept;
 }
 
-std::string PictureName(const testing::TestParamInfo<CataloguedPicture>& info) { return Name(info.param.path); }
+std::string PictureName(const testing::TestParamInfo<ListedPicture>& info) { return Name(info.param.path); }
 
 // ---------------------------------------------------------------- pictures
 
-class PictureFile : public testing::TestWithParam<CataloguedPicture> {};
-class RunLengthPicture : public testing::TestWithParam<CataloguedPicture> {};
-class SpritePicture : public testing::TestWithParam<CataloguedPicture> {};
-class AnimatedPicture : public testing::TestWithParam<CataloguedPicture> {};
+class PictureFile : public testing::TestWithParam<ListedPicture> {};
+class RunLengthPicture : public testing::TestWithParam<ListedPicture> {};
+class SpritePicture : public testing::TestWithParam<ListedPicture> {};
+class AnimatedPicture : public testing::TestWithParam<ListedPicture> {};
 
 TEST_P(PictureFile, HasTheCataloguedHeaderAndLayout) {
-  const CataloguedPicture& entry = GetParam();
+  const ListedPicture& entry = GetParam();
   const auto file = EmbeddedFileData(entry.path);
   ASSERT_GE(file.size(), 54u);
   const int tableEntries = entry.bits == 24 ? 0 : 1 << entry.bits;
@@ -139,7 +76,7 @@ TEST_P(PictureFile, HasTheCataloguedHeaderAndLayout) {
 // Walks RLE8 data as Windows defines it; any run that overflows a row, a
 // row that ends short, or data after the end-of-bitmap mark is a fault.
 TEST_P(RunLengthPicture, DataIsWellFormed) {
-  const CataloguedPicture& entry = GetParam();
+  const ListedPicture& entry = GetParam();
   const auto file = EmbeddedFileData(entry.path);
   const auto data = file.subspan(U32(file, 10));
   int x = 0, rows = 0;
@@ -170,9 +107,9 @@ TEST_P(RunLengthPicture, DataIsWellFormed) {
 // Sprites need a transparent surround in every frame and something drawn
 // in it; a frame cut at the wrong width shows up as an edge not keyed.
 TEST_P(SpritePicture, EachFrameIsDrawnOnItsKeyColour) {
-  const CataloguedPicture& entry = GetParam();
+  const ListedPicture& entry = GetParam();
   const DecodedBitmap bmp = DecodeBmp(EmbeddedFileData(entry.path));
-  const std::uint32_t key = std::uint32_t(entry.key.r) << 16 | std::uint32_t(entry.key.g) << 8 | std::uint32_t(entry.key.b);
+  const std::uint32_t key = entry.key;
   const int frames = entry.width / entry.frameWidth;
   for (int f = 0; f < frames; ++f) {
     const int left = f * entry.frameWidth, right = left + entry.frameWidth - 1;
@@ -190,7 +127,7 @@ TEST_P(SpritePicture, EachFrameIsDrawnOnItsKeyColour) {
 }
 
 TEST_P(AnimatedPicture, FramesDiffer) {
-  const CataloguedPicture& entry = GetParam();
+  const ListedPicture& entry = GetParam();
   const int frames = entry.width / entry.frameWidth;
   const DecodedBitmap bmp = DecodeBmp(EmbeddedFileData(entry.path));
   for (int f = 1; f < frames; ++f) {
@@ -202,15 +139,15 @@ TEST_P(AnimatedPicture, FramesDiffer) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, PictureFile, testing::ValuesIn(kPictures), PictureName);
+INSTANTIATE_TEST_SUITE_P(Catalogue, PictureFile, testing::ValuesIn(ListedPictures()), PictureName);
 INSTANTIATE_TEST_SUITE_P(Catalogue, RunLengthPicture,
-                         testing::ValuesIn(PicturesWhere([](const CataloguedPicture& p) { return p.rle; })), PictureName);
+                         testing::ValuesIn(PicturesWhere([](const ListedPicture& p) { return p.rle; })), PictureName);
 INSTANTIATE_TEST_SUITE_P(Catalogue, SpritePicture,
-                         testing::ValuesIn(PicturesWhere([](const CataloguedPicture& p) { return p.use == Use::Sprite; })),
+                         testing::ValuesIn(PicturesWhere([](const ListedPicture& p) { return p.use == PictureUse::Sprite; })),
                          PictureName);
 INSTANTIATE_TEST_SUITE_P(
     Catalogue, AnimatedPicture,
-    testing::ValuesIn(PicturesWhere([](const CataloguedPicture& p) { return p.width / p.frameWidth > 1; })), PictureName);
+    testing::ValuesIn(PicturesWhere([](const ListedPicture& p) { return p.width / p.frameWidth > 1; })), PictureName);
 
 TEST(LoadingCard, IsTheSizeOfTheLoadingWindowsBitmap) {
   EXPECT_EQ(EmbeddedFileData("loading.bmp").size(), 127174u);
@@ -249,7 +186,7 @@ TEST(LifeIcon, FillsItsFrameLeavingAThinKeyFringe) {
 }
 
 // The menu takes a glyph's bottom-left pixel as its transparent colour.
-class MenuGlyph : public testing::TestWithParam<CataloguedPicture> {};
+class MenuGlyph : public testing::TestWithParam<ListedPicture> {};
 
 TEST_P(MenuGlyph, StandsOnATransparentCornerColour) {
   const DecodedBitmap glyph = DecodeBmp(EmbeddedFileData(GetParam().path));
@@ -263,7 +200,7 @@ TEST_P(MenuGlyph, StandsOnATransparentCornerColour) {
 
 INSTANTIATE_TEST_SUITE_P(
     Catalogue, MenuGlyph,
-    testing::ValuesIn(PicturesWhere([](const CataloguedPicture& p) { return p.path.starts_with("glyphs/"); })), PictureName);
+    testing::ValuesIn(PicturesWhere([](const ListedPicture& p) { return p.path.starts_with("glyphs/"); })), PictureName);
 
 // ------------------------------------------------------------ colour table
 
@@ -296,9 +233,11 @@ BuiltTable BuildColourTable() {
     used[std::size_t(slot)] = true;
     ++count;
   }
-  for (int picture = 0; picture < kImageListSize && count < 256; ++picture) {
-    if (kPictures[picture].bits != 8) continue;
-    for (std::uint32_t entry : FileColourTable(kPictures[picture].path)) {
+  const auto imageList = PicturesWhere([](const ListedPicture& p) { return p.path.starts_with("images/"); });
+  for (int picture = 0; picture < int(imageList.size()) && count < 256; ++picture) {
+    const ListedPicture& listed = imageList[std::size_t(picture)];
+    if (listed.bits != 8) continue;
+    for (std::uint32_t entry : FileColourTable(listed.path)) {
       bool present = false;
       for (int i = 0; i < 256; ++i) present = present || (used[std::size_t(i)] && built.entries[std::size_t(i)] == entry);
       if (present) continue;
@@ -314,6 +253,10 @@ BuiltTable BuildColourTable() {
   }
   return built;
 }
+
+struct Rgb {
+  int r, g, b;
+};
 
 Rgb RgbOf(std::uint32_t entry) { return {int(entry >> 16 & 0xFF), int(entry >> 8 & 0xFF), int(entry & 0xFF)}; }
 
@@ -412,10 +355,10 @@ std::vector<double> Samples(const ParsedWave& w) {
   return out;
 }
 
-class SoundFile : public testing::TestWithParam<CataloguedSound> {};
+class SoundFile : public testing::TestWithParam<ListedSound> {};
 
 TEST_P(SoundFile, HasTheCataloguedFormatAndLength) {
-  const CataloguedSound& entry = GetParam();
+  const ListedSound& entry = GetParam();
   const ParsedWave w = ParseWave(EmbeddedFileData(entry.path));
   EXPECT_EQ(w.format, 1) << "PCM";
   EXPECT_EQ(w.fmtSize, 16u);
@@ -441,7 +384,7 @@ TEST_P(SoundFile, IsAudibleAndNeverClips) {
   EXPECT_LT(std::abs(sum / double(s.size())), 0.02) << "off centre: 8-bit samples must be unsigned around 128";
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, SoundFile, testing::ValuesIn(kSounds),
+INSTANTIATE_TEST_SUITE_P(Catalogue, SoundFile, testing::ValuesIn(ListedSounds()),
                          [](const auto& info) { return Name(info.param.path); });
 
 TEST(Music, LoopsWithoutAClick) {
@@ -499,9 +442,9 @@ TEST(Embedding, HoldsEveryGeneratedFileOnce) {
     EXPECT_TRUE(paths.insert(file.path).second) << file.path;
     EXPECT_FALSE(file.data.empty()) << file.path;
   }
-  for (const CataloguedPicture& entry : kPictures) EXPECT_TRUE(paths.count(entry.path)) << entry.path;
-  for (const CataloguedSound& entry : kSounds) EXPECT_TRUE(paths.count(entry.path)) << entry.path;
-  EXPECT_EQ(paths.size(), std::size(kPictures) + std::size(kSounds));
+  for (const ListedPicture& entry : ListedPictures()) EXPECT_TRUE(paths.count(entry.path)) << entry.path;
+  for (const ListedSound& entry : ListedSounds()) EXPECT_TRUE(paths.count(entry.path)) << entry.path;
+  EXPECT_EQ(paths.size(), ListedPictures().size() + ListedSounds().size());
 }
 
 TEST(Embedding, UnknownPathIsAnErrorNamingIt) {

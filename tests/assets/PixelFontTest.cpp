@@ -1,4 +1,4 @@
-#include "assets/generator/PixelFont.h"
+#include "PixelFont.h"
 
 #include <gtest/gtest.h>
 

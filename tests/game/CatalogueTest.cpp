@@ -65,6 +65,31 @@ INSTANTIATE_TEST_SUITE_P(Images, FrameLayoutTest,
                                            FrameCase{"cadde", 1, 640, 480}, FrameCase{"bounceh", 4, 600, 67},
                                            FrameCase{"steel", 1, 128, 128}));
 
+struct KeyCase {
+  const char* name;
+  bool transparent;
+  std::uint32_t colorRef;  // Windows colour: red in the low byte
+};
+class TransparentColourTest : public ImageCatalogueTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(TransparentColourTest, IsTheListedWindowsColour) {
+  const TPictureCollectionItem& item = images.Find(GetParam().name);
+  EXPECT_EQ(item.Transparent, GetParam().transparent);
+  EXPECT_EQ(item.TransparentColor, GetParam().colorRef);
+}
+
+INSTANTIATE_TEST_SUITE_P(Images, TransparentColourTest,
+                         ::testing::Values(KeyCase{"cadde", true, 0xFFFF00}, KeyCase{"sun", true, 0x0000FF},
+                                           KeyCase{"tree", true, 16777092}, KeyCase{"steel", false, 9145227},
+                                           KeyCase{"scape", true, 1054736}, KeyCase{"shock", true, 16187631}));
+
+TEST_F(ImageCatalogueTest, HoldsTheTwentyThreePicturesInListOrder) {
+  ASSERT_EQ(images.Items.size(), 23u);
+  EXPECT_EQ(images.Items.front().Name, "cadde");
+  EXPECT_EQ(images.Items[16].Name, "steel");
+  EXPECT_EQ(images.Items.back().Name, "elec");
+}
+
 TEST_F(ImageCatalogueTest, PictureWithoutPatternSizeIsOneFrame) {
   TPictureCollectionItem item = images.Find("Logo");
   item.PatternWidth = item.PatternHeight = 0;

@@ -12,11 +12,11 @@ class LoadingScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
     application.Title = "The Zibbo Rure";
-    loading = std::make_unique<TForm1>(application, GameOptions{});
+    loading = std::make_unique<TForm1>(application, GameOptions{}, gameWindow);
     Form1 = loading.get();
   }
   void TearDown() override {
-    delete MainForm;
+    gameWindow.reset();
     MainForm = nullptr;
     loading.reset();
     Form1 = nullptr;
@@ -28,6 +28,7 @@ class LoadingScreenTest : public ::testing::Test {
   std::ostringstream messages;
   HeadlessBackend backend{60, {}, messages};
   TApplication application{backend.Devices()};
+  std::unique_ptr<TMainForm> gameWindow;
   std::unique_ptr<TForm1> loading;
 };
 
@@ -55,6 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, LoadingStepTest,
 TEST_F(LoadingScreenTest, HundredthStepOpensTheGameWindowOnceAndHidesTheLoadingScreen) {
   Steps(100);
   ASSERT_NE(MainForm, nullptr);
+  EXPECT_EQ(MainForm, gameWindow.get()) << "the global names the window its owner holds";
   EXPECT_FALSE(loading->Timer1.Enabled());
   EXPECT_FALSE(loading->Visible());
   EXPECT_EQ(MainForm->Scene, 1);

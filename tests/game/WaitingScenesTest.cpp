@@ -361,7 +361,7 @@ class GameEndTest : public WaitingScenesTest {
 TEST_F(GameEndTest, FourYellowBoldLinesUnderTheBlinkingGameEnd) {
   AsAfterALevel();
   Enter(10);
-  std::vector<Line> lines = EndLines(kDefaultWebAddress);
+  std::vector<Line> lines = EndLines(std::string(kDefaultWebAddress));
   lines.insert(lines.begin(), kGameEnd);
   FrameShowing({lines, fsBold});
   FramesUntil(300);
@@ -376,34 +376,45 @@ TEST_F(GameEndTest, SetsBoldItselfForItsLinesAfterAFreshCanvas) {
   // "GAME END" comes first, in the fresh canvas's regular style and on its
   // white brush; the four lines are bold on a clear one.
   const Surface8 blinking = Draw({{kGameEnd}, 0, true});
-  FrameShowing({EndLines(kDefaultWebAddress), fsBold}, &blinking);
+  FrameShowing({EndLines(std::string(kDefaultWebAddress)), fsBold}, &blinking);
   form->dxdraw.Surface().Fill(0);
   const Surface8 boldNow = Draw({{kGameEnd}, fsBold});
-  FrameShowing({EndLines(kDefaultWebAddress), fsBold}, &boldNow);
+  FrameShowing({EndLines(std::string(kDefaultWebAddress)), fsBold}, &boldNow);
 }
 
-TEST_F(GameEndTest, TheFourthLineNamesTheStoredAddressOrTheDefault) {
-  EXPECT_EQ(form->WebAddress(), "https://example.org/");
-  WriteFileText(home / "config" / "zibbo-rure" / "settings",
-                "[Software\\Vostrak\\Web]\n\"Address\"=\"https://zibbo.example/indir\"\n");
-  EXPECT_EQ(form->WebAddress(), "https://zibbo.example/indir");
-  EXPECT_EQ(LookUpWebAddress("https://cmd.example/"), "https://cmd.example/") << "the command line wins";
+// The page the menu item opens: the stored one, else our own; one the menu
+// would refuse, or a settings file that cannot be read, names our own too.
+struct NamedPage {
+  const char* settings;  // the settings file, or none
+  std::string named;
+};
+void PrintTo(const NamedPage& c, std::ostream* out) { *out << (c.settings ? c.settings : "no settings"); }
+
+class NamedPageTest : public GameEndTest, public ::testing::WithParamInterface<NamedPage> {};
+
+TEST_P(NamedPageTest, TheFourthLineNamesThePageTheMenuOpens) {
+  if (GetParam().settings) WriteFileText(home / "config" / "zibbo-rure" / "settings", GetParam().settings);
   Enter(10);
   FramesUntil(300);
-  form->dxdraw.Surface().Fill(0);
-  FrameShowing({EndLines("https://zibbo.example/indir"), fsBold});
+  form->dxdraw.Surface().Fill(0);  // with no texture, what a frame drew stays
+  FrameShowing({EndLines(GetParam().named), fsBold});
 }
 
-TEST_F(GameEndTest, AnUnreadableSettingsFileStillNamesTheDefault) {
-  WriteFileText(home / "config" / "zibbo-rure" / "settings", "this is not a settings file\n");
-  EXPECT_EQ(form->WebAddress(), kDefaultWebAddress);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Settings, NamedPageTest,
+    ::testing::Values(NamedPage{nullptr, "https://example.org/"},
+                      NamedPage{"[Software\\Vostrak\\Web]\n\"Address\"=\"https://zibbo.example/indir\"\n",
+                                "https://zibbo.example/indir"},
+                      NamedPage{"[Software\\Vostrak\\Web]\n\"Address\"=\"javascript:alert(1)\"\n",
+                                "https://example.org/"},
+                      NamedPage{"this is not a settings file\n", "https://example.org/"}));
 
 TEST_F(GameEndTest, TheFourthLineFitsOnTheScreenWithTheDefaultAddress) {
   TCanvas& canvas = form->dxdraw.Canvas();
   canvas.Font = {"arial", 12, clYellow, fsBold};
-  EXPECT_LE(30 + canvas.TextWidth(GameEndWebLine(kDefaultWebAddress)), 640);
-  EXPECT_NE(GameEndWebLine(kDefaultWebAddress).find(" https://example.org/ "), std::string::npos);
+  const std::string line = GameEndWebLine(std::string(kDefaultWebAddress));
+  EXPECT_LE(30 + canvas.TextWidth(line), 640);
+  EXPECT_NE(line.find(" https://example.org/ "), std::string::npos);
   EXPECT_EQ(GameEndWebLine("x")[0], ' ') << "like the two lines above it";
 }
 

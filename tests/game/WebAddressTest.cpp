@@ -58,31 +58,31 @@ class WebAddressLookUp : public ::testing::Test {
 };
 
 TEST_F(WebAddressLookUp, CommandLineThenSettingsThenDefault) {
-  FoundWebAddress found = FindWebAddress("");
+  WebAddress found = LookUpWebAddress("");
   EXPECT_EQ(found.text, "https://example.org/");
-  EXPECT_EQ(found.source, WebAddressSource::Default);
-  EXPECT_TRUE(IsBrowserAddress(found.text));
+  EXPECT_EQ(found.source, WebAddress::Source::Default);
+  EXPECT_TRUE(found.acceptable);
 
   Store("[Software\\Vostrak\\Web]\n\"Address\"=\"http://stored.example/\"\n");
-  found = FindWebAddress("");
+  found = LookUpWebAddress("");
   EXPECT_EQ(found.text, "http://stored.example/");
-  EXPECT_EQ(found.source, WebAddressSource::Settings);
+  EXPECT_EQ(found.source, WebAddress::Source::Settings);
 
-  found = FindWebAddress("https://given.example/");
+  found = LookUpWebAddress("https://given.example/");
   EXPECT_EQ(found.text, "https://given.example/");
-  EXPECT_EQ(found.source, WebAddressSource::CommandLine);
+  EXPECT_EQ(found.source, WebAddress::Source::CommandLine);
 }
 
 TEST_F(WebAddressLookUp, RefusalNamesTheSettingOrTheOption) {
   Store("[Software\\Vostrak\\Web]\n\"Address\"=\"-h\"\n");
-  const FoundWebAddress stored = FindWebAddress("");
-  EXPECT_FALSE(IsBrowserAddress(stored.text));
+  const WebAddress stored = LookUpWebAddress("");
+  EXPECT_FALSE(stored.acceptable);
   const std::string message = RefusedWebAddressMessage(stored);
   EXPECT_NE(message.find("[Software\\Vostrak\\Web] \"Address\""), std::string::npos) << message;
   EXPECT_NE(message.find("\"-h\""), std::string::npos) << message;
 
-  const FoundWebAddress given = FindWebAddress("/etc/passwd");
-  EXPECT_FALSE(IsBrowserAddress(given.text));
+  const WebAddress given = LookUpWebAddress("/etc/passwd");
+  EXPECT_FALSE(given.acceptable);
   EXPECT_NE(RefusedWebAddressMessage(given).find("--web-address"), std::string::npos);
 }
 

@@ -6,29 +6,14 @@ import subprocess
 import tempfile
 import unittest
 
+import asset_list
 import zibbo
 
-# name: (width, height, bits per pixel, compression)
-PICTURES = {
-    "cadde": (640, 480, 8, 0), "Enemy-disk": (204, 124, 8, 0), "Enemy-Attacker": (360, 130, 8, 0),
-    "boss": (302, 126, 24, 0), "Bounce": (19, 5, 8, 1), "Explosion": (192, 32, 8, 1), "Machine": (396, 130, 8, 0),
-    "Logo": (315, 78, 8, 0), "trf": (48, 202, 8, 0), "tree": (143, 360, 8, 0), "sun": (147, 60, 8, 0),
-    "bck": (1608, 121, 8, 0), "bounce2": (19, 5, 8, 1), "bounceh": (2400, 67, 24, 0), "Burn": (520, 82, 24, 0),
-    "boss2": (598, 120, 24, 0), "steel": (128, 128, 8, 0), "scape": (128, 128, 8, 0), "enemyv": (354, 125, 8, 0),
-    "butted": (668, 164, 24, 0), "plive": (28, 32, 8, 0), "shock": (306, 129, 8, 0), "elec": (600, 33, 8, 0),
-}
-# The pictures outside the image list, by their path below the folder.
-OTHER_PICTURES = {
-    "loading": (442, 284, 8, 0), "glyphs/OptionFullScreen": (16, 16, 24, 0),
-    "glyphs/VostrakPelliwick1": (16, 16, 24, 0), "glyphs/OptionSound": (16, 16, 8, 0),
-    "glyphs/TheZibboRure1": (16, 16, 4, 0),
-}
-# name: (channels, rate, bits, data bytes)
-SOUNDS = {
-    "SceneMov": (1, 11025, 8, 20125), "Explosion": (1, 22050, 16, 29854), "kan!!": (1, 11025, 8, 287),
-    "music": (2, 44100, 16, 3981312), "bossdead": (1, 22050, 16, 642718), "fire": (1, 22050, 8, 33517),
-    "shotgun": (1, 22050, 8, 20889), "god": (1, 11025, 8, 13206), "elec": (1, 22050, 8, 16940),
-}
+# --export-assets writes every picture and sound of the list: the image list's
+# pictures and the sounds by name, the other pictures by their path below the folder.
+PICTURES = {asset_list.name(p.path): p for p in asset_list.PICTURES if p.path.startswith("images/")}
+OTHER_PICTURES = {os.path.splitext(p.path)[0]: p for p in asset_list.PICTURES if not p.path.startswith("images/")}
+SOUNDS = {asset_list.name(s.path): s for s in asset_list.SOUNDS}
 SHARED_TABLE = ["Enemy-disk", "Enemy-Attacker", "Machine", "trf", "enemyv", "plive"]
 
 
@@ -74,7 +59,7 @@ class ExportedAssets(unittest.TestCase):
         self.assertEqual(written, expected)
 
     def test_every_picture_has_its_size_depth_and_compression(self):
-        for name, (width, height, bits, compression) in {**PICTURES, **OTHER_PICTURES}.items():
+        for name, listed in {**PICTURES, **OTHER_PICTURES}.items():
             with self.subTest(name):
                 bmp = read_bmp(os.path.join(self.dir, name + ".bmp"))
                 self.assertEqual(bmp["magic"], b"BM")
@@ -82,8 +67,8 @@ class ExportedAssets(unittest.TestCase):
                 self.assertEqual(bmp["header"], 40)
                 self.assertEqual(bmp["planes"], 1)
                 self.assertEqual((bmp["width"], bmp["height"], bmp["bits"], bmp["compression"]),
-                                 (width, height, bits, compression))
-                if bits == 8:
+                                 (listed.width, listed.height, listed.bits, 1 if listed.rle else 0))
+                if listed.bits == 8:
                     self.assertEqual(len(bmp["table"]), 1024)
                     self.assertEqual(bmp["offset"], 54 + 1024)
         self.assertEqual(read_bmp(os.path.join(self.dir, "loading.bmp"))["real_size"], 127174)
@@ -95,7 +80,7 @@ class ExportedAssets(unittest.TestCase):
         self.assertNotEqual(read_bmp(os.path.join(self.dir, "cadde.bmp"))["table"], tables["Enemy-disk"])
 
     def test_every_sound_has_its_format_and_length(self):
-        for name, (channels, rate, bits, size) in SOUNDS.items():
+        for name, listed in SOUNDS.items():
             with self.subTest(name):
                 wav = read_wav(os.path.join(self.dir, name + ".wav"))
                 self.assertEqual((wav["riff"], wav["wave"]), (b"RIFF", b"WAVE"))
@@ -103,9 +88,9 @@ class ExportedAssets(unittest.TestCase):
                 self.assertIn(wav["fmt_size"], (16, 18))
                 self.assertEqual(wav["tag"], 1)
                 self.assertEqual((wav["channels"], wav["rate"], wav["bits"], wav["data_size"]),
-                                 (channels, rate, bits, size))
-                self.assertEqual(wav["align"], channels * bits // 8)
-                self.assertEqual(wav["byte_rate"], rate * wav["align"])
+                                 (listed.channels, listed.rate, listed.bits, listed.data_bytes))
+                self.assertEqual(wav["align"], listed.channels * listed.bits // 8)
+                self.assertEqual(wav["byte_rate"], listed.rate * wav["align"])
 
     def test_contact_sheet_is_a_png(self):
         with open(os.path.join(self.dir, "contact-sheet.png"), "rb") as f:

@@ -128,6 +128,13 @@ class Screenshots(unittest.TestCase):
         with open(os.path.join(run.workdir, "shot.png"), "rb") as f:
             self.assertEqual(f.read(8), b"\x89PNG\r\n\x1a\n")
 
+    def test_a_screenshot_that_cannot_be_written_ends_the_run_with_an_error(self):
+        run = zibbo.run(frames=30, args=["--screenshot", "2:{dir}/missing-folder/shot.png"])
+        self.assertEqual(run.status, 2)
+        self.assertIn("cannot write " + os.path.join(run.workdir, "missing-folder", "shot.png"), run.stderr)
+        self.assertIn("No such file or directory", run.stderr)
+        self.assertEqual([f["frame"] for f in run.frames], [0, 1, 2], "the frames up to the error are in the trace")
+
 
 class CommandLine(unittest.TestCase):
     def test_malformed_script_is_refused_before_anything_runs(self):

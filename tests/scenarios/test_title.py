@@ -7,7 +7,7 @@ import png_image
 import zibbo
 
 LOGO_TOP, LOGO_ROWS = 80, 78
-CREDITS_ROWS = range(430, 470)
+CREDITS_TOP = 440  # where the game draws the credits line
 WHITE = (255, 255, 255)
 
 
@@ -39,8 +39,21 @@ def logo_edges(rows):
     return edges
 
 
-def white_columns(rows):
-    return [x for y in CREDITS_ROWS for x in range(len(rows[y]) // 3) if png_image.pixel(rows, x, y) == WHITE]
+def credits_ink(rows):
+    """The white pixels at and below the credits line's top, as (x, y)."""
+    return {(x, y) for y in range(CREDITS_TOP, len(rows)) for x in range(len(rows[y]) // 3)
+            if png_image.pixel(rows, x, y) == WHITE}
+
+
+def credits_pen(frame):
+    """Where the line is drawn at a frame: two pixels further left each frame
+    from the right edge (640), back to it once it would be left of -470."""
+    x = 640
+    for _ in range(frame + 1):
+        x -= 2
+        if x < -470:
+            x = 640
+    return x
 
 
 def screenshots(frames, count):
@@ -97,27 +110,41 @@ class LogoWave(unittest.TestCase):
 
 
 class Credits(unittest.TestCase):
-    # Frame n draws the line at 638 - 2n: -470 at frame 554, which is not
-    # below -470; frame 555 takes it to -472, below, so back to 640.
+    """The line is found by its colour and followed by where the game puts
+    it: every frame shows the same ink, moved with the line. What the ink
+    looks like and where it starts within the line is the font's business."""
+    WHOLE = 300  # the line lies wholly on the screen
+    FRAMES = [0, 500, 554, 555, 556, 600]
+
     @classmethod
     def setUpClass(cls):
-        _, cls.shots = screenshots([0, 500, 554, 555, 556, 600], 601)
+        frames = [cls.WHOLE, *cls.FRAMES]
+        _, shots = screenshots(frames, max(frames) + 1)
+        cls.ink = {n: credits_ink(rows) for n, rows in shots.items()}
+
+    def expected(self, frame):
+        """The whole line's ink, moved to where the line is at that frame and cut to the screen."""
+        shift = credits_pen(frame) - credits_pen(self.WHOLE)
+        return {(x + shift, y) for x, y in self.ink[self.WHOLE] if 0 <= x + shift < 640}
+
+    def test_the_whole_line_shows_in_white(self):
+        columns = {x for x, _ in self.ink[self.WHOLE]}
+        self.assertGreater(len(columns), 300, "a long line of text")
+        self.assertFalse({0, 639} & columns, "the line is not cut by an edge")
+
+    def test_the_line_crawls_in_from_the_right_edge_two_pixels_a_frame(self):
+        for n in self.FRAMES:
+            with self.subTest(frame=n, pen=credits_pen(n)):
+                self.assertEqual(self.ink[n], self.expected(n))
 
     def test_the_line_starts_at_the_right_edge(self):
-        self.assertEqual(min(white_columns(self.shots[0])), 639)
+        self.assertTrue(self.ink[0], "its start shows from the first frame")
+        self.assertLess(len(self.ink[0]), len(self.ink[self.WHOLE]) // 10, "and no more than its start")
 
-    def test_the_line_crawls_two_pixels_a_frame(self):
-        columns = white_columns(self.shots[500])
-        self.assertTrue(columns)
-        self.assertLessEqual(max(columns), 638 - 1000 + 470)
-
-    def test_the_line_has_left_when_it_wraps(self):
-        self.assertEqual(white_columns(self.shots[554]), [])
-        self.assertEqual(white_columns(self.shots[555]), [], "drawn at 640, off the right edge")
-        self.assertGreaterEqual(min(white_columns(self.shots[556])), 638)
-
-    def test_after_the_wrap_it_crawls_in_from_the_right(self):
-        self.assertIn(min(white_columns(self.shots[600])), range(550, 554))
+    def test_the_line_has_left_before_it_wraps(self):
+        self.assertEqual((credits_pen(554), credits_pen(555)), (-470, 640))
+        self.assertEqual(self.ink[554], set(), "nothing is cut off when the line jumps back")
+        self.assertEqual(self.ink[556], self.ink[0], "after the wrap the line starts over")
 
 
 class FirstButton(unittest.TestCase):

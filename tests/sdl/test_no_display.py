@@ -8,7 +8,6 @@ import shutil
 import signal
 import struct
 import tempfile
-import time
 import unittest
 
 import game_process
@@ -53,9 +52,11 @@ class NoDisplay(unittest.TestCase):
     def test_a_signal_ends_the_running_game_cleanly(self):
         for name in ("SIGTERM", "SIGINT"):
             with self.subTest(name):
-                game, _ = self.start()
-                time.sleep(2)
+                game, workdir = self.start({"SDL_VIDEO_DUMMY_SAVE_FRAMES": "1"})
+                # A frame of the game window shows that the message loop runs.
+                frame = game_process.wait_until(lambda: not game.running() or newest_game_window_frame(workdir), 60)
                 self.assertTrue(game.running(), game.report())
+                self.assertIsNotNone(frame, f"the game window showed no frame: {game.report()}")
                 self.assertEqual(game.end(getattr(signal, name)), 0, game.report())
 
 

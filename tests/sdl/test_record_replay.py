@@ -6,7 +6,6 @@ import json
 import os
 import shutil
 import subprocess
-import sys
 import tempfile
 import time
 import unittest
@@ -14,7 +13,6 @@ import unittest
 import game_process
 import virtual_display
 
-SKIPPED = 77
 GAME_WINDOW = "The Zibbo Rure"
 
 
@@ -85,8 +83,4 @@ class RecordAndReplay(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    missing = virtual_display.missing_tools()
-    if missing:
-        print("skipped: " + ", ".join(missing) + " not installed")
-        sys.exit(SKIPPED)
-    unittest.main()
+    virtual_display.run_tests()

@@ -23,20 +23,52 @@ PROGRESS_ROW = (10, 264, 348)
 NAVY, BUTTON_FACE = (0, 0, 128), (192, 192, 192)
 
 
-def exit_item(screen, window, bar):
-    """Where "Çıkış" is in the open Game menu: the last item, alone below the
-    menu's separator. None while no menu hangs below the bar."""
-    x = window.x + 10
-    edges = []
-    for y in range(window.y + bar, window.y + window.height):
-        colour = screen.pixel(x, y)
-        if colour == MENU_EDGE:
-            edges.append(y)
-        elif colour != MENU_FACE:
-            break
-    if len(edges) < 3:  # top edge, separator, bottom edge
-        return None
-    return x, (edges[-2] + edges[-1]) // 2
+class DropDown:
+    """An open menu below the bar, found by its own colours: its rows, where
+    the menu's face and edge colours fill most of its width, and its items,
+    the bands of rows between the edges and the separators. Places are in
+    the window's picture."""
+
+    # A row of the frame holds the drop-down when this many pixels have
+    # menu colours; the title behind holds hardly any.
+    MENU_PIXELS = 40
+
+    def __init__(self, left, top, right, bottom, separators):
+        self.left, self.top, self.right, self.bottom = left, top, right, bottom
+        self.separators = separators
+
+    @classmethod
+    def find(cls, picture, bar):
+        """The drop-down hanging from the bar (whose height is given), or None
+        while no menu is open."""
+        rows, xs = [], []
+        for y in range(bar, picture.height):
+            menu = [x for x in range(picture.width) if picture.pixel(x, y) in (MENU_FACE, MENU_EDGE)]
+            if len(menu) >= cls.MENU_PIXELS:
+                rows.append(y)
+                xs += [menu[0], menu[-1]]
+            elif rows:
+                break
+        if not rows:
+            return None
+        left, right = min(xs), max(xs)
+        width = right - left + 1
+
+        def edge_row(y):
+            return sum(picture.pixel(x, y) == MENU_EDGE for x in range(left, right + 1)) > 0.8 * width
+
+        # The top edge may lie on the bar's last row or on the frame's first;
+        # the bottom edge closes the menu.
+        inner = [y for y in rows if y != rows[0] or not edge_row(y)]
+        if len(inner) < 2 or not edge_row(inner[-1]):
+            return None
+        return cls(left, rows[0], right, inner[-1], [y for y in inner[:-1] if edge_row(y)])
+
+    def last_item(self):
+        """The middle of the last item: the band between the last separator
+        and the bottom edge."""
+        above = self.separators[-1] if self.separators else self.top
+        return (self.left + self.right) // 2, (above + self.bottom) // 2
 
 
 def progress(screen, loading):
@@ -71,11 +103,13 @@ class VirtualDisplay(unittest.TestCase):
             self.fail(f"no window {name!r}, {game.report()}")
         return found
 
+    def window_picture(self, window):
+        return self.display.screen().crop(window.x, window.y, window.width, window.height)
+
     def assert_shows_title(self, game, window):
         self.assertEqual(window.width, title_picture.FRAME_WIDTH)
         self.assertGreater(window.height, title_picture.FRAME_HEIGHT, "room for the menu bar")
-        picture, likeness = title_picture.wait_for_title(
-            lambda: self.display.screen().crop(window.x, window.y, window.width, window.height), 30)
+        picture, likeness = title_picture.wait_for_title(lambda: self.window_picture(window), 30)
         self.assertIsNotNone(picture, f"the window never showed the title (likeness {likeness:.2f}): {game.report()}")
         self.assertGreaterEqual(title_picture.menu_bar_share(picture), 0.8, "a light menu bar above the frame")
 
@@ -86,9 +120,16 @@ class VirtualDisplay(unittest.TestCase):
         bar = window.height - title_picture.FRAME_HEIGHT
         # "Game" is the first menu, at the bar's left end.
         self.display.click(window.x + 20, window.y + bar // 2)
-        item = game_process.wait_until(lambda: exit_item(self.display.screen(), window, bar), 15)
-        self.assertIsNotNone(item, "the Game menu did not open")
-        self.display.click(*item)
+        menu = game_process.wait_until(lambda: DropDown.find(self.window_picture(window), bar), 15)
+        self.assertIsNotNone(menu, "the Game menu did not open")
+        self.assertLessEqual(menu.top - bar, 1, "the menu hangs from the bar, not lower")
+        self.assertTrue(menu.left <= 20 <= menu.right, "below its title at the bar's left end")
+        self.assertLess(menu.right, window.width - 1, "the whole menu inside the window")
+        self.assertLess(menu.bottom, window.height - 1, "the whole menu inside the window")
+        self.assertEqual(len(menu.separators), 1, "one separator, above the last item")
+        # The last item, "Çıkış", ends the game.
+        x, y = menu.last_item()
+        self.display.click(window.x + x, window.y + y)
         self.assertEqual(game.wait(20), 0, game.report())
 
     def test_loading_window_first_then_the_game(self):

@@ -12,6 +12,7 @@ import unittest
 import pictures
 
 TOOLS = ("Xvfb", "xdotool")
+SKIPPED = 77  # CTest's SKIP_RETURN_CODE for these tests
 WIDTH, HEIGHT = 1280, 1024
 
 Window = collections.namedtuple("Window", "x y width height")
@@ -115,3 +116,13 @@ class VirtualDisplay:
         """A key goes down ("keydown"), up ("keyup") or both ("key"), into the
         window that has the focus."""
         return self._xdotool(action, key).returncode == 0
+
+
+def run_tests():
+    """Runs the module's tests where Xvfb and xdotool are installed; elsewhere
+    exits with CTest's status for a skipped test."""
+    missing = missing_tools()
+    if missing:
+        print("skipped: " + ", ".join(missing) + " not installed")
+        sys.exit(SKIPPED)
+    unittest.main(module="__main__")

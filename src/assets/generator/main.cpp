@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "AppIcon.h"
+#include "AssetListCheck.h"
 #include "BmpWriter.h"
 #include "Pictures.h"
 #include "Sounds.h"
@@ -47,11 +48,19 @@ int main(int argc, char** argv) {
     const std::function<std::vector<GeneratedPicture>()> groups[] = {
         StreetPictures, SkylinePictures, RoadsidePictures, PlayerShipPictures, EnemyPictures, BossPictures,
         ExplosionPictures, ShotPictures, TilePictures, TitlePictures, LevelSignPictures, MenuGlyphs};
+    AssetListCheck check;
     for (const auto& group : groups)
-      for (const GeneratedPicture& picture : group()) WriteFile(outDir / picture.path, EncodeBmp(picture));
-    for (const GeneratedSound& sound : SoundEffects()) WriteFile(outDir / sound.path, EncodeWav(sound));
-    const GeneratedSound music = Music();
-    WriteFile(outDir / music.path, EncodeWav(music));
+      for (const GeneratedPicture& picture : group()) {
+        check.Made(picture);
+        WriteFile(outDir / picture.path, EncodeBmp(picture));
+      }
+    std::vector<GeneratedSound> sounds = SoundEffects();
+    sounds.push_back(Music());
+    for (const GeneratedSound& sound : sounds) {
+      check.Made(sound);
+      WriteFile(outDir / sound.path, EncodeWav(sound));
+    }
+    check.Finish();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "zibbo-assetgen: %s\n", e.what());
     return 1;

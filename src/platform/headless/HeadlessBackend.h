@@ -17,6 +17,7 @@ class HeadlessBackend {
   Backend& Devices() { return devices_; }
   HeadlessUi& Ui() { return ui_; }
   HeadlessScreen& Display() { return screen_; }
+  NullAudio& Audio() { return audio_; }
   void Attach(EventLog& events) {
     ui_.Attach(events);
     feedback_.Attach(events);

@@ -24,9 +24,10 @@ std::uint32_t NullAudio::DurationMs(std::span<const std::uint8_t> wav) {
   throw ComponentError("WAVE file without data");
 }
 
-void NullAudio::Open() {}
+void NullAudio::Open() { open_ = true; }
 
 void NullAudio::Close() {
+  open_ = false;
   lengths_.clear();
   voices_.clear();
 }

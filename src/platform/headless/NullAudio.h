@@ -17,6 +17,7 @@ class NullAudio : public AudioOut {
   void Play(Voice voice, SoundHandle sound, bool loop) override;
   void Stop(Voice voice) override;
   bool Playing(Voice voice) override;
+  bool IsOpen() const { return open_; }
 
   // Playing time of a RIFF WAVE file in milliseconds (its data chunk over its byte rate).
   static std::uint32_t DurationMs(std::span<const std::uint8_t> wavFile);
@@ -31,4 +32,5 @@ class NullAudio : public AudioOut {
   VirtualClock& clock_;
   std::vector<std::uint32_t> lengths_;
   std::vector<VoiceState> voices_;
+  bool open_ = false;
 };

@@ -2,9 +2,10 @@
 #include <SDL_render.h>
 
 #include <map>
-#include <string>
 
-// The menu's small pictures, made into textures on first use. As the
+#include "platform/Bitmap.h"
+
+// The menu items' small pictures, made into textures on first use. As the
 // original's menu bitmaps did, the colour of the bottom-left pixel is
 // transparent.
 class MenuGlyphs {
@@ -14,13 +15,13 @@ class MenuGlyphs {
   MenuGlyphs(const MenuGlyphs&) = delete;
   MenuGlyphs& operator=(const MenuGlyphs&) = delete;
 
-  // Null when the item has no picture, or its file is missing or unreadable:
-  // the item is then shown without one.
-  SDL_Texture* Find(const std::string& path);
+  // The texture of an item's picture, which must stay where it is while the
+  // menu is shown; null when the item has none: it is then shown without one.
+  SDL_Texture* Find(const DecodedBitmap& bitmap);
 
  private:
-  SDL_Texture* Load(const std::string& path) const;
+  SDL_Texture* Load(const DecodedBitmap& bitmap) const;
 
   SDL_Renderer* renderer_;
-  std::map<std::string, SDL_Texture*> textures_;
+  std::map<const DecodedBitmap*, SDL_Texture*> textures_;
 };

@@ -191,7 +191,7 @@ void SdlMenuBar::DrawMark(ImDrawList& list, const TMenuItem& item, const ImVec2&
   const float size = float(kGlyphPixels * scale_);
   const float left = at.x;
   const float top = at.y + std::floor((ImGui::GetFontSize() - size) * 0.5f);
-  SDL_Texture* glyph = glyphs_.Find(item.Glyph);
+  SDL_Texture* glyph = glyphs_.Find(item.Bitmap);
   if (glyph) {
     if (item.Checked) {
       const ImU32 shadow = IM_COL32(128, 128, 128, 255), light = IM_COL32(255, 255, 255, 255);
