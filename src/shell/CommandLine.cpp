@@ -29,6 +29,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     else if (option == "--window") line.game.startWindowed = true;
     else if (option == "--no-sound") line.game.noSound = true;
     else if (option == "--skip-loading") line.game.skipLoading = true;
+    else if (option == "--soften-flashes") line.game.softenFlashes = true;
     else if (option == "--script") line.scriptPath = value();
     else if (option == "--trace") line.tracePath = value();
     else if (option == "--record") line.recordPath = value();
@@ -65,6 +66,8 @@ std::string CommandLineHelp() {
       "  --fps N              frames per second (default 60, the speed the game was made for)\n"
       "  --no-sound           start with sound switched off\n"
       "  --skip-loading       go straight to the game window\n"
+      "  --soften-flashes     flashes and fades go at most half-way to their colour, for players\n"
+      "                       sensitive to flashing light (stored: \"SoftenFlashes\"=dword:1)\n"
       "  --web-address URL    the page that \"Visit Vostrak Web!\" opens\n"
       "  --record FILE        write what the player does as a script for --headless, with a digest of\n"
       "                       every frame and the state at the end (in a headless run too)\n"

@@ -4,6 +4,7 @@
 
 #include "shell/BlendColor.h"
 #include "shell/MainForm.h"
+#include "shell/SoftFlashes.h"
 
 namespace {
 
@@ -29,7 +30,8 @@ void FlashHalf(TMainForm& form, PaletteEntry colour, int half, bool back) {
       form.Sleep(1);
       continue;
     }
-    for (int i = 0; i < 256; ++i) display.ColorTable[i] = BlendColor(colour, display.DefColorTable[i], step);
+    const std::int32_t fraction = FlashFraction(form.SoftenFlashes, colour, step);
+    for (int i = 0; i < 256; ++i) display.ColorTable[i] = BlendColor(colour, display.DefColorTable[i], fraction);
     display.UpdatePalette();
     lastStep = step;
   }

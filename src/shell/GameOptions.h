@@ -7,5 +7,6 @@ struct GameOptions {
   bool startWindowed = false;
   bool noSound = false;
   bool skipLoading = false;
+  bool softenFlashes = false;  // flashes and fades at most half-way (also a stored setting)
   std::string webAddress;  // the maker's page, overriding the stored one
 };

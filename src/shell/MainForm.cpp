@@ -7,6 +7,7 @@
 #include "platform/VirtualKeys.h"
 #include "shell/GameState.h"
 #include "shell/LoadingForm.h"
+#include "shell/SoftFlashes.h"
 
 TMainForm* MainForm = nullptr;
 
@@ -76,6 +77,7 @@ void TMainForm::BuildMenu() {
 
 void TMainForm::FormCreate() {
   GodMode = false;
+  SoftenFlashes = options_.softenFlashes || StoredSoftenFlashes();
   if (Form1) Form1->Hide();
   const PaletteTable table = ImageList.MakeColorTable();
   dxdraw.ColorTable = table;

@@ -54,6 +54,8 @@ class TMainForm final : public GameServices {
   std::int32_t SpawnIndex = 0;
   std::int32_t LevelFrame = 0;
   std::int32_t Score = 0;
+  // Flashes and fades go at most half-way to their colour (shell/SoftFlashes.h).
+  bool SoftenFlashes = false;
 
   // Form events.
   void FormCreate();

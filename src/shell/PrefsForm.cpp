@@ -8,8 +8,6 @@ Tprefs* prefs = nullptr;
 
 namespace {
 
-const char* const kSettingsKey = "\\Software\\Vostrak\\Rezavaviz";
-
 void Design(TControl& control, std::string name, std::string caption, int left, int top, int width, int height,
             int tabOrder, const TControl* parent = nullptr) {
   control.Name = std::move(name);
@@ -56,7 +54,7 @@ std::function<void()> Tprefs::Guarded(void (Tprefs::*handler)()) {
 
 void Tprefs::FormCreate() {
   TRegistry settings = openSettings_();
-  settings.OpenKey(kSettingsKey, true);
+  settings.OpenKey(kOptionsKey, true);
   ReadBox(settings, "Fullscreen", CheckBox2);
   ReadBox(settings, "ForceFeedback", CheckBox1);
 }
@@ -66,7 +64,7 @@ void Tprefs::FormCreate() {
 void Tprefs::Button1Click() {
   if (CheckBox2.Checked) MainForm->OptionFullScreenClick();
   TRegistry settings = openSettings_();
-  settings.OpenKey(kSettingsKey, true);
+  settings.OpenKey(kOptionsKey, true);
   WriteBox(settings, "Fullscreen", CheckBox2);
   WriteBox(settings, "ForceFeedback", CheckBox1);
   visible_ = false;

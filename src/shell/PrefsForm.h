@@ -5,6 +5,9 @@
 #include "platform/TApplication.h"
 #include "platform/TRegistry.h"
 
+// Where the game's options are stored.
+inline constexpr const char* kOptionsKey = "\\Software\\Vostrak\\Rezavaviz";
+
 // The options dialog: two stored settings, "Start Full Screen" and "Force
 // FeedBack Enabled", read into its check boxes when it is created and
 // stored again by OK. Nothing in the game opens it, so in a running game

@@ -3,6 +3,7 @@
 
 #include "shell/BlendColor.h"
 #include "shell/MainForm.h"
+#include "shell/SoftFlashes.h"
 
 void TMainForm::PlaySound(std::string_view name, bool wait) {
   if (!OptionSound->Checked) return;
@@ -20,14 +21,15 @@ void TMainForm::StopSound(std::string_view name) {
 void TMainForm::FadeTo(PaletteEntry colour, std::uint32_t milliseconds) {
   if (!dxdraw.Initialized()) return;
   application_.Events.Add("fade:" + std::to_string(colour) + ":" + std::to_string(milliseconds));
-  const std::uint8_t fill = dxdraw.ColorMatch(colour);
+  const std::uint8_t fill = dxdraw.ColorMatch(FadeFillColour(SoftenFlashes, colour));
   bool faded = false;
   if (dxdraw.CanPaletteAnimation()) {
     const std::uint32_t start = SystemClock().TickCount();
     for (;;) {
       const std::uint32_t elapsed = std::uint32_t(std::abs(std::int32_t(SystemClock().TickCount() - start)));
       if (elapsed >= milliseconds) break;
-      const auto fraction = std::int32_t(double(elapsed) / double(milliseconds) * 255.0);
+      const std::int32_t fraction =
+          FlashFraction(SoftenFlashes, colour, std::int32_t(double(elapsed) / double(milliseconds) * 255.0));
       for (int i = 0; i < 256; ++i) dxdraw.ColorTable[i] = BlendColor(colour, dxdraw.DefColorTable[i], fraction);
       dxdraw.UpdatePalette();
       faded = true;

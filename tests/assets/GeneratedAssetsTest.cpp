@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <complex>
 #include <cstdint>
+#include <numbers>
 #include <set>
 #include <span>
 #include <stdexcept>
@@ -395,6 +397,41 @@ TEST(Music, LoopsWithoutAClick) {
     const double wrap = std::abs(s[channel] - s[s.size() - 2 + channel]);
     EXPECT_LE(wrap, usual) << "channel " << channel << ": the jump from the end back to the start";
   }
+}
+
+double Energy(const std::vector<double>& s, std::size_t from, std::size_t to) {
+  double sum = 0;
+  for (std::size_t i = from; i < to; ++i) sum += s[i] * s[i];
+  return sum;
+}
+
+// The boss hit may last only 26 ms: it must still be a clang, a pitch that
+// rings to the end, not a click that is over in a few milliseconds.
+TEST(BossHit, RingsAtALowPitchToItsEnd) {
+  const ParsedWave w = ParseWave(EmbeddedFileData("sounds/kan!!.wav"));
+  const std::vector<double> s = Samples(w);
+  const std::size_t half = s.size() / 2, fade = w.rate / 500;
+  EXPECT_GE(Energy(s, half, s.size() - fade), 0.25 * Energy(s, 0, half - fade));
+  double strongest = 0, strongestHz = 0;
+  for (std::size_t k = 1; k < s.size() / 2; ++k) {
+    std::complex<double> sum;
+    for (std::size_t i = 0; i < s.size(); ++i) sum += s[i] * std::polar(1.0, -2 * std::numbers::pi * double(k * i) / double(s.size()));
+    if (std::abs(sum) > strongest) {
+      strongest = std::abs(sum);
+      strongestHz = double(k) * w.rate / double(s.size());
+    }
+  }
+  EXPECT_LT(strongestHz, 1000.0);
+}
+
+// The bang comes as the key is pressed; the pump is racked after it.
+TEST(Shotgun, BangsAtOnce) {
+  const ParsedWave w = ParseWave(EmbeddedFileData("sounds/shotgun.wav"));
+  const std::vector<double> s = Samples(w);
+  double peak = 0;
+  for (double v : s) peak = std::max(peak, std::abs(v));
+  const auto loud = std::find_if(s.begin(), s.end(), [&](double v) { return std::abs(v) >= 0.5 * peak; });
+  EXPECT_LE(loud - s.begin(), w.rate / 100) << "half the peak within 10 ms";
 }
 
 // -------------------------------------------------------------- embedding

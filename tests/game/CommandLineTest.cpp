@@ -10,6 +10,7 @@ TEST(CommandLineTest, NoOptionIsTheGameAsItAlwaysWas) {
   EXPECT_FALSE(line.game.startWindowed);
   EXPECT_FALSE(line.game.noSound);
   EXPECT_FALSE(line.game.skipLoading);
+  EXPECT_FALSE(line.game.softenFlashes);
   EXPECT_EQ(line.scale, 1);
   EXPECT_EQ(line.fps, 60);
   EXPECT_FALSE(line.frames.has_value());
@@ -19,14 +20,15 @@ TEST(CommandLineTest, ReadsEveryOption) {
   const CommandLine line = ParseCommandLine({"--headless", "--script", "s.txt", "--frames", "90", "--trace", "t.jsonl",
                                              "--screenshot", "5:a.png", "--screenshot", "7:dir/b:c.png", "--window",
                                              "--no-sound", "--skip-loading", "--scale", "3", "--fps", "120",
-                                             "--web-address", "https://x.example", "--record", "r.txt", "--verify"});
+                                             "--web-address", "https://x.example", "--record", "r.txt", "--verify",
+                                             "--soften-flashes"});
   EXPECT_TRUE(line.headless);
   EXPECT_EQ(line.scriptPath, "s.txt");
   EXPECT_EQ(line.frames, 90);
   EXPECT_EQ(line.tracePath, "t.jsonl");
   ASSERT_EQ(line.screenshots.size(), 2u);
   EXPECT_EQ(line.screenshots[1], (std::pair<int, std::string>{7, "dir/b:c.png"}));
-  EXPECT_TRUE(line.game.startWindowed && line.game.noSound && line.game.skipLoading);
+  EXPECT_TRUE(line.game.startWindowed && line.game.noSound && line.game.skipLoading && line.game.softenFlashes);
   EXPECT_EQ(line.scale, 3);
   EXPECT_EQ(line.fps, 120);
   EXPECT_EQ(line.game.webAddress, "https://x.example");
@@ -63,7 +65,7 @@ TEST(CommandLineTest, HelpListsEveryOption) {
   const std::string help = CommandLineHelp();
   for (const char* option : {"--headless", "--script", "--frames", "--trace", "--screenshot", "--record", "--window",
                              "--no-sound", "--skip-loading", "--scale", "--fps", "--export-assets", "--web-address",
-                             "--verify", "--help", "--version"})
+                             "--verify", "--soften-flashes", "--help", "--version"})
     EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 

@@ -3,10 +3,30 @@
 
 #include <memory>
 #include <sstream>
+#include <vector>
 
 #include "platform/headless/HeadlessBackend.h"
 #include "shell/GameState.h"
 #include "shell/MainForm.h"
+
+// Passes the display's pictures on to the headless screen and keeps every
+// palette shown, for tests that follow a flash or a fade step by step.
+class PaletteWatch : public Screen {
+ public:
+  explicit PaletteWatch(Screen& screen) : screen_(screen) {}
+  void Open(bool fullScreen, int width, int height) override { screen_.Open(fullScreen, width, height); }
+  void Close() override { screen_.Close(); }
+  void Present(const Surface8& frame, const PaletteTable& palette) override {
+    shown.push_back(palette);
+    screen_.Present(frame, palette);
+  }
+  void WaitForVerticalBlank() override { screen_.WaitForVerticalBlank(); }
+
+  std::vector<PaletteTable> shown;
+
+ private:
+  Screen& screen_;
+};
 
 // A game window on the headless backend, created the way the loading screen
 // creates it.
@@ -32,7 +52,10 @@ class GameFixture : public ::testing::Test {
   GameOptions options;  // set before SetUp runs
   std::ostringstream messages;
   HeadlessBackend backend{60, {}, messages};
-  TApplication application{backend.Devices()};
+  PaletteWatch palettes{backend.Display()};
+  Backend devices{backend.Devices().clock, palettes,          backend.Devices().audio,
+                  backend.Devices().input, backend.Devices().feedback, backend.Devices().ui};
+  TApplication application{devices};
   std::unique_ptr<TMainForm> form;
 };
 

@@ -22,6 +22,15 @@ def missing_tools():
     return [tool for tool in TOOLS if not shutil.which(tool)]
 
 
+def run_tests_or_skip():
+    """Runs the calling file's tests; without Xvfb or xdotool exits with 77, which CTest counts as skipped."""
+    missing = missing_tools()
+    if missing:
+        print("skipped: " + ", ".join(missing) + " not installed")
+        sys.exit(77)
+    unittest.main(module="__main__")
+
+
 class VirtualDisplay:
     """Xvfb on a display number it picks itself (-displayfd), ended by close()."""
 
@@ -84,6 +93,10 @@ class VirtualDisplay:
         if not all(key in fields for key in keys):
             return None
         return Window(*(int(fields[key]) for key in keys))
+
+    def keys(self, *names):
+        """Presses and releases each key (X key names: Num_Lock, KP_6, 6...) in turn."""
+        self._xdotool("key", "--delay", "50", *names)
 
     def click(self, x, y):
         """A left click at x, y on the screen, after the pointer moved there."""

@@ -44,7 +44,9 @@ void DrawSign(Canvas& canvas, int x, int y, int w, int h, std::string_view text,
   canvas.FillRect(x, y, w, h, style.rim);
   canvas.FillRect(x + 2, y + 2, w - 4, h - 4, style.board);
   const int scale = h >= 22 ? 2 : 1;
-  const int tx = x + (w - TextWidth(text, scale)) / 2, ty = y + (h - kGlyphHeight * scale) / 2;
+  // Centred on its ink, marks of Turkish capitals included.
+  const InkRows rows = TextInkRows(text);
+  const int tx = x + (w - TextWidth(text, scale)) / 2, ty = y + (h - rows.Count() * scale) / 2 - rows.top * scale;
   if (style.neon) {
     for (int dy = -1; dy <= 1; ++dy)
       for (int dx = -1; dx <= 1; ++dx) DrawText(canvas, tx + dx, ty + dy, text, scale, scale, Solid(style.glow));

@@ -25,10 +25,10 @@ Canvas DrawSignFrame(int frame) {
   for (const Point& p : corners)
     for (int dy = 0; dy < 3; ++dy)
       for (int dx = 0; dx < 3 - dy; ++dx) c.Set(int(p.x) + (p.x > 100 ? -1 - dx : dx), int(p.y) + (p.y > 50 ? -1 - dy : dy), kKey);
-  DrawText(c, (334 - TextWidth("ZIBBO CADDESI", 3)) / 2 + 1, 24, "ZIBBO CADDESI", 3, 4, Solid(ramp::SignBlue[0]));
-  DrawText(c, (334 - TextWidth("ZIBBO CADDESI", 3)) / 2, 23, "ZIBBO CADDESI", 3, 4, Solid(ramp::Concrete[11]));
-  c.FillRect(30, 58, 274, 2, ramp::Concrete[11]);
-  DrawText(c, (334 - TextWidth("BOLUM 3", 5)) / 2, 66, "BOLUM 3", 5, 5, Solid(ramp::Gold[10]));
+  DrawText(c, (334 - TextWidth("ZİBBO CADDESİ", 3)) / 2 + 1, 27, "ZİBBO CADDESİ", 3, 4, Solid(ramp::SignBlue[0]));
+  DrawText(c, (334 - TextWidth("ZİBBO CADDESİ", 3)) / 2, 26, "ZİBBO CADDESİ", 3, 4, Solid(ramp::Concrete[11]));
+  c.FillRect(30, 60, 274, 2, ramp::Concrete[11]);
+  DrawText(c, (334 - TextWidth("BÖLÜM 3", 5)) / 2, 74, "BÖLÜM 3", 5, 5, Solid(ramp::Gold[10]));
   // Screws, rust bleeding from them, chips in the enamel and bullet holes.
   Rng rng(130);
   for (const Point& p : {Point{20, 18}, Point{314, 18}, Point{20, 106}, Point{314, 106}}) {
@@ -42,7 +42,7 @@ Canvas DrawSignFrame(int frame) {
     c.FillEllipse(hx, hy, 2.2, 2.2, ramp::Night[0]);
   }
   c.Recolour([&](int x, int y, std::uint8_t old) {
-    const bool chipped = old != kKey && y < 120 && FractalNoise(x / 11.0, y / 9.0, 4096, 4096, 3, 131) > 0.72;
+    const bool chipped = old != kKey && y < 120 && FractalNoise(x / 11.0, y / 9.0, 4096, 4096, 3, 135) > 0.72;
     return chipped ? ramp::Rust.Dither(0.35 + 0.2 * LatticeValue(x, y, 132), x, y) : old;
   });
   AddOutline(c, kKey, ramp::Night[0]);

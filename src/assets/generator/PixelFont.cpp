@@ -1,11 +1,16 @@
 #include "PixelFont.h"
 
+#include <string>
+
+#include "platform/Utf8Decode.h"
 
 namespace {
 
 struct Glyph {
-  char c;
+  char32_t c;
   const char* rows[kGlyphHeight];
+  const char* above = nullptr;  // the mark in row -2
+  const char* below = nullptr;  // the mark in row 7
 };
 
 constexpr Glyph kGlyphs[] = {
@@ -53,26 +58,59 @@ constexpr Glyph kGlyphs[] = {
     {':', {".....", ".##..", ".##..", ".....", ".##..", ".##..", "....."}},
     {'/', {"....#", "...#.", "...#.", "..#..", ".#...", ".#...", "#...."}},
     {'&', {".##..", "#..#.", ".##..", ".#...", "#.#.#", "#..#.", ".##.#"}},
+    {U'Ç', {".###.", "#...#", "#....", "#....", "#....", "#...#", ".###."}, nullptr, "..##."},
+    {U'Ğ', {".###.", "#...#", "#....", "#.###", "#...#", "#...#", ".####"}, "#...#"},
+    {U'İ', {".###.", "..#..", "..#..", "..#..", "..#..", "..#..", ".###."}, "..#.."},
+    {U'Ö', {".###.", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}, ".#.#."},
+    {U'Ş', {".####", "#....", "#....", ".###.", "....#", "....#", "####."}, nullptr, "..##."},
+    {U'Ü', {"#...#", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}, ".#.#."},
 };
+
+const Glyph* Find(char32_t c) {
+  for (const Glyph& g : kGlyphs)
+    if (g.c == c) return &g;
+  return nullptr;
+}
+
+std::u32string Letters(std::string_view text) {
+  std::u32string letters;
+  for (std::size_t pos = 0; pos < text.size();) letters += NextCodePoint(text, pos);
+  return letters;
+}
 
 }  // namespace
 
-bool GlyphPixel(char c, int col, int row) {
-  for (const Glyph& g : kGlyphs)
-    if (g.c == c) return g.rows[row][col] == '#';
-  return false;
+bool GlyphPixel(char32_t c, int col, int row) {
+  const Glyph* g = Find(c);
+  if (!g || col < 0 || col >= kGlyphWidth) return false;
+  const char* mark = row == -kMarkRowsAbove ? g->above : row == kGlyphHeight ? g->below : nullptr;
+  if (mark) return mark[col] == '#';
+  return row >= 0 && row < kGlyphHeight && g->rows[row][col] == '#';
 }
 
 int TextWidth(std::string_view text, int scaleX) {
-  return text.empty() ? 0 : int(text.size()) * (kGlyphWidth + 1) * scaleX - scaleX;
+  const std::size_t count = Letters(text).size();
+  return count == 0 ? 0 : int(count) * (kGlyphWidth + 1) * scaleX - scaleX;
+}
+
+InkRows TextInkRows(std::string_view text) {
+  InkRows rows;
+  for (char32_t c : Letters(text))
+    if (const Glyph* g = Find(c)) {
+      if (g->above) rows.top = -kMarkRowsAbove;
+      if (g->below) rows.bottom = kGlyphHeight + kMarkRowsBelow;
+    }
+  return rows;
 }
 
 void DrawText(Canvas& canvas, int x, int y, std::string_view text, int scaleX, int scaleY, const Paint& paint) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
+  const std::u32string letters = Letters(text);
+  for (std::size_t i = 0; i < letters.size(); ++i) {
     const int left = x + int(i) * (kGlyphWidth + 1) * scaleX;
-    for (int row = 0; row < kGlyphHeight; ++row)
+    for (int row = -kMarkRowsAbove; row < kGlyphHeight + kMarkRowsBelow; ++row)
       for (int col = 0; col < kGlyphWidth; ++col)
-        if (GlyphPixel(text[i], col, row)) canvas.FillRect(left + col * scaleX, y + row * scaleY, scaleX, scaleY, paint);
+        if (GlyphPixel(letters[i], col, row))
+          canvas.FillRect(left + col * scaleX, y + row * scaleY, scaleX, scaleY, paint);
   }
 }
 
@@ -84,10 +122,11 @@ namespace {
 Canvas LetterMask(std::string_view text, const BevelStyle& style, int margin) {
   const int w = TextWidth(text, style.scaleX) + 2 * margin, h = kGlyphHeight * style.scaleY + 2 * margin;
   Canvas mask(w, h, 0);
-  for (std::size_t i = 0; i < text.size(); ++i) {
+  const std::u32string letters = Letters(text);
+  for (std::size_t i = 0; i < letters.size(); ++i) {
     const int left = margin + int(i) * (kGlyphWidth + 1) * style.scaleX;
     auto set = [&](int col, int row) {
-      return col >= 0 && row >= 0 && col < kGlyphWidth && row < kGlyphHeight && GlyphPixel(text[i], col, row);
+      return col >= 0 && row >= 0 && col < kGlyphWidth && row < kGlyphHeight && GlyphPixel(letters[i], col, row);
     };
     auto centre = [&](int col, int row) {
       return Point{left + (col + 0.5) * style.scaleX, margin + (row + 0.5) * style.scaleY};

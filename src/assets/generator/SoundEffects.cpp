@@ -41,17 +41,23 @@ GeneratedSound Explosion() {
   return s;
 }
 
-// The boss takes a hit: a short metallic tick of a few inharmonic partials.
+// The boss takes a hit: a clang of struck steel. The sound may last only
+// 26 ms, so a plate's inharmonic modes start low enough to be heard as a
+// pitch and ring through the whole of it, after a brief scrape of noise;
+// the soft end keeps the cut from clicking.
 GeneratedSound Clank() {
   GeneratedSound s = Blank("kan!!", 11025, 8, 287);
-  const double partials[][3] = {{1240, 1.0, 0.009}, {2170, 0.7, 0.007}, {3330, 0.5, 0.005}, {4390, 0.35, 0.004}};
+  // frequency, level, decay time constant
+  const double modes[][3] = {{587, 1.0, 0.060}, {941, 0.8, 0.045}, {1329, 0.6, 0.035},
+                             {1722, 0.45, 0.028}, {2391, 0.3, 0.018}, {3144, 0.2, 0.010}};
   WhiteNoise noise(31);
+  StateVariableFilter scrape(s.sampleRate, 0.4);
   Render(s.samples, s.sampleRate, [&](std::size_t, double t) {
-    double v = noise.Next() * std::exp(-t / 0.0015) * 0.6;
-    for (const auto& p : partials) v += p[1] * std::sin(2 * kPi * p[0] * t) * StrikeEnvelope(t, 0.0004, p[2]);
+    double v = 0.7 * scrape.Process(noise.Next(), 3000.0).band * std::exp(-t / 0.002);
+    for (const auto& m : modes) v += m[1] * std::sin(2 * kPi * m[0] * t) * StrikeEnvelope(t, 0.0003, m[2]);
     return v;
   });
-  Normalise(s.samples, 0.8);
+  Finish(s, 0.8);
   return s;
 }
 
@@ -108,11 +114,12 @@ void AddPumpClick(GeneratedSound& s, double at, std::uint64_t seed) {
   }
 }
 
+// A shot: the bang at once, then the pump racked back and forward.
 GeneratedSound Shotgun() {
   GeneratedSound s = Blank("shotgun", 22050, 8, 20889);
-  AddPumpClick(s, 0.01, 61);
-  AddPumpClick(s, 0.17, 62);
-  AddBlast(s.samples, s.sampleRate, int(0.34 * s.sampleRate), 1.6, 0.6, 63);
+  AddBlast(s.samples, s.sampleRate, 0, 1.6, 0.56, 63);
+  AddPumpClick(s, 0.60, 61);
+  AddPumpClick(s, 0.75, 62);
   Finish(s, 0.9);
   return s;
 }

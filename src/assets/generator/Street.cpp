@@ -35,7 +35,7 @@ const House kHouses[] = {
      ramp::Green, ramp::Concrete},
     {136, 276, 36, Wall::Concrete, 4, 3, Trade::Kebab, "KEBAP", {ramp::Night[1], ramp::Night[4], ramp::NeonPink[6], ramp::NeonPink[2], true},
      ramp::Red, ramp::Concrete},
-    {276, 392, 92, Wall::Timber, 2, 2, Trade::TeaHouse, "CAY EVI", {ramp::Wood[2], ramp::Wood[5], ramp::Gold[9], ramp::Wood[0], false},
+    {276, 392, 92, Wall::Timber, 2, 2, Trade::TeaHouse, "ÇAY EVİ", {ramp::Wood[2], ramp::Wood[5], ramp::Gold[9], ramp::Wood[0], false},
      ramp::Wood, ramp::Gold},
     {392, 520, 58, Wall::Stucco, 3, 3, Trade::Pharmacy, "ECZANE", {ramp::Night[1], ramp::Night[4], ramp::NeonCyan[8], ramp::NeonCyan[3], true},
      ramp::NeonCyan, ramp::Concrete},

@@ -1,14 +1,17 @@
 // zibbo-assetgen OUTDIR: draws every picture and synthesises every sound of
 // the game into OUTDIR (images/, sounds/, glyphs/, loading.bmp). The build
 // runs it and embeds the files; the same input always gives the same bytes.
+// zibbo-assetgen --icons DIR NAME: draws the desktop icon, DIR/NxN/apps/NAME.png.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
+#include "AppIcon.h"
 #include "AssetListCheck.h"
 #include "BmpWriter.h"
 #include "Pictures.h"
@@ -27,8 +30,17 @@ void WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 4 && std::string_view(argv[1]) == "--icons") {
+    try {
+      WriteAppIcons(argv[2], argv[3]);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "zibbo-assetgen: %s\n", e.what());
+      return 1;
+    }
+    return 0;
+  }
   if (argc != 2) {
-    std::fprintf(stderr, "usage: %s OUTDIR\n", argv[0]);
+    std::fprintf(stderr, "usage: %s OUTDIR | --icons DIR NAME\n", argv[0]);
     return 2;
   }
   const std::filesystem::path outDir = argv[1];

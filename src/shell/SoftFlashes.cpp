@@ -1,0 +1,31 @@
+#include "shell/SoftFlashes.h"
+
+#include "platform/ComponentError.h"
+#include "platform/TRegistry.h"
+#include "shell/BlendColor.h"
+#include "shell/PrefsForm.h"
+
+namespace {
+constexpr PaletteEntry kBlack = 0;
+constexpr std::int32_t kHalfWay = 128;
+
+bool Softened(bool soften, PaletteEntry colour) { return soften && (colour & 0xFFFFFF) != kBlack; }
+}  // namespace
+
+bool StoredSoftenFlashes() {
+  try {
+    TRegistry settings = TRegistry::ForCurrentUser();
+    return settings.OpenKey(kOptionsKey, false) && settings.ValueExists(kSoftenFlashesValue) &&
+           settings.ReadInteger(kSoftenFlashesValue) != 0;
+  } catch (const ComponentError&) {
+    return false;
+  }
+}
+
+std::int32_t FlashFraction(bool soften, PaletteEntry colour, std::int32_t fraction) {
+  return Softened(soften, colour) ? fraction * kHalfWay / 256 : fraction;
+}
+
+PaletteEntry FadeFillColour(bool soften, PaletteEntry colour) {
+  return Softened(soften, colour) ? BlendColor(colour, kBlack, kHalfWay) : colour;
+}
