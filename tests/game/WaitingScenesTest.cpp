@@ -215,7 +215,9 @@ TEST_P(LeaveTest, OnAFreshPressOfTheFirstButton) {
   PressFirstButton();
   EXPECT_EQ(application.Events.Take(), c.events);
   EXPECT_NEAR(double(Tick() - before - frame - fade), double(c.pause), 1.0) << "the fade, then the pause";
-  if (c.scene != 10) EXPECT_EQ(form->DXInput.States & InputBit(InputButton1), 0u) << "the press does not carry on";
+  if (c.scene != 10) {
+    EXPECT_EQ(form->DXInput.States & InputBit(InputButton1), 0u) << "the press does not carry on";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
