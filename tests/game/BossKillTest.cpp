@@ -223,8 +223,10 @@ TEST_P(BossKillTest, AShotThroughTheTransparentCornerMisses) {
   ASSERT_FALSE(boss->Image()->FrameOpaqueAt(boss->Frame(), 0, 0)) << "the picture's corner is transparent";
   // The shot's bottom-right pixel on the boss's top-left one.
   TTestShot* corner = ShotAtBoss(0, 0);
-  corner->dx = 1 - corner->Width;
-  corner->dy = 1 - corner->Height;
+  // The hit below frees this shot; its size is kept for the next one.
+  const int cornerDx = 1 - corner->Width, cornerDy = 1 - corner->Height;
+  corner->dx = cornerDx;
+  corner->dy = cornerDy;
   Frame();
   EXPECT_EQ(boss->Life, life);
   EXPECT_FALSE(corner->IsDead());
@@ -233,7 +235,7 @@ TEST_P(BossKillTest, AShotThroughTheTransparentCornerMisses) {
   EXPECT_EQ(boss->Life, life - 1) << "the rectangles do overlap";
   boss->PixelCollision = true;
   // Inwards along the diagonal until both pictures meet.
-  TTestShot* inner = ShotAtBoss(1 - corner->Width, 1 - corner->Height);
+  TTestShot* inner = ShotAtBoss(cornerDx, cornerDy);
   while (inner->dy < boss->Height && !boss->CollisionTest(inner)) {
     ++inner->dx, ++inner->dy;
     inner->Aim();

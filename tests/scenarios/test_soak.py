@@ -7,7 +7,9 @@ import zibbo
 
 PASSES = int(os.environ.get("ZIBBO_SOAK_PASSES", "6000"))
 HELD_KEYS = ["Up", "Down", "Left", "Right", "Z", "Space", "X", "Num8", "Num2", "H", "J", "K", "L"]
-PRESSES = ["F2", "F3", "F4", "Esc", "Enter"] + [str(d) for d in range(10)]
+# Not 0: it jumps to the ending, whose fire button closes the program and would
+# end the soak early; the whole-game tests play the ending.
+PRESSES = ["F2", "F3", "F4", "Esc", "Enter"] + [str(d) for d in range(1, 10)]
 MENU_ITEMS = ["GameStart", "GamePause", "OptionFullScreen", "OptionSound", "OptionShowFPS", "TheZibboRure1"]
 
 
