@@ -1,11 +1,9 @@
 """The real build on an X display of our own, NumLock on: the numeric pad's digits steer and type nothing,
 the main row's digits type theirs. What reached the game is read back from its --record script."""
 import os
-import shutil
 import signal
-import tempfile
-import unittest
 
+import display_case
 import game_process
 import virtual_display
 
@@ -18,20 +16,12 @@ def read_text(path):
         return f.read()
 
 
-class NumericPad(unittest.TestCase):
+class NumericPad(display_case.DisplayCase):
     def test_pad_digits_steer_and_only_main_row_digits_are_typed(self):
-        workdir = tempfile.mkdtemp(prefix="zibbo-numpad-")
-        self.addCleanup(shutil.rmtree, workdir, ignore_errors=True)
-        screen = os.path.join(workdir, "screen")
-        os.mkdir(screen)
-        display = virtual_display.VirtualDisplay(screen)
-        self.addCleanup(display.close)
-        recording = os.path.join(workdir, "recorded.txt")
-        env = {"DISPLAY": display.name, "SDL_VIDEODRIVER": None, "WAYLAND_DISPLAY": None}
-        game = game_process.Game(["--window", "--skip-loading", "--record", recording], workdir, env)
-        self.addCleanup(game.kill)
-        window = game_process.wait_until(lambda: not game.running() or display.window("The Zibbo Rure"), 60)
-        self.assertIsInstance(window, virtual_display.Window, game.report())
+        display = self.display
+        recording = os.path.join(self.workdir, "recorded.txt")
+        game = self.start("--skip-loading", "--record", recording)
+        window = self.wait_for_window(game, "The Zibbo Rure")
         # With no window manager the keys go to the window under the pointer.
         display.click(window.x + window.width // 2, window.y + window.height // 2)
         display.keys("Num_Lock", "KP_6", "KP_2", "KP_8", "KP_4", "KP_0", "Num_Lock", "7")
