@@ -2,6 +2,7 @@
 
 #include "platform/Colors.h"
 #include "platform/ComponentError.h"
+#include "scenes/Scenery.h"
 #include "scenes/WaitForButton.h"
 #include "shell/MainForm.h"
 #include "shell/WebAddress.h"
@@ -23,9 +24,10 @@ void DrawLines(TCanvas& canvas, const std::string& address) {
   canvas.TextOut(kLinesX, 225, GameEndWebLine(address));
 }
 
-// The page the menu item opens. The ending reads it every frame: a settings
-// file that cannot be read, or an address the menu item would refuse, is
-// the menu's to report, and the ending names our own page instead.
+// The page the menu item opens, looked up once as the scene starts rather
+// than from the settings file in every frame. A settings file that cannot be
+// read, or an address the menu item would refuse, is the menu's to report,
+// and the ending names our own page instead.
 std::string NamedPage(const TMainForm& form) {
   try {
     if (const WebAddress page = form.WebPage(); page.acceptable) return page.text;
@@ -34,10 +36,17 @@ std::string NamedPage(const TMainForm& form) {
   return std::string(kDefaultWebAddress);
 }
 
+std::string namedPage;
+
 }  // namespace
 
 std::string GameEndWebLine(const std::string& address) {
   return " Oyunun yeni sürümlerini " + address + " adresinden indirebilirsiniz.";
+}
+
+void GameEndStart(TMainForm& form) {
+  Scene10Start(form);
+  namedPage = NamedPage(form);
 }
 
 // The back buffer is not cleared: where the texture is transparent, what it
@@ -49,7 +58,7 @@ void GameEndFrame(TMainForm& form) {
   form.SpriteEngine.DrawPass();
   TCanvas& canvas = form.dxdraw.Canvas();
   if (BlinkShown(form.SceneTime)) DrawBlinkingLine(canvas, 200, 300, "GAME END");
-  DrawLines(canvas, NamedPage(form));
+  DrawLines(canvas, namedPage);
   form.UpdateSceneTime();
   canvas.Release();
   // The game window closes as it does from the menu, and the program ends.

@@ -26,7 +26,7 @@ constexpr std::array<SceneRoutines, 10> kScenes{{
     /* 7 level 3         */ {StartLevel<3>, PlayLevel<3>, FreeAllSprites},
     /* 8 enter level 4   */ {nullptr, Scene8Frame, FreeAllSprites},
     /* 9 level 4         */ {StartLevel<4>, PlayLevel<4>, FreeAllSprites},
-    /* 10 ending         */ {Scene10Start, GameEndFrame, nullptr},
+    /* 10 ending         */ {GameEndStart, GameEndFrame, nullptr},
 }};
 
 }  // namespace
