@@ -1,16 +1,12 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/Utf8Decode.h"
 #include "platform/fonts/EmbeddedFonts.h"
-
-// FreeType's handles, declared here so that the game's translation units
-// never include a FreeType header.
-struct FT_LibraryRec_;
-struct FT_FaceRec_;
 
 // A face at one size, in pixels per em: what metrics and glyphs belong to.
 struct SizedFace {
@@ -36,14 +32,38 @@ struct Glyph {
   std::vector<InkRun> runs;
 };
 
-// Renders Liberation Sans with FreeType in one bit per pixel, hinted, as text
-// on a 256-colour surface was, and keeps every face, line metric and glyph it
-// made: the game redraws the same few texts every frame. Not thread-safe; the
-// game draws on one thread.
+// A glyph's picture at one bit per pixel, most significant bit leftmost, as
+// a monochrome rasteriser leaves it; left and top place its top-left pixel
+// from the pen on the baseline (top counts upwards).
+struct MonoBitmap {
+  int width = 0, rows = 0, pitch = 0;  // pitch: bytes from one row to the next
+  int left = 0, top = 0;
+  const std::uint8_t* bits = nullptr;
+};
+
+// The picture's runs of ink, row by row, left to right.
+std::vector<InkRun> InkRunsOf(const MonoBitmap& bitmap);
+
+// Where metrics and glyphs come from. The desktop build renders Liberation
+// Sans with FreeType in one bit per pixel, hinted, as text on a 256-colour
+// surface was; the browser build reads tables that FreeType drew at build
+// time, so both show the same pixels.
+class GlyphSource {
+ public:
+  virtual ~GlyphSource() = default;
+  virtual LineMetrics Metrics(SizedFace font) = 0;
+  // A code point missing from the face gives the face's missing-glyph box.
+  virtual Glyph Render(SizedFace font, char32_t codePoint) = 0;
+};
+
+// The build's own source; each build links one definition.
+std::unique_ptr<GlyphSource> MakeGlyphSource();
+
+// Keeps every line metric and glyph its source made: the game redraws the
+// same few texts every frame. Not thread-safe; the game draws on one thread.
 class FontRasterizer {
  public:
-  FontRasterizer();
-  ~FontRasterizer();
+  explicit FontRasterizer(std::unique_ptr<GlyphSource> source) : source_(std::move(source)) {}
   FontRasterizer(const FontRasterizer&) = delete;
   FontRasterizer& operator=(const FontRasterizer&) = delete;
 
@@ -51,7 +71,6 @@ class FontRasterizer {
   static FontRasterizer& Shared();
 
   const LineMetrics& Metrics(SizedFace font);
-  // A code point missing from the face gives the face's missing-glyph box.
   const Glyph& GlyphOf(SizedFace font, char32_t codePoint);
 
   // Calls visit(glyph, penX) for each character of the UTF-8 text, the pen
@@ -81,12 +100,7 @@ class FontRasterizer {
   }
 
  private:
-  FT_FaceRec_* FaceAt(SizedFace font);
-  Glyph Render(SizedFace font, char32_t codePoint);
-
-  FT_LibraryRec_* library_ = nullptr;
-  FT_FaceRec_* faces_[kFontFaceCount] = {};
-  int faceSize_[kFontFaceCount] = {};  // the pixel size each face is set to now
+  std::unique_ptr<GlyphSource> source_;
   std::unordered_map<std::uint64_t, LineMetrics> metrics_;
   std::unordered_map<std::uint64_t, Glyph> glyphs_;
 };
