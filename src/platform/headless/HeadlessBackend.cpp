@@ -4,5 +4,5 @@ HeadlessBackend::HeadlessBackend(int fps, std::vector<ScriptEvent> script, std::
     : clock_(fps),
       screen_(clock_),
       audio_(clock_),
-      ui_(clock_, screen_, input_, std::move(script), messages),
+      ui_(clock_, input_, std::move(script), messages),
       devices_{clock_, screen_, audio_, input_, feedback_, ui_} {}

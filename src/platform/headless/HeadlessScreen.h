@@ -21,6 +21,8 @@ class HeadlessScreen : public Screen {
   int Height() const { return frame_.Height(); }
   // What the screen shows, as 0x00RRGGBB pixels, top row first.
   std::vector<std::uint32_t> Pixels() const;
+  // The last frame shown, as palette indices.
+  const Surface8& Frame() const { return frame_; }
   // How many pictures were shown, and the palette of the last one.
   int Presents() const { return presents_; }
   const PaletteTable& LastPalette() const { return palette_; }

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <ostream>
 
-#include "platform/PngWriter.h"
 
-HeadlessUi::HeadlessUi(VirtualClock& clock, HeadlessScreen& screen, ScriptedInput& input,
-                       std::vector<ScriptEvent> script, std::ostream& messages)
-    : clock_(clock), screen_(screen), input_(input), messages_(messages) {
+HeadlessUi::HeadlessUi(VirtualClock& clock, ScriptedInput& input, std::vector<ScriptEvent> script,
+                       std::ostream& messages)
+    : clock_(clock), input_(input), messages_(messages) {
   for (ScriptEvent& event : script) {
     const bool loading =
         event.kind == ScriptEvent::Kind::ClickLoadingCancel || event.kind == ScriptEvent::Kind::ClickLoadingLabel;
@@ -128,8 +127,7 @@ void HeadlessUi::Idle(std::optional<std::uint32_t> deadline) {
 
 void HeadlessUi::EndPass(bool) {
   if (!gameWindow_) return;
-  for (auto [it, end] = screenshots_.equal_range(pass_); it != end; ++it)
-    WritePng(it->second, screen_.Width(), screen_.Height(), screen_.Pixels());
+  if (passEnd_) passEnd_(pass_);
   ++pass_;
   if (passLimit_ && pass_ >= *passLimit_ && !quitting_) {
     quitting_ = true;

@@ -1,15 +1,14 @@
 #pragma once
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <iosfwd>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/EventLog.h"
 #include "platform/UiHost.h"
-#include "platform/headless/HeadlessScreen.h"
 #include "platform/Script.h"
 #include "platform/headless/ScriptedDevices.h"
 #include "platform/headless/VirtualClock.h"
@@ -19,11 +18,11 @@
 // script's events for it and then runs one frame or one refresh of waiting.
 class HeadlessUi : public UiHost {
  public:
-  HeadlessUi(VirtualClock& clock, HeadlessScreen& screen, ScriptedInput& input, std::vector<ScriptEvent> script,
-             std::ostream& messages);
+  HeadlessUi(VirtualClock& clock, ScriptedInput& input, std::vector<ScriptEvent> script, std::ostream& messages);
 
-  // After pass N, save what the screen shows.
-  void AddScreenshot(int pass, std::string path) { screenshots_.emplace(pass, std::move(path)); }
+  // Called at the end of each pass of the game window, with its number,
+  // while the screen shows what the pass drew (screenshots, a page's canvas).
+  void OnPassEnd(std::function<void(int pass)> observer) { passEnd_ = std::move(observer); }
   // End the program after this many passes of the game window.
   void SetPassLimit(int passes) { passLimit_ = passes; }
   void Attach(EventLog& events) { events_ = &events; }
@@ -47,7 +46,6 @@ class HeadlessUi : public UiHost {
   void Queue(UiEvent event) { pending_.push_back(std::move(event)); }
 
   VirtualClock& clock_;
-  HeadlessScreen& screen_;
   ScriptedInput& input_;
   std::vector<ScriptEvent> loadingScript_;  // clicks, by loading timer step
   std::vector<ScriptEvent> gameScript_;     // everything else, by pass
@@ -56,7 +54,7 @@ class HeadlessUi : public UiHost {
   std::ostream& messages_;
   EventLog* events_ = nullptr;
   std::deque<UiEvent> pending_;
-  std::multimap<int, std::string> screenshots_;
+  std::function<void(int pass)> passEnd_;
   std::optional<int> passLimit_;
   bool gameWindow_ = false;
   bool loadingVisible_ = false;

@@ -7,40 +7,6 @@
 
 namespace {
 
-// Windows virtual-key codes the game itself never names.
-enum : int {
-  VK_CAPITAL = 20,
-  VK_PRIOR = 33,
-  VK_NEXT = 34,
-  VK_END = 35,
-  VK_HOME = 36,
-  VK_SNAPSHOT = 44,
-  VK_INSERT = 45,
-  VK_DELETE = 46,
-  VK_LWIN = 91,
-  VK_RWIN = 92,
-  VK_APPS = 93,
-  VK_MULTIPLY = 106,
-  VK_ADD = 107,
-  VK_SUBTRACT = 109,
-  VK_DECIMAL = 110,
-  VK_DIVIDE = 111,
-  VK_NUMLOCK = 144,
-  VK_SCROLL = 145,
-  VK_OEM_1 = 186,
-  VK_OEM_PLUS = 187,
-  VK_OEM_COMMA = 188,
-  VK_OEM_MINUS = 189,
-  VK_OEM_PERIOD = 190,
-  VK_OEM_2 = 191,
-  VK_OEM_3 = 192,
-  VK_OEM_4 = 219,
-  VK_OEM_5 = 220,
-  VK_OEM_6 = 221,
-  VK_OEM_7 = 222,
-  VK_OEM_102 = 226,
-};
-
 struct FixedKey {
   SDL_Scancode scancode;
   int virtualKey;
@@ -129,21 +95,4 @@ unsigned ShiftStateOf(Uint16 modifiers) {
   if (modifiers & KMOD_ALT) shift |= ssAlt;
   if (modifiers & KMOD_CTRL) shift |= ssCtrl;
   return shift;
-}
-
-std::optional<char> ControlCharacter(int virtualKey, unsigned shift) {
-  if (shift & ssAlt) return std::nullopt;
-  if (shift & ssCtrl) {
-    if (virtualKey >= 'A' && virtualKey <= 'Z') return char(virtualKey - 'A' + 1);
-    return std::nullopt;
-  }
-  switch (virtualKey) {
-    case VK_BACK:
-    case VK_TAB:
-    case VK_RETURN:
-    case VK_ESCAPE:
-      return char(virtualKey);
-    default:
-      return std::nullopt;
-  }
 }

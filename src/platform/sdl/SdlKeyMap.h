@@ -8,6 +8,8 @@
 #include <span>
 #include <vector>
 
+#include "platform/VirtualKeys.h"
+
 // SDL's keys as the Windows virtual-key codes that the key table and the key
 // handlers use. Keys are found by their place on the keyboard (scancodes),
 // letters by the layout, as Windows names them: on an AZERTY keyboard the key
@@ -29,8 +31,3 @@ class SdlKeyMap {
 
 // The Shift, Alt and Ctrl bits of the game's key events.
 unsigned ShiftStateOf(Uint16 modifiers);
-
-// The character Windows typed for a key that SDL types none for (Enter, Esc,
-// Backspace, Tab, Ctrl+letter); Alt turns them into system keys, which type
-// nothing.
-std::optional<char> ControlCharacter(int virtualKey, unsigned shift);

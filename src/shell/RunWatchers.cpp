@@ -1,0 +1,41 @@
+#include "shell/RunWatchers.h"
+
+#include <stdexcept>
+
+#include "shell/MainForm.h"
+
+RunHooks Watch(const FrameWatchers& watchers) {
+  RunHooks hooks;
+  hooks.gameWindowCreated = [watchers](TApplication& application, TMainForm& form) {
+    auto frame = form.DXTimer.OnTimer;
+    form.DXTimer.OnTimer = [&application, &form, frame, watchers](int lag) {
+      frame(lag);
+      if (watchers.trace) watchers.trace->WriteFrame(form);
+      if (watchers.recorder) watchers.recorder->CheckFrame(FrameDigest(form), StateInWords(form));
+      // Past the first difference, or past the end of a recording cut short,
+      // there is nothing left to compare.
+      if (watchers.verifier && watchers.verifier->Frame(watchers.pass(), form) != ReplayVerifier::Verdict::Same)
+        application.Terminate();
+    };
+  };
+  return hooks;
+}
+
+std::unique_ptr<TraceWriter> OpenTrace(const CommandLine& line, std::function<int()> pass) {
+  if (line.tracePath.empty()) return nullptr;
+  auto trace = std::make_unique<TraceWriter>(line.tracePath, std::move(pass));
+  if (!trace->Good()) throw std::runtime_error("cannot write " + line.tracePath);
+  return trace;
+}
+
+std::unique_ptr<ScriptRecorder> OpenRecorder(const CommandLine& line, UiHost& ui, bool startWindowed) {
+  if (line.recordPath.empty()) return nullptr;
+  auto recorder = std::make_unique<ScriptRecorder>(ui, line.recordPath, startWindowed);
+  if (!recorder->Good()) throw std::runtime_error("cannot write " + line.recordPath);
+  return recorder;
+}
+
+Backend Through(ScriptRecorder* recorder, Backend& devices) {
+  if (!recorder) return devices;
+  return Backend{devices.clock, devices.screen, devices.audio, devices.input, devices.feedback, *recorder};
+}
