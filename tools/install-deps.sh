@@ -9,4 +9,5 @@ apt-get install -y --no-install-recommends \
   libsdl2-dev libsdl2-mixer-dev libfreetype-dev fonts-liberation2 libimgui-dev libpng-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
   xvfb xauth xdotool python3 \
-  desktop-file-utils appstream
+  desktop-file-utils appstream \
+  emscripten nodejs chromium

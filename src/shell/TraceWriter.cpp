@@ -1,11 +1,11 @@
 #include "shell/TraceWriter.h"
 
-#include <charconv>
 #include <cstdio>
 
 #include "platform/TImageSprite.h"
 #include "shell/GameState.h"
 #include "shell/MainForm.h"
+#include "shell/ShortestNumber.h"
 
 namespace {
 
@@ -33,9 +33,7 @@ void AppendString(std::string& json, std::string_view text) {
 
 // Positions print exactly and with a decimal point, so traces compare as text.
 void AppendNumber(std::string& json, double value) {
-  char text[40];
-  const auto end = std::to_chars(text, text + sizeof text, value).ptr;  // shortest form that reads back exactly
-  std::string s(text, end);
+  std::string s = ShortestNumber(value);
   if (s.find_first_of(".en") == std::string::npos) s += ".0";
   json += s;
 }

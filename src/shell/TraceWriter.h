@@ -14,6 +14,7 @@ class TraceWriter {
   TraceWriter(const std::string& path, std::function<int()> pass);
   bool Good() const { return out_.good(); }
   void WriteFrame(TMainForm& form);
+  void Flush() { out_.flush(); }
 
  private:
   std::ofstream out_;

@@ -1,0 +1,45 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// Everything the web backend asks of the page, in one place. The calls
+// marked "waits" hand the browser its turn and resume the program later
+// (Asyncify), so a blocking wait of the game never freezes the page.
+namespace browser {
+
+double Now();  // milliseconds, performance.now()
+// Waits for the first animation frame at or after the time (a few
+// milliseconds early counts, as animation frames jitter).
+void WaitForAnimationFrame(double notBeforeMs);
+void WaitMilliseconds(double milliseconds);  // waits
+// When the last wait ended: the page has had no turn since.
+double LastWait();
+
+// The game's display: the canvas takes the frame's size; full screen hides
+// the menu bar and scales the canvas to the page.
+void SetScreenMode(bool fullScreen, int width, int height);
+void ShowPicture(const std::uint8_t* rgba, int width, int height);
+
+// The next event the page queued, as tab-separated fields, or none.
+std::optional<std::string> TakeEvent();
+void SetMenu(const std::string& json);
+void SetCaption(const std::string& caption);
+void ShowMessage(const std::string& caption, const std::string& text);  // waits until dismissed
+void OpenPage(const std::string& url);
+
+std::optional<std::string> LoadStored(const std::string& key);
+void Store(const std::string& key, const std::string& value);
+
+// Web Audio. Samples are interleaved floats; a voice plays one sound at a time.
+bool AudioOpen();
+void AudioClose();
+int AudioPrepare(const float* samples, int frames, int channels, int rate);
+void AudioPlay(int voice, int sound, bool loop);
+void AudioStop(int voice);
+bool AudioPlaying(int voice);
+
+// Tells the page the program has ended, with its exit status.
+void Ended(int status);
+
+}  // namespace browser

@@ -1,0 +1,192 @@
+#include "platform/web/WebUi.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/Utf8Decode.h"
+#include "platform/VirtualKeys.h"
+#include "platform/sdl/CodePage1254.h"
+#include "platform/web/BrowserCalls.h"
+#include "platform/web/WebKeyMap.h"
+
+namespace {
+
+std::string JsonString(std::string_view text) {
+  std::string json = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') {
+      json += '\\';
+      json += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      static const char kHex[] = "0123456789abcdef";
+      json += "\\u00";
+      json += kHex[(c >> 4) & 0xF];
+      json += kHex[c & 0xF];
+    } else {
+      json += c;
+    }
+  }
+  return json + "\"";
+}
+
+std::string ShortCutName(int virtualKey) {
+  if (virtualKey >= VK_F1 && virtualKey <= VK_F12) return "F" + std::to_string(virtualKey - VK_F1 + 1);
+  return virtualKey ? std::string(1, char(virtualKey)) : std::string();
+}
+
+UiEvent Message(UiEvent::Type type) {
+  UiEvent event;
+  event.type = type;
+  return event;
+}
+
+UiEvent KeyMessage(UiEvent::Type type, int virtualKey, unsigned shift = 0) {
+  UiEvent event = Message(type);
+  event.key = virtualKey;
+  event.shift = shift;
+  return event;
+}
+
+}  // namespace
+
+std::string MenuJson(const TMainMenu& menu, bool shown) {
+  std::string json = "{\"shown\":" + std::string(shown ? "true" : "false") + ",\"menus\":[";
+  for (std::size_t m = 0; m < menu.Items.size(); ++m) {
+    const TMenuItem& bar = *menu.Items[m];
+    json += (m ? ",{" : "{") + std::string("\"name\":") + JsonString(bar.Name) +
+            ",\"caption\":" + JsonString(bar.DisplayCaption()) + ",\"items\":[";
+    for (std::size_t i = 0; i < bar.Items.size(); ++i) {
+      const TMenuItem& item = *bar.Items[i];
+      json += (i ? ",{" : "{") + std::string("\"name\":") + JsonString(item.Name) +
+              ",\"caption\":" + JsonString(item.IsSeparator() ? "" : item.DisplayCaption()) +
+              ",\"separator\":" + (item.IsSeparator() ? "true" : "false") +
+              ",\"shortcut\":" + JsonString(ShortCutName(item.ShortCut)) +
+              ",\"checked\":" + (item.Checked ? "true" : "false") + "}";
+    }
+    json += "]}";
+  }
+  return json + "]}";
+}
+
+std::vector<std::string> SplitFields(const std::string& fields) {
+  std::vector<std::string> split(1);
+  for (char c : fields) {
+    if (c == '\t')
+      split.emplace_back();
+    else
+      split.back() += c;
+  }
+  return split;
+}
+
+void WebUi::ShowLoadingWindow(const Surface8& picture, const PaletteTable& palette) {
+  canvas_.Open(false, picture.Width(), picture.Height());
+  canvas_.Present(picture, palette);
+}
+
+void WebUi::CreateGameWindow(TMainMenu& menu) {
+  menu_ = &menu;
+  ShowMenu();
+}
+
+void WebUi::ShowMenu() {
+  if (!menu_) return;
+  std::string json = MenuJson(*menu_, !borderless_);
+  if (json == shownMenu_) return;
+  browser::SetMenu(json);
+  shownMenu_ = std::move(json);
+}
+
+void WebUi::SetCaption(std::string_view caption) { browser::SetCaption(std::string(caption)); }
+
+void WebUi::SetBorderless(bool borderless) {
+  borderless_ = borderless;
+  ShowMenu();
+}
+
+void WebUi::ShowMessage(std::string_view caption, std::string_view text) {
+  browser::ShowMessage(std::string(caption), std::string(text));
+}
+
+bool WebUi::OpenUrl(const std::string& url) {
+  browser::OpenPage(url);
+  return true;
+}
+
+void WebUi::TranslateKey(bool down, const std::string& code, const std::string& typed, unsigned shift) {
+  const int virtualKey = VirtualKeyOfCode(code);
+  if (!down) {
+    keyboard_.Release(code);
+    if (virtualKey) pending_.push_back(KeyMessage(UiEvent::Type::KeyUp, virtualKey, shift));
+    return;
+  }
+  if (virtualKey) {
+    keyboard_.Press(code, virtualKey);
+    pending_.push_back(KeyMessage(UiEvent::Type::KeyDown, virtualKey, shift));
+  }
+  // A key types its character, as a keyboard does, but not with Alt or
+  // Ctrl held (shortcuts), and the numeric pad's digits only steer.
+  std::optional<char> character = ControlCharacter(virtualKey, shift);
+  if (!character && !(shift & (ssAlt | ssCtrl)) && !IsNumericPadDigit(virtualKey)) {
+    std::size_t at = 0;
+    const char32_t codePoint = typed.empty() ? 0 : NextCodePoint(typed, at);
+    if (codePoint && at == typed.size()) character = Cp1254Byte(codePoint);
+  }
+  if (character) {
+    UiEvent event = Message(UiEvent::Type::Character);
+    event.character = *character;
+    pending_.push_back(event);
+  }
+}
+
+void WebUi::Translate(const std::string& text) {
+  const std::vector<std::string> fields = SplitFields(text);
+  const std::string& kind = fields[0];
+  auto field = [&](std::size_t i) { return i < fields.size() ? fields[i] : std::string(); };
+  if (kind == "down" || kind == "up") {
+    TranslateKey(kind == "down", field(1), field(2), unsigned(std::atoi(field(3).c_str())));
+  } else if (kind == "menu") {
+    UiEvent event = Message(UiEvent::Type::MenuCommand);
+    event.item = field(1);
+    pending_.push_back(event);
+  } else if (kind == "click") {
+    UiEvent event = Message(UiEvent::Type::LoadingClick);
+    event.x = std::atoi(field(1).c_str());
+    event.y = std::atoi(field(2).c_str());
+    pending_.push_back(event);
+  } else if (kind == "activate") {
+    pending_.push_back(Message(UiEvent::Type::Activate));
+  } else if (kind == "deactivate") {
+    for (int virtualKey : keyboard_.ReleaseAll()) pending_.push_back(KeyMessage(UiEvent::Type::KeyUp, virtualKey));
+    pending_.push_back(Message(UiEvent::Type::Deactivate));
+  }
+}
+
+std::optional<UiEvent> WebUi::PollEvent() {
+  while (pending_.empty()) {
+    const auto fields = browser::TakeEvent();
+    if (!fields) return std::nullopt;
+    Translate(*fields);
+  }
+  UiEvent event = std::move(pending_.front());
+  pending_.pop_front();
+  return event;
+}
+
+void WebUi::Idle(std::optional<std::uint32_t> deadline) {
+  // A timer due within the refresh is waited for; else the next refresh.
+  constexpr std::int32_t kRefreshMs = 16;
+  const std::int32_t untilDeadline = deadline ? std::int32_t(*deadline - clock_.TickCount()) : kRefreshMs;
+  if (untilDeadline < kRefreshMs)
+    browser::WaitMilliseconds(std::max(0, untilDeadline));
+  else
+    browser::WaitForAnimationFrame(0);
+}
+
+void WebUi::EndPass(bool ranFrame) {
+  if (menu_) ++pass_;
+  settings_.Keep();
+  ShowMenu();
+  // A frame that drew nothing waited for nothing: give the page its turn.
+  if (ranFrame && browser::Now() - browser::LastWait() > 50) browser::WaitMilliseconds(0);
+}

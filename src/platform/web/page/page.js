@@ -1,0 +1,302 @@
+// The page around the game: it reads the page's parameters, feeds keys,
+// clicks and menu choices to the program's queue, draws the menu bar and
+// message boxes, plays sounds through Web Audio and shows each frame.
+//
+//   ?script=URL[&frames=N]  plays a headless script, as --headless
+//                           --skip-loading --script does, and stops after N
+//                           passes, as --frames does, leaving that frame shown
+//   ?replay=URL             checks a recorded game, as --verify does, and
+//                           says on the page whether it played as recorded
+//   &scale=1                the canvas at the page's top-left corner, unscaled
+//   ?trace=1                a game to play that keeps its trace, as --trace
+//                           does, in the page's memory (ZibboPage.trace())
+"use strict";
+
+var ZibboPage = (function () {
+  const params = new URLSearchParams(location.search);
+  const scriptUrl = params.get("script") || params.get("replay");
+  const scripted = scriptUrl !== null;
+  const fixedScale = params.get("scale") === "1";
+  const events = [];
+  let canvas, context, picture, statusLine, menuBar, dialog;
+  let screenMode = { full: false, width: 0, height: 0 };
+  let menuShown = false;
+
+  function status(text) {
+    statusLine.textContent += (statusLine.textContent ? "\n" : "") + text;
+  }
+
+  function commandLine() {
+    // A page is a window: the game starts with its menu bar, and F4 or the
+    // menu turns the page into its full screen.
+    if (!scripted) return ["--window"].concat(params.get("trace") === "1" ? ["--trace", "/page/trace.jsonl"] : []);
+    const args = ["--headless", "--skip-loading", "--script", "/page/script.txt"];
+    if (params.has("replay")) args.push("--verify");
+    else if (params.has("frames")) args.push("--frames", params.get("frames"));
+    return args;
+  }
+
+  // The largest whole scale at which the canvas fits the stage.
+  function layOut() {
+    if (!canvas) return;
+    document.body.classList.toggle("scale1", fixedScale);
+    menuBar.hidden = !menuShown || screenMode.full || scripted;
+    let scale = 1;
+    if (!fixedScale) {
+      const stage = document.getElementById("stage");
+      scale = Math.max(1, Math.floor(Math.min(stage.clientWidth / canvas.width, stage.clientHeight / canvas.height)));
+    }
+    canvas.style.width = canvas.width * scale + "px";
+    canvas.style.height = canvas.height * scale + "px";
+  }
+
+  function queueKey(kind, event) {
+    const modifiers = (event.shiftKey ? 1 : 0) | (event.altKey ? 2 : 0) | (event.ctrlKey ? 4 : 0);
+    events.push([kind, event.code, kind === "down" ? event.key : "", modifiers].join("\t"));
+  }
+
+  // The browser keeps its reload, full-screen and developer keys, and its
+  // own Ctrl shortcuts; every other key belongs to the game.
+  function browserKeeps(event) {
+    return event.code === "F5" || event.code === "F11" || event.code === "F12" || (event.ctrlKey && !event.altKey);
+  }
+
+  function listen() {
+    window.addEventListener("keydown", event => {
+      audio.resume();
+      if (scripted || dialog.open) return;
+      if (!browserKeeps(event)) event.preventDefault();
+      queueKey("down", event);
+    });
+    window.addEventListener("keyup", event => {
+      if (scripted || dialog.open) return;
+      if (!browserKeeps(event)) event.preventDefault();
+      queueKey("up", event);
+    });
+    canvas.addEventListener("mousedown", event => {
+      audio.resume();
+      closeMenus();
+      if (scripted) return;
+      const box = canvas.getBoundingClientRect();
+      const x = Math.floor((event.clientX - box.left) * canvas.width / box.width);
+      const y = Math.floor((event.clientY - box.top) * canvas.height / box.height);
+      events.push(["click", x, y].join("\t"));
+    });
+    if (!scripted) {
+      window.addEventListener("blur", () => events.push("deactivate"));
+      window.addEventListener("focus", () => events.push("activate"));
+    }
+    window.addEventListener("resize", layOut);
+    document.addEventListener("mousedown", event => {
+      if (!menuBar.contains(event.target)) closeMenus();
+    });
+  }
+
+  function closeMenus() {
+    for (const menu of menuBar.querySelectorAll(".menu.open")) menu.classList.remove("open");
+  }
+
+  function setMenu(model) {
+    menuShown = model.shown;
+    menuBar.textContent = "";
+    for (const menu of model.menus) {
+      const box = document.createElement("div");
+      box.className = "menu";
+      const title = document.createElement("button");
+      title.textContent = menu.caption;
+      title.addEventListener("click", () => {
+        const open = box.classList.contains("open");
+        closeMenus();
+        box.classList.toggle("open", !open);
+      });
+      title.addEventListener("mouseenter", () => {
+        if (menuBar.querySelector(".menu.open") && !box.classList.contains("open")) {
+          closeMenus();
+          box.classList.add("open");
+        }
+      });
+      const items = document.createElement("div");
+      items.className = "items";
+      for (const item of menu.items) {
+        if (item.separator) {
+          items.appendChild(document.createElement("hr"));
+          continue;
+        }
+        const button = document.createElement("button");
+        button.dataset.name = item.name;
+        button.classList.toggle("checked", item.checked);
+        const caption = document.createElement("span");
+        caption.textContent = item.caption;
+        button.appendChild(caption);
+        if (item.shortcut) {
+          const shortcut = document.createElement("span");
+          shortcut.className = "shortcut";
+          shortcut.textContent = item.shortcut;
+          button.appendChild(shortcut);
+        }
+        button.addEventListener("click", () => {
+          audio.resume();
+          closeMenus();
+          events.push("menu\t" + item.name);
+          canvas.focus();
+        });
+        items.appendChild(button);
+      }
+      box.append(title, items);
+      menuBar.appendChild(box);
+    }
+    layOut();
+  }
+
+  function showMessage(caption, text) {
+    dialog.querySelector("h1").textContent = caption;
+    dialog.querySelector("p").textContent = text;
+    return new Promise(resolve => {
+      dialog.addEventListener("close", () => {
+        canvas.focus();
+        resolve();
+      }, { once: true });
+      dialog.showModal();
+      dialog.querySelector("button").focus();
+    });
+  }
+
+  // Sounds last as long as they would even while the browser keeps the
+  // audio suspended (before the first key or click), so that waits for a
+  // sound's end hold either way.
+  const audio = {
+    context: null,
+    buffers: [],
+    voices: [],
+    open() {
+      const Context = window.AudioContext || window.webkitAudioContext;
+      if (!Context) return false;
+      this.context = new Context();
+      return true;
+    },
+    resume() {
+      if (this.context && this.context.state === "suspended") this.context.resume();
+    },
+    close() {
+      for (let voice = 0; voice < this.voices.length; ++voice) this.stop(voice);
+      if (this.context) this.context.close();
+      this.context = null;
+      this.buffers = [];
+      this.voices = [];
+    },
+    prepare(samples, frames, channels, rate) {
+      const buffer = this.context.createBuffer(channels, Math.max(1, frames), rate);
+      for (let channel = 0; channel < channels; ++channel) {
+        const data = buffer.getChannelData(channel);
+        for (let i = 0; i < frames; ++i) data[i] = samples[i * channels + channel];
+      }
+      this.buffers.push(buffer);
+      return this.buffers.length - 1;
+    },
+    play(voice, sound, loop) {
+      this.stop(voice);
+      const source = this.context.createBufferSource();
+      source.buffer = this.buffers[sound];
+      source.loop = loop;
+      source.connect(this.context.destination);
+      source.start();
+      this.voices[voice] = { source, loop, end: performance.now() + source.buffer.duration * 1000, stopped: false };
+    },
+    stop(voice) {
+      const playing = this.voices[voice];
+      if (!playing || playing.stopped) return;
+      playing.stopped = true;
+      playing.source.stop();
+    },
+    playing(voice) {
+      const playing = this.voices[voice];
+      return !!playing && !playing.stopped && (playing.loop || performance.now() < playing.end);
+    },
+  };
+
+  // How long the program works between two waits for an animation frame,
+  // and how far apart the frames are: the page's frame time.
+  const timing = { frames: 0, work: 0, firstFrame: 0, lastFrame: 0, resumed: 0 };
+
+  return {
+    scripted,
+    audio,
+    timing,
+    start() {
+      canvas = document.getElementById("screen");
+      context = canvas.getContext("2d");
+      statusLine = document.getElementById("status");
+      menuBar = document.getElementById("menubar");
+      dialog = document.getElementById("message");
+      dialog.addEventListener("keydown", event => {
+        if (event.key === "Enter" || event.key === " ") dialog.close();
+      });
+      listen();
+      layOut();
+      canvas.focus();
+    },
+    commandLine,
+    scriptUrl,
+    status,
+    takeEvent() {
+      return events.shift();
+    },
+    setScreenMode(full, width, height) {
+      if (screenMode.full === full && screenMode.width === width && screenMode.height === height) return;
+      screenMode = { full, width, height };
+      canvas.width = width;
+      canvas.height = height;
+      picture = context.createImageData(width, height);
+      layOut();
+    },
+    showPicture(rgba, width, height) {
+      if (!picture || picture.width !== width || picture.height !== height) picture = context.createImageData(width, height);
+      picture.data.set(rgba);
+      context.putImageData(picture, 0, 0);
+    },
+    setMenu,
+    showMessage,
+    frameWaitStarts() {
+      if (timing.resumed) timing.work += performance.now() - timing.resumed;
+    },
+    frameWaitEnds() {
+      const now = performance.now();
+      if (!timing.frames) timing.firstFrame = now;
+      timing.frames += 1;
+      timing.lastFrame = now;
+      timing.resumed = now;
+    },
+    trace() {
+      return FS.readFile("/page/trace.jsonl", { encoding: "utf8" });
+    },
+    ended(code) {
+      document.body.dataset.ended = String(code);
+    },
+  };
+})();
+
+Module.arguments = ZibboPage.commandLine();
+Module.print = text => {
+  console.log(text);
+  ZibboPage.status(text);
+};
+Module.printErr = text => {
+  console.warn(text);
+  ZibboPage.status(text);
+};
+Module.onRuntimeInitialized = async () => {
+  ZibboPage.start();
+  FS.mkdir("/page");
+  if (ZibboPage.scriptUrl !== null) {
+    try {
+      const response = await fetch(ZibboPage.scriptUrl);
+      if (!response.ok) throw new Error(response.status + " " + response.statusText);
+      FS.writeFile("/page/script.txt", new Uint8Array(await response.arrayBuffer()));
+    } catch (error) {
+      ZibboPage.status("zibbo-rure: cannot read " + ZibboPage.scriptUrl + ": " + error.message);
+      ZibboPage.ended(2);
+      return;
+    }
+  }
+  callMain(Module.arguments);
+};

@@ -1,0 +1,165 @@
+// The game in Debian's headless Chromium: recorded games play as recorded,
+// the page's frames are the native game's pixels, keys steer the ship and
+// the settings outlive a reload. Needs tools/build-web.sh's page (or
+// ZIBBO_WEB_DIR) and the native program (ZIBBO_BIN) for the comparison.
+import { after, afterEach, before, test } from "node:test";
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { dirname, join, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
+
+import { Browser, serve } from "./browser.mjs";
+import { readPng } from "./png.mjs";
+
+const HERE = dirname(fileURLToPath(import.meta.url));
+const ROOT = resolve(HERE, "../..");
+const WEB = process.env.ZIBBO_WEB_DIR || join(ROOT, "build-web");
+const NATIVE = process.env.ZIBBO_BIN || join(ROOT, "build/bin/zibbo-rure");
+// Where the page's screenshots go, for a person to look at.
+const SHOTS = process.env.ZIBBO_WEB_SHOTS || mkdtempSync(join(tmpdir(), "zibbo-web-shots-"));
+const GAME_LOADS_MS = 120000;
+
+// Files a test makes for the page to load.
+const SCRATCH = mkdtempSync(join(tmpdir(), "zibbo-web-scratch-"));
+
+let server, origin, browser;
+
+before(async () => {
+  ({ server, origin } = await serve({ "/game/": WEB, "/tests/": join(ROOT, "tests"), "/scratch/": SCRATCH }));
+  browser = await Browser.launch();
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+  rmSync(SCRATCH, { recursive: true, force: true });
+});
+
+// Each test's pages close after it, so none goes on playing behind the next.
+let openPages = [];
+
+afterEach(async () => {
+  for (const page of openPages) await page.close().catch(() => {});
+  openPages = [];
+});
+
+async function openPage(query) {
+  const page = await browser.newPage();
+  openPages.push(page);
+  await page.goto(`${origin}/game/zibbo-rure.html${query}`);
+  return page;
+}
+
+async function ended(page, timeoutMs) {
+  await page.waitFor("document.body.dataset.ended !== undefined", timeoutMs);
+  return {
+    status: await page.evaluate("document.body.dataset.ended"),
+    text: await page.evaluate("document.getElementById('status').textContent"),
+  };
+}
+
+test("each recorded game plays in the page as recorded", async t => {
+  const replays = readdirSync(join(ROOT, "tests/replays")).filter(name => name.endsWith(".txt"));
+  assert.ok(replays.length >= 3, replays.join(", "));
+  for (const name of replays) {
+    await t.test(name, async () => {
+      const page = await openPage(`?replay=/tests/replays/${name}`);
+      const result = await ended(page, 600000);
+      assert.match(result.text, /played as recorded, \d+ frames checked/, result.text);
+      assert.equal(result.status, "0", result.text);
+    });
+  }
+});
+
+test("a recording that parts from the game says where, on the page", async () => {
+  const recording = readFileSync(join(ROOT, "tests/replays/game-over.txt"), "utf8");
+  const altered = recording.replace(/^(#frames \d+ )([0-9a-f]{8})/m, (_, head, digest) =>
+    head + (digest === "00000000" ? "00000001" : "00000000"));
+  assert.notEqual(altered, recording);
+  writeFileSync(join(SCRATCH, "altered-replay.txt"), altered);
+  const page = await openPage("?replay=/scratch/altered-replay.txt");
+  const result = await ended(page, 600000);
+  assert.match(result.text, /no longer plays as recorded: .*frame/, result.text);
+  assert.equal(result.status, "3");
+});
+
+test("the page's frames are the native game's pixels: title, level 1, ending", async t => {
+  const script = join(HERE, "passes.txt");
+  for (const [what, passes] of [["title", 60], ["level 1", 590], ["ending", 700]]) {
+    await t.test(what, async () => {
+      const shot = join(SHOTS, `native-${passes}.png`);
+      execFileSync(NATIVE, ["--headless", "--skip-loading", "--script", script, "--frames", String(passes),
+                            "--screenshot", `${passes - 1}:${shot}`],
+                   { env: { ...process.env, XDG_CONFIG_HOME: mkdtempSync(join(tmpdir(), "zibbo-config-")) } });
+      const native = readPng(readFileSync(shot));
+      const page = await openPage(`?script=/tests/web/passes.txt&frames=${passes}&scale=1`);
+      const result = await ended(page, 300000);
+      assert.equal(result.status, "0", result.text);
+      const canvas = await page.canvasPixels();
+      writeFileSync(join(SHOTS, `page-${passes}.png`), await page.screenshot());
+      assert.deepEqual([canvas.width, canvas.height], [native.width, native.height]);
+      let differing = 0;
+      for (let i = 0; i < native.pixels.length; ++i) differing += canvas.pixels[i] !== native.pixels[i] ? 1 : 0;
+      assert.equal(differing, 0, `${differing} pixels differ after pass ${passes - 1}`);
+      const colours = new Set(native.pixels).size;
+      assert.ok(colours > 16, `a picture, not a blank screen (${colours} colours)`);
+    });
+  }
+});
+
+async function waitForGameWindow(page) {
+  await page.waitFor("!document.getElementById('menubar').hidden", GAME_LOADS_MS);
+}
+
+async function press(page, code, key, virtualKey, holdMs = 150) {
+  await page.key("keyDown", code, key, virtualKey);
+  await new Promise(resolve => setTimeout(resolve, holdMs));
+  await page.key("keyUp", code, key, virtualKey);
+}
+
+
+// The player's ship and the input bits of the last frame the page drew.
+const LAST_FRAME = `(() => {
+  const lines = ZibboPage.trace().trim().split("\\n");
+  const frame = lines[0] ? JSON.parse(lines[lines.length - 1]) : { sprites: [] };
+  const ship = frame.sprites.find(sprite => sprite.class === "TPlayerSprite");
+  return { frame: frame.frame, input: frame.input, x: ship ? ship.x : null };
+})()`;
+
+test("a key pressed on the page moves the ship", async t => {
+  const page = await openPage("?trace=1");
+  await waitForGameWindow(page);
+  await press(page, "KeyZ", "z", 90);  // the title's button: level 1
+  await page.waitFor(`${LAST_FRAME}.x !== null`, 60000);
+  const start = await page.evaluate(LAST_FRAME);
+  await page.key("keyDown", "ArrowRight", "ArrowRight", 39);
+  // The ship flies in first and is steered once it is there.
+  const moved = await page.waitFor(`(f => f.x > ${start.x + 40} && f.input !== 0 && f)(${LAST_FRAME})`, 60000);
+  await page.key("keyUp", "ArrowRight", "ArrowRight", 39);
+  await page.waitFor(`${LAST_FRAME}.input === 0`, 10000);
+  const timing = await page.evaluate("ZibboPage.timing");
+  t.diagnostic(`the ship went from x ${start.x} to ${moved.x} by frame ${moved.frame}; frame time in the page: ` +
+               `${(timing.work / timing.frames).toFixed(2)} ms of work a frame, ` +
+               `${((timing.lastFrame - timing.firstFrame) / (timing.frames - 1)).toFixed(2)} ms between frames, ` +
+               `${timing.frames} frames`);
+  writeFileSync(join(SHOTS, "page-live.png"), await page.screenshot());
+});
+
+test("the settings survive a reload", async () => {
+  const stored = "localStorage.getItem('zibbo-rure/settings') || ''";
+  const page = await openPage("");
+  await waitForGameWindow(page);
+  // The game makes its options key as it starts; the page keeps the file.
+  await page.waitFor(`(${stored}).includes("Rezavaviz")`, 10000);
+  writeFileSync(join(SHOTS, "page-window.png"), await page.screenshot());
+  // A file without that key but with a value of its own: the game reads it
+  // after the reload, adds its key and keeps the value.
+  await page.evaluate(`localStorage.setItem('zibbo-rure/settings', '[ZibboWebTest]\\n"kept"=dword:7\\n')`);
+  await page.reload();
+  await waitForGameWindow(page);
+  await page.waitFor(`(${stored}).includes("Rezavaviz")`, 10000);
+  const text = await page.evaluate(stored);
+  assert.match(text, /\[ZibboWebTest\]\n"kept"=dword:7/, text);
+});
