@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/PngWriter.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "shell/LoadingForm.h"
 #include "shell/MainForm.h"
@@ -31,7 +32,11 @@ class ProgramRunTest : public ::testing::TestWithParam<RunEnd> {
 TEST_P(ProgramRunTest, LeavesNoFormBehindAndClosesTheDevices) {
   const RunEnd& end = GetParam();
   backend.Ui().SetPassLimit(10);
-  if (end.screenshot) backend.Ui().AddScreenshot(2, *end.screenshot);
+  if (end.screenshot)
+    backend.Ui().OnPassEnd([&](int pass) {
+      const HeadlessScreen& screen = backend.Display();
+      if (pass == 2) WritePng(*end.screenshot, screen.Width(), screen.Height(), screen.Pixels());
+    });
   GameOptions options;
   options.skipLoading = true;
   bool soundWasOn = false;
