@@ -8,8 +8,8 @@
 //   ?replay=URL             checks a recorded game, as --verify does, and
 //                           says on the page whether it played as recorded
 //   &scale=1                the canvas at the page's top-left corner, unscaled
-//   ?trace=1                a game to play that keeps its trace, as --trace
-//                           does, in the page's memory (ZibboPage.trace())
+//   &trace=1                the run keeps its trace, as --trace does, in the
+//                           page's memory (ZibboPage.trace())
 "use strict";
 
 var ZibboPage = (function () {
@@ -31,6 +31,7 @@ var ZibboPage = (function () {
     // menu turns the page into its full screen.
     if (!scripted) return ["--window"].concat(params.get("trace") === "1" ? ["--trace", "/page/trace.jsonl"] : []);
     const args = ["--headless", "--skip-loading", "--script", "/page/script.txt"];
+    if (params.get("trace") === "1") args.push("--trace", "/page/trace.jsonl");
     if (params.has("replay")) args.push("--verify");
     else if (params.has("frames")) args.push("--frames", params.get("frames"));
     return args;
