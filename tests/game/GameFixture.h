@@ -5,8 +5,8 @@
 #include <sstream>
 #include <vector>
 
+#include "../fixtures/FreshGameState.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "shell/GameState.h"
 #include "shell/MainForm.h"
 
 // Passes the display's pictures on to the headless screen and keeps every
@@ -29,10 +29,11 @@ class PaletteWatch : public Screen {
 };
 
 // A game window on the headless backend, created the way the loading screen
-// creates it.
+// creates it, on a fresh game state.
 class GameFixture : public ::testing::Test {
  protected:
   void SetUp() override {
+    FreshGameState();
     application.Title = "The Zibbo Rure";
     application.Events.Enable();
     backend.Attach(application.Events);
