@@ -1,5 +1,6 @@
 #include "bosses/BossBehaviour.h"
 
+#include "core/Wrap32.h"
 #include "platform/TSpriteEngine.h"
 #include "shell/Random.h"
 #include "shell/Trig256.h"
@@ -34,7 +35,7 @@ void BossBehaviour::Move(int moveCount) {
     case Killed: Explode(); break;
     case Waiting: Wait(); break;
   }
-  BossTime += moveCount;
+  BossTime = Wrap32Add(BossTime, moveCount);
 }
 
 // The stop line is tested before the step, so the boss halts at the first X

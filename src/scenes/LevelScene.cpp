@@ -1,5 +1,6 @@
 #include "scenes/LevelScene.h"
 
+#include "core/Wrap32.h"
 #include "shell/GameState.h"
 #include "shell/MainForm.h"
 #include "sprites/TPlayerSprite.h"
@@ -81,5 +82,5 @@ void LevelFrameRoutine(TMainForm& form, const LevelData& level) {
     DrawDialogue(canvas, *level.Dialogue, form.LevelFrame);
     canvas.Release();
   }
-  ++form.LevelFrame;
+  form.LevelFrame = Wrap32Add(form.LevelFrame, 1);
 }

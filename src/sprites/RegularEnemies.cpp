@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/Wrap32.h"
 #include "shell/GameState.h"
 #include "shell/Trig256.h"
 #include "sprites/Animation.h"
@@ -47,7 +48,7 @@ void TRegularEnemy::OnMove(int moveCount) {
     X -= kDrift * moveCount;
     if (MoveTime > kCorpseTime) MarkDead();
   }
-  MoveTime += moveCount;
+  MoveTime = Wrap32Add(MoveTime, moveCount);
 }
 
 // Hit has already stopped the enemy colliding. The corpse keeps the enemy's

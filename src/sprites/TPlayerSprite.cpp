@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/Wrap32.h"
 #include "platform/TSpriteEngine.h"
 #include "shell/GameState.h"
 #include "sprites/Animation.h"
@@ -43,13 +44,13 @@ void TPlayerSprite::OnMove(int moveCount) {
     Visible = false;
   }
   if (PlayerState == Gone && MoveTime > kGoneTime) LeaveLevel();
-  MoveTime += moveCount;
+  MoveTime = Wrap32Add(MoveTime, moveCount);
 }
 
 void TPlayerSprite::Fly(int moveCount) {
   Steer(moveCount * 0.25);
   if ((Game().InputStates() & InputBit(InputButton1)) && ShotCount < kMostShots &&
-      MoveTime - LastShotTime >= kRefireTime)
+      Wrap32Subtract(MoveTime, LastShotTime) >= kRefireTime)
     Fire();
   // God mode takes the ship out of collisions; its shots still test their own.
   if (!GodMode) Engine().CheckCollisions(this);
