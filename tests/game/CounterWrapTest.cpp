@@ -64,14 +64,14 @@ INSTANTIATE_TEST_SUITE_P(EveryBoss, BossWrapTest, ::testing::ValuesIn(kBossCases
 // none is, and the level runs on.
 TEST_F(CounterWrapTest, LevelFrameWrapsAndTheLevelRunsOn) {
   form->StartScene(2);
-  form->LevelFrame = kLargest;
+  Play.LevelFrame = kLargest;
   application.Events.Take();
   form->DXTimerTimer(0);
-  EXPECT_EQ(form->LevelFrame, kSmallest);
-  EXPECT_EQ(std::size_t(form->SpawnIndex), Levels[0].Spawns.size());
+  EXPECT_EQ(Play.LevelFrame, kSmallest);
+  EXPECT_EQ(std::size_t(Play.SpawnIndex), Levels[0].Spawns.size());
   form->DXTimerTimer(0);
-  EXPECT_EQ(form->LevelFrame, kSmallest + 1);
-  EXPECT_EQ(form->Scene, 2);
+  EXPECT_EQ(Play.LevelFrame, kSmallest + 1);
+  EXPECT_EQ(Play.Scene, 2);
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ TEST_F(GamepadTest, PlugAndPullMidLevel) {
   first.reset();
   for (int i = 0; i < 3; ++i) Frame();
   EXPECT_EQ(form->DXInput.States, 0u) << "a pulled pad holds nothing";
-  EXPECT_EQ(form->Scene, 2);
+  EXPECT_EQ(Play.Scene, 2);
 
   VirtualPad second;
   second.Stick(0, kFull);
