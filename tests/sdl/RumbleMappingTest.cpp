@@ -60,10 +60,24 @@ std::vector<HapticCase> HapticCases() {
        0, 0, 0, 0},
       {"Envelope", Fields{kPeriodic, 4000, 10000, 500, 40, 10000, 100, -5000, 250},
        SDL_HAPTIC_SINE, 13106, 500, 40, 32767, 100, 16383, 250},
+      {"ConstantWithEnvelope", Fields{kConstant, 8000, 10000, 500, 0, 5000, 50, 2000, 120},
+       SDL_HAPTIC_CONSTANT, 26213, 500, 0, 16383, 50, 6553, 120},
   };
 }
 
 class HapticMappingTest : public ::testing::TestWithParam<HapticCase> {};
+
+// What sines and constant forces share: length, direction and envelope.
+template <class Description>
+void ExpectLengthDirectionAndEnvelope(const Description& haptic, const HapticCase& c) {
+  EXPECT_EQ(haptic.length, c.length);
+  EXPECT_EQ(haptic.direction.type, SDL_HAPTIC_CARTESIAN);
+  EXPECT_EQ(haptic.direction.dir[1], 1);
+  EXPECT_EQ(haptic.attack_level, c.attackLevel);
+  EXPECT_EQ(haptic.attack_length, c.attackLength);
+  EXPECT_EQ(haptic.fade_level, c.fadeLevel);
+  EXPECT_EQ(haptic.fade_length, c.fadeLength);
+}
 
 TEST_P(HapticMappingTest, TypeLevelPeriodAndEnvelope) {
   const HapticCase& c = GetParam();
@@ -71,24 +85,12 @@ TEST_P(HapticMappingTest, TypeLevelPeriodAndEnvelope) {
   ASSERT_EQ(haptic.type, c.type);
   EXPECT_EQ(HapticKindFor(c.effect.Effect()), c.type);
   if (c.type == SDL_HAPTIC_SINE) {
-    const SDL_HapticPeriodic& sine = haptic.periodic;
-    EXPECT_EQ(sine.magnitude, c.level);
-    EXPECT_EQ(sine.period, c.period);
-    EXPECT_EQ(sine.length, c.length);
-    EXPECT_EQ(sine.direction.type, SDL_HAPTIC_CARTESIAN);
-    EXPECT_EQ(sine.direction.dir[1], 1);
-    EXPECT_EQ(sine.attack_level, c.attackLevel);
-    EXPECT_EQ(sine.attack_length, c.attackLength);
-    EXPECT_EQ(sine.fade_level, c.fadeLevel);
-    EXPECT_EQ(sine.fade_length, c.fadeLength);
+    EXPECT_EQ(haptic.periodic.magnitude, c.level);
+    EXPECT_EQ(haptic.periodic.period, c.period);
+    ExpectLengthDirectionAndEnvelope(haptic.periodic, c);
   } else {
-    const SDL_HapticConstant& constant = haptic.constant;
-    EXPECT_EQ(constant.level, c.level);
-    EXPECT_EQ(constant.length, c.length);
-    EXPECT_EQ(constant.direction.type, SDL_HAPTIC_CARTESIAN);
-    EXPECT_EQ(constant.direction.dir[1], 1);
-    EXPECT_EQ(constant.attack_level, c.attackLevel);
-    EXPECT_EQ(constant.fade_level, c.fadeLevel);
+    EXPECT_EQ(haptic.constant.level, c.level);
+    ExpectLengthDirectionAndEnvelope(haptic.constant, c);
   }
 }
 
