@@ -1,12 +1,8 @@
 #include "platform/PaletteConverter.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #include <vector>
-
-// A pair is stored as one 64-bit word, its first pixel in the low half.
-static_assert(std::endian::native == std::endian::little);
 
 namespace {
 
@@ -20,34 +16,17 @@ bool SameTarget(const PixelTarget& a, const PixelTarget& b) {
 
 }  // namespace
 
-void PaletteConverter::TakePalette(const PaletteTable& palette) {
-  if (palette == palette_) return;
-  palette_ = palette;
-  pairsCurrent_ = false;
-}
-
-// Two pixels a lookup in the 512 KiB table of pairs took about two thirds of
-// the time of one at a time through the 1 KiB palette (see BENCHMARKS.md).
-void PaletteConverter::ConvertRow(const std::uint8_t* source, int width, std::uint32_t* target, int scale) {
+// Two pixels a lookup, through a 512 KiB table of every pair of entries,
+// took about as long in the running game as this one at a time through the
+// 1 KiB palette, and no less in level 2, where the table contends for the
+// cache with the game's pictures (see BENCHMARKS.md).
+void PaletteConverter::ConvertRow(const std::uint8_t* source, int width, std::uint32_t* target, int scale) const {
   const PaletteEntry* entries = palette_.data();
-  if (scale != 1) {
-    for (int x = 0; x < width; ++x) std::fill_n(target + x * scale, scale, entries[source[x]]);
+  if (scale == 1) {
+    for (int x = 0; x < width; ++x) target[x] = entries[source[x]];
     return;
   }
-  if (!pairsCurrent_) {
-    pairs_.resize(65536);
-    for (std::size_t second = 0; second < 256; ++second)
-      for (std::size_t first = 0; first < 256; ++first)
-        pairs_[second << 8 | first] = std::uint64_t(entries[second]) << 32 | entries[first];
-    pairsCurrent_ = true;
-  }
-  const std::uint64_t* pairs = pairs_.data();
-  int x = 0;
-  for (; x + 1 < width; x += 2) {
-    const std::uint64_t pair = pairs[std::size_t(source[x + 1]) << 8 | source[x]];
-    std::memcpy(target + x, &pair, sizeof pair);
-  }
-  if (x < width) target[x] = entries[source[x]];
+  for (int x = 0; x < width; ++x) std::fill_n(target + x * scale, scale, entries[source[x]]);
 }
 
 RowBand PaletteConverter::Convert(const Surface8& frame, const PaletteTable& palette, const PixelTarget& target) {
@@ -56,7 +35,7 @@ RowBand PaletteConverter::Convert(const Surface8& frame, const PaletteTable& pal
   const bool rowsKnown = known_ && palette == palette_ && SameTarget(target, target_) && last_.Width() == width &&
                          last_.Height() == height;
   if (!rowsKnown) {
-    TakePalette(palette);
+    palette_ = palette;
     last_ = frame;
     target_ = target;
     known_ = true;

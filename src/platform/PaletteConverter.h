@@ -36,15 +36,9 @@ class PaletteConverter {
   const PaletteTable& Palette() const { return palette_; }
 
  private:
-  void ConvertRow(const std::uint8_t* source, int width, std::uint32_t* target, int scale);
-  void TakePalette(const PaletteTable& palette);
+  void ConvertRow(const std::uint8_t* source, int width, std::uint32_t* target, int scale) const;
 
   bool known_ = false;
-  // Two pixels at once: the pair of entries for every pair of indices
-  // (first index in the low byte), made when the palette changes and the
-  // frame shows at its own size.
-  std::vector<std::uint64_t> pairs_;
-  bool pairsCurrent_ = false;
   Surface8 last_;
   PaletteTable palette_{};
   PixelTarget target_;
