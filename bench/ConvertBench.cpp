@@ -5,24 +5,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "BenchFrames.h"
 #include "platform/PaletteConverter.h"
 
 namespace {
 
 constexpr int kWidth = 640, kHeight = 476;
-
-Surface8 BusyFrame(int shift) {
-  Surface8 frame(kWidth, kHeight);
-  for (int y = 0; y < kHeight; ++y)
-    for (int x = 0; x < kWidth; ++x) frame.Row(y)[x] = std::uint8_t(((x + shift) / (1 + y % 7)) * 37 + y);
-  return frame;
-}
-
-PaletteTable Rainbow() {
-  PaletteTable palette{};
-  for (int i = 0; i < 256; ++i) palette[std::size_t(i)] = MakeEntry(i, (i * 3) & 0xFF, 255 - i);
-  return palette;
-}
 
 struct Pixels {
   explicit Pixels(int scale) : width(kWidth * scale), data(std::size_t(width) * kHeight * scale) {}
@@ -36,7 +24,7 @@ struct Pixels {
 // Every row new, every frame: a scrolling level.
 void BM_ConvertChangedFrame(benchmark::State& state) {
   const int scale = int(state.range(0));
-  const Surface8 frames[] = {BusyFrame(0), BusyFrame(1)};
+  const Surface8 frames[] = {BusyFrame(kWidth, kHeight, 0), BusyFrame(kWidth, kHeight, 1)};
   const PaletteTable palette = Rainbow();
   Pixels pixels(scale);
   PaletteConverter converter;
@@ -47,7 +35,7 @@ BENCHMARK(BM_ConvertChangedFrame)->ArgName("scale")->Arg(1)->Arg(2)->Unit(benchm
 
 // The same frame again: a still scene, or a pause.
 void BM_ConvertSameFrame(benchmark::State& state) {
-  const Surface8 frame = BusyFrame(0);
+  const Surface8 frame = BusyFrame(kWidth, kHeight, 0);
   const PaletteTable palette = Rainbow();
   Pixels pixels(1);
   PaletteConverter converter;
@@ -59,7 +47,7 @@ BENCHMARK(BM_ConvertSameFrame)->Unit(benchmark::kMicrosecond);
 // of indices (64 K entries of 8 bytes, 512 KiB), built when the palette
 // changes; here built once and excluded from the time.
 void BM_ConvertThroughPairTable(benchmark::State& state) {
-  const Surface8 frames[] = {BusyFrame(0), BusyFrame(1)};
+  const Surface8 frames[] = {BusyFrame(kWidth, kHeight, 0), BusyFrame(kWidth, kHeight, 1)};
   const PaletteTable palette = Rainbow();
   std::vector<std::uint64_t> pairs(65536);
   for (int second = 0; second < 256; ++second)
