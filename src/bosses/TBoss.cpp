@@ -2,6 +2,7 @@
 
 #include "core/Random.h"
 #include "core/Trig256.h"
+#include "core/Wrap32.h"
 #include "platform/TSpriteEngine.h"
 #include "sprites/GameServices.h"
 #include "sprites/TBakuhatu.h"
@@ -35,7 +36,7 @@ void TBoss::OnMove(int moveCount) {
     case Killed: Explode(); break;
     case Waiting: Wait(); break;
   }
-  BossTime += moveCount;
+  BossTime = Wrap32Add(BossTime, moveCount);
 }
 
 // The stop line is tested before the step, so the boss halts at the first X

@@ -1,6 +1,7 @@
 #include "scenes/LevelScene.h"
 
 #include "core/PlayState.h"
+#include "core/Wrap32.h"
 #include "scenes/SceneHost.h"
 #include "sprites/TPlayerSprite.h"
 
@@ -81,5 +82,5 @@ void LevelFrameRoutine(SceneHost& game, const LevelData& level) {
     DrawDialogue(canvas, *level.Dialogue, Play.LevelFrame);
     canvas.Release();
   }
-  ++Play.LevelFrame;
+  Play.LevelFrame = Wrap32Add(Play.LevelFrame, 1);
 }

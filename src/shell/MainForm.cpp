@@ -20,7 +20,7 @@ const char* const kStory =
 }
 
 TMainForm::TMainForm(TApplication& application, const GameOptions& options)
-    : dxdraw(application.Devices().screen, application.Devices().clock),
+    : dxdraw(application.Devices().screen),
       DXInput(application.Devices().input, application.Devices().feedback),
       DXSound(application.Devices().audio),
       DXWaveList(DXSound),

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/PlayState.h"
+#include "core/Wrap32.h"
 #include "platform/TSpriteEngine.h"
 #include "sprites/Animation.h"
 #include "sprites/GameServices.h"
@@ -43,13 +44,13 @@ void TPlayerSprite::OnMove(int moveCount) {
     Visible = false;
   }
   if (PlayerState == Gone && MoveTime > kGoneTime) LeaveLevel();
-  MoveTime += moveCount;
+  MoveTime = Wrap32Add(MoveTime, moveCount);
 }
 
 void TPlayerSprite::Fly(int moveCount) {
   Steer(moveCount * 0.25);
   if ((Game().InputStates() & InputBit(InputButton1)) && ShotCount < kMostShots &&
-      MoveTime - LastShotTime >= kRefireTime)
+      Wrap32Subtract(MoveTime, LastShotTime) >= kRefireTime)
     Fire();
   // God mode takes the ship out of collisions; its shots still test their own.
   if (!Play.GodMode) Engine().CheckCollisions(this);
