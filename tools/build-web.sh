@@ -4,7 +4,8 @@
 # server. Needs Debian's emscripten (tools/install-deps.sh installs it);
 # nothing is downloaded. The tools that draw the assets and the glyph table
 # are built for this machine first, in build-web/host (or taken from
-# ZIBBO_HOST_BUILD, a native build folder that has them).
+# ZIBBO_HOST_BUILD, a native build folder that has them). Arguments go to
+# the page's CMake configuration (e.g. -DZIBBO_WERROR=ON).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=build-web
@@ -18,7 +19,7 @@ if [ -z "${ZIBBO_HOST_BUILD:-}" ]; then
 fi
 cmake --build "$host" -j "$jobs" --target zibbo-assetgen zibbo-glyphtable
 
-emcmake cmake -S . -B "$out/wasm" -DCMAKE_BUILD_TYPE=Release -DZIBBO_HOST_TOOLS="$(realpath "$host")/bin" >/dev/null
+emcmake cmake -S . -B "$out/wasm" -DCMAKE_BUILD_TYPE=Release -DZIBBO_HOST_TOOLS="$(realpath "$host")/bin" "$@" >/dev/null
 cmake --build "$out/wasm" -j "$jobs" --target zibbo-rure
 cp "$out/wasm/bin/zibbo-rure.html" "$out/wasm/bin/zibbo-rure.js" "$out/wasm/bin/zibbo-rure.wasm" "$out/"
 echo "build-web.sh: $out/zibbo-rure.html is ready; serve it with: python3 -m http.server -d $out"

@@ -4,10 +4,11 @@
 #include <optional>
 
 #include "shell/RunWatchers.h"
+#include "shell/ScriptedNames.h"
 
 int RunHeadless(const CommandLine& line, const HeadlessHook& before, const HeadlessHook& after) {
   std::vector<ScriptEvent> script;
-  if (!line.scriptPath.empty()) script = LoadScript(line.scriptPath);
+  if (!line.scriptPath.empty()) script = LoadScript(line.scriptPath, GameScriptNames());
   GameOptions game = line.game;
   std::optional<ReplayVerifier> verifier;
   if (line.verify) {

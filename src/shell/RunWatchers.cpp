@@ -4,6 +4,7 @@
 
 #include "core/PlayState.h"
 #include "shell/MainForm.h"
+#include "shell/ScriptedNames.h"
 
 RunHooks Watch(const FrameWatchers& watchers) {
   RunHooks hooks;
@@ -31,7 +32,7 @@ std::unique_ptr<TraceWriter> OpenTrace(const CommandLine& line, std::function<in
 
 std::unique_ptr<ScriptRecorder> OpenRecorder(const CommandLine& line, UiHost& ui, bool startWindowed) {
   if (line.recordPath.empty()) return nullptr;
-  auto recorder = std::make_unique<ScriptRecorder>(ui, line.recordPath, startWindowed);
+  auto recorder = std::make_unique<ScriptRecorder>(ui, line.recordPath, startWindowed, kGameExitItem);
   if (!recorder->Good()) throw std::runtime_error("cannot write " + line.recordPath);
   return recorder;
 }

@@ -27,7 +27,7 @@ std::string Scientific(const Decimal& d) {
   std::string text = d.negative ? "-" : "";
   text += d.digits[0];
   if (d.digits.size() > 1) text += "." + d.digits.substr(1);
-  char exponent[8];
+  char exponent[16];  // room for any int, as the compiler checks
   std::snprintf(exponent, sizeof exponent, "e%c%02d", d.exponent < 0 ? '-' : '+', std::abs(d.exponent));
   return text + exponent;
 }

@@ -1,27 +1,30 @@
 #include "platform/web/WebCanvas.h"
 
-#include <array>
-#include <cstring>
-
 #include "platform/web/BrowserCalls.h"
 
-void PaletteToRgba(const Surface8& frame, const PaletteTable& palette, std::vector<std::uint8_t>& rgba) {
-  // Little-endian words: red in the lowest byte, as the canvas reads them.
-  std::array<std::uint32_t, 256> words;
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    const std::uint32_t entry = palette[i];
-    words[i] = (entry >> 16 & 0xFF) | (entry & 0xFF00) | (entry & 0xFF) << 16 | 0xFF000000u;
-  }
-  const auto pixels = frame.Pixels();
-  rgba.resize(pixels.size() * 4);
-  for (std::size_t i = 0; i < pixels.size(); ++i) std::memcpy(&rgba[i * 4], &words[pixels[i]], 4);
+namespace {
+
+// The canvas reads each pixel as the bytes red, green, blue, alpha: on
+// little-endian WebAssembly, the word 0xAABBGGRR. Swapping the palette's 256
+// entries lets the shared conversion write the canvas's bytes directly.
+PaletteTable CanvasOrder(const PaletteTable& palette) {
+  PaletteTable words;
+  for (std::size_t i = 0; i < words.size(); ++i)
+    words[i] = PaletteEntry(BlueOf(palette[i])) << 16 | PaletteEntry(GreenOf(palette[i])) << 8 |
+               PaletteEntry(RedOf(palette[i])) | 0xFF000000u;
+  return words;
 }
+
+}  // namespace
 
 void WebCanvas::Open(bool fullScreen, int width, int height) { browser::SetScreenMode(fullScreen, width, height); }
 
 void WebCanvas::Present(const Surface8& frame, const PaletteTable& palette) {
-  PaletteToRgba(frame, palette, rgba_);
-  browser::ShowPicture(rgba_.data(), frame.Width(), frame.Height());
+  const int width = frame.Width(), height = frame.Height();
+  pixels_.resize(std::size_t(width) * std::size_t(height));
+  const PixelTarget target{pixels_.data(), std::ptrdiff_t(width) * std::ptrdiff_t(sizeof(std::uint32_t)), width, height};
+  converter_.Convert(frame, CanvasOrder(palette), target);
+  browser::ShowPicture(reinterpret_cast<const std::uint8_t*>(pixels_.data()), width, height);
 }
 
 void WebCanvas::WaitForVerticalBlank() {
