@@ -35,7 +35,9 @@ TEST(ShortestNumberTest, PrintfGivesWhatToCharsGivesForAnyDouble) {
   std::uniform_real_distribution<double> screen(-1000.0, 1000.0);
   for (int i = 0; i < 20000; ++i) {
     const double anyDouble = std::bit_cast<double>(bits());
-    if (anyDouble == anyDouble) ASSERT_EQ(ShortestNumberByPrintf(anyDouble), ToChars(anyDouble));
+    if (!std::isnan(anyDouble)) {
+      ASSERT_EQ(ShortestNumberByPrintf(anyDouble), ToChars(anyDouble));
+    }
     const double position = screen(bits);
     ASSERT_EQ(ShortestNumberByPrintf(position), ToChars(position));
     const double stepped = std::round(position * 8.0) / 8.0;
