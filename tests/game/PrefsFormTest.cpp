@@ -239,7 +239,7 @@ TEST(PrefsAtStartUpTest, DamagedSettingsNeverStopTheGameFromStarting) {
   options.skipLoading = true;
   bool gameWindow = false;
   RunHooks hooks;
-  hooks.gameWindowCreated = [&](TApplication&, TMainForm& game) {
+  hooks.gameWindowCreated = [&](TApplication&, TMainForm&) {
     gameWindow = true;
     ASSERT_NE(prefs, nullptr) << "the dialog exists before the game window";
     EXPECT_FALSE(prefs->Visible());
