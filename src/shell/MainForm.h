@@ -56,6 +56,9 @@ class TMainForm final : public GameServices {
   std::int32_t Score = 0;
   // Flashes and fades go at most half-way to their colour (shell/SoftFlashes.h).
   bool SoftenFlashes = false;
+  // The scene running was started by a lost ship going back to its level,
+  // not by a cleared level or a digit key.
+  bool LevelRestart = false;
 
   // Form events.
   void FormCreate();
@@ -99,7 +102,14 @@ class TMainForm final : public GameServices {
   void StopSound(std::string_view name) override;
   void AddScore(std::int32_t points) override { Score += points; }
   TInputStates InputStates() const override { return DXInput.States; }
-  void RequestScene(std::uint8_t scene) override { NextScene = scene; }
+  void RequestScene(std::uint8_t scene) override {
+    NextScene = scene;
+    restartRequested_ = false;
+  }
+  void RequestLevelRestart(std::uint8_t scene) override {
+    NextScene = scene;
+    restartRequested_ = true;
+  }
   void FadeTo(PaletteEntry colour, std::uint32_t milliseconds) override;
   void FlashScreen(int milliseconds, std::uint32_t colorRef) override;
 
@@ -122,6 +132,7 @@ class TMainForm final : public GameServices {
   GameOptions options_;
   std::optional<WindowPlacement> storedPlacement_;
   std::string caption_;
+  bool restartRequested_ = false;  // NextScene restarts a level
 };
 
 // The game window, once the loading screen has made it.

@@ -82,7 +82,7 @@ void TPlayerSprite::Fire() {
 void TPlayerSprite::LeaveLevel() {
   if (Lives > 0) {
     --Lives;
-    if (const std::uint8_t scene = RestartScene(Level)) Game().RequestScene(scene);
+    if (const std::uint8_t scene = RestartScene(Level)) Game().RequestLevelRestart(scene);
   } else {
     Game().RequestScene(kGameOverScene);
   }
