@@ -1,9 +1,10 @@
 #include "platform/Script.h"
 
-#include <fstream>
+#include <cstring>
 #include <set>
 #include <sstream>
 
+#include "platform/FileText.h"
 #include "platform/UiEvent.h"
 #include "platform/VirtualKeys.h"
 
@@ -39,7 +40,7 @@ int KeyCodeOf(const std::string& name) {
     if (name == key.name) return key.code;
   if (name.size() >= 2 && name[0] == 'F') {
     const std::string digits = name.substr(1);
-    if (digits.find_first_not_of("0123456789") == std::string::npos) {
+    if (digits.size() <= 2 && digits.find_first_not_of("0123456789") == std::string::npos) {
       const int n = std::stoi(digits);
       if (n >= 1 && n <= 12) return VK_F1 + n - 1;
     }
@@ -81,7 +82,7 @@ std::vector<ScriptEvent> ParseScript(const std::string& text, const std::string&
     const std::string line = Trim(raw.substr(0, raw.find('#')));
     if (line.empty()) continue;
     auto fail = [&](const std::string& why) {
-      throw ScriptError(fileName + ":" + std::to_string(lineNumber) + ": " + why);
+      throw ScriptError(fileName + ":" + std::to_string(lineNumber) + ": " + Printable(why));
     };
     std::istringstream words(line);
     std::string frame, verb;
@@ -104,8 +105,7 @@ std::vector<ScriptEvent> ParseScript(const std::string& text, const std::string&
       if (event.key == 0) fail("unknown key '" + argument + "'");
       std::string modifier;
       while (words >> modifier) {
-        if (event.kind != ScriptEvent::Kind::Key && event.kind != ScriptEvent::Kind::Repeat)
-          fail("modifiers go with 'key' and 'repeat' only");
+        if (event.kind == ScriptEvent::Kind::Release) fail("a key is released without modifiers");
         if (modifier == "alt") event.shift |= ssAlt;
         else if (modifier == "shift") event.shift |= ssShift;
         else if (modifier == "ctrl") event.shift |= ssCtrl;
@@ -142,17 +142,17 @@ std::vector<ScriptEvent> ParseScript(const std::string& text, const std::string&
       fail("unknown event '" + verb + "'");
     }
     std::string extra;
-    if (verb != "type" && verb != "char" && verb != "key" && verb != "repeat" && (words >> extra))
+    if (verb != "type" && verb != "char" && verb != "hold" && verb != "key" && verb != "repeat" && (words >> extra))
       fail("unexpected '" + extra + "'");
     events.push_back(std::move(event));
   }
   return events;
 }
 
-std::vector<ScriptEvent> LoadScript(const std::string& path) {
-  std::ifstream file(path);
-  if (!file) throw ScriptError(path + ": cannot be read");
-  std::stringstream text;
-  text << file.rdbuf();
-  return ParseScript(text.str(), path);
+std::string ReadScriptText(const std::string& path) {
+  std::string text;
+  if (const int error = ReadFileText(path, text)) throw ScriptError(path + ": cannot be read: " + std::strerror(error));
+  return text;
 }
+
+std::vector<ScriptEvent> LoadScript(const std::string& path) { return ParseScript(ReadScriptText(path), path); }

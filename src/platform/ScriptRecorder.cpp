@@ -35,7 +35,10 @@ void ScriptRecorder::CheckFrame(std::uint32_t digest, std::string state) {
   lastState_ = std::move(state);
 }
 
-void ScriptRecorder::Finish() { checks_.End(pass_, lastState_); }
+bool ScriptRecorder::Finish() {
+  checks_.End(pass_, lastState_);
+  return out_.Close();
+}
 
 void ScriptRecorder::CreateGameWindow(TMainMenu& menu) {
   inner_.CreateGameWindow(menu);
@@ -65,17 +68,13 @@ std::string ScriptRecorder::LineFor(const UiEvent& event, int pass) {
     case UiEvent::Type::KeyDown: {
       const std::string name = KeyNameOf(event.key);
       if (name.empty()) return "";
-      if (held_.count(event.key) || pressed_.count(event.key))
+      // Every modifier goes with the key: Shift+F2 is no F2, and a key
+      // held with Ctrl or Alt still steers or fires while it is down.
+      if (!held_.insert(event.key).second)
         return RepeatCounts(event.key) ? at + "repeat " + name + Modifiers(event.shift) : "";
-      if (event.shift & (ssAlt | ssCtrl)) {
-        pressed_.insert(event.key);
-        return at + "key " + name + Modifiers(event.shift);
-      }
-      held_.insert(event.key);
-      return at + "hold " + name;
+      return at + "hold " + name + Modifiers(event.shift);
     }
     case UiEvent::Type::KeyUp:
-      if (pressed_.erase(event.key)) return "";
       if (!held_.erase(event.key)) return "";
       return at + "release " + KeyNameOf(event.key);
     case UiEvent::Type::Character: {
