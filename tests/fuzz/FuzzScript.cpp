@@ -1,0 +1,17 @@
+// Any text as an input script: it reads, or it is refused with the file,
+// the line and the reason.
+#include <cstdint>
+#include <string>
+
+#include "FuzzCheck.h"
+#include "platform/Script.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  try {
+    for (const ScriptEvent& event : ParseScript(text, "fuzz.txt")) FuzzCheck(event.pass >= 0 && event.line > 0);
+  } catch (const ScriptError& error) {
+    FuzzCheckRefusal(error.what(), "fuzz.txt:");
+  }
+  return 0;
+}
