@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "platform/ComponentError.h"
+#include "platform/FileText.h"
 #include "platform/TextCase.h"
 
 namespace {
@@ -69,7 +70,7 @@ class LineReader {
   LineReader(const std::string& fileName, int line) : fileName_(fileName), line_(line) {}
 
   [[noreturn]] void Fail(const std::string& what) const {
-    throw ComponentError(fileName_ + ":" + std::to_string(line_) + ": " + what);
+    throw ComponentError(fileName_ + ":" + std::to_string(line_) + ": " + Printable(what));
   }
 
   std::string Unescape(std::string_view text) const {
