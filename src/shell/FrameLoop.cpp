@@ -7,10 +7,10 @@
 void TMainForm::DXTimerTimer(int /*lagCount: the move count is fixed at 16 per frame*/) {
   if (!dxdraw.CanDraw()) return;
   UpdateInput();
-  if (const SceneRoutines* routines = SceneRoutinesOf(Scene); routines && routines->frame) routines->frame(*this);
-  if (NextScene != 0) {
-    StartScene(NextScene);
-    NextScene = 0;
+  if (const SceneRoutines* routines = SceneRoutinesOf(Play.Scene); routines && routines->frame) routines->frame(*this);
+  if (Play.NextScene != 0) {
+    StartScene(Play.NextScene);
+    Play.NextScene = 0;
   }
   if (OptionShowFPS->Checked) {
     TCanvas& canvas = dxdraw.Canvas();
@@ -29,7 +29,7 @@ void TMainForm::StartScene(std::uint8_t scene) {
   EndScene();
   // Buttons held through a change count as released; directions carry on.
   DXInput.States &= TInputStates(0xF);
-  Scene = scene;
+  Play.Scene = scene;
   // Only the frame's own request can be a restart: a key that starts a
   // scene between frames finds none pending.
   LevelRestart = std::exchange(restartRequested_, false);
@@ -39,7 +39,7 @@ void TMainForm::StartScene(std::uint8_t scene) {
 }
 
 void TMainForm::EndScene() {
-  if (const SceneRoutines* routines = SceneRoutinesOf(Scene); routines && routines->end) routines->end(*this);
+  if (const SceneRoutines* routines = SceneRoutinesOf(Play.Scene); routines && routines->end) routines->end(*this);
 }
 
 void TMainForm::ResetSceneTime() {

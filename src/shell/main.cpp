@@ -34,7 +34,7 @@ RunHooks Watch(const FrameWatchers& watchers) {
       frame(lag);
       // A trace that cannot be written has nothing left to show.
       if (watchers.trace && !watchers.trace->WriteFrame(form)) application.Terminate();
-      if (watchers.recorder) watchers.recorder->CheckFrame(FrameDigest(form), StateInWords(form));
+      if (watchers.recorder) watchers.recorder->CheckFrame(FrameDigest(form), StateInWords(Play));
       // Past the first difference, or past the end of a recording cut short,
       // there is nothing left to compare.
       if (watchers.verifier && watchers.verifier->Frame(watchers.pass(), form) != ReplayVerifier::Verdict::Same)

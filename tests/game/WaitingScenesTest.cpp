@@ -51,7 +51,7 @@ class WaitingScenesTest : public GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    Level = 1;
+    Play.Level = 1;
   }
 
   void Frame() { form->DXTimerTimer(0); }
@@ -95,7 +95,7 @@ class WaitingScenesTest : public GameFixture {
 
   void ExpectShows(const Picture& picture, const Surface8* background = nullptr) {
     EXPECT_TRUE(form->dxdraw.Surface().Pixels() == Draw(picture, background).Pixels())
-        << "scene " << int(form->Scene) << ", drawn at scene time " << drawnAt_;
+        << "scene " << int(Play.Scene) << ", drawn at scene time " << drawnAt_;
   }
 
   void FrameShowing(const Picture& picture, const Surface8* background = nullptr) {
@@ -129,7 +129,7 @@ class FirstFrameTest : public WaitingScenesTest, public ::testing::WithParamInte
 TEST_P(FirstFrameTest, ShowsItsTextsInTheBoldALevelLeft) {
   const FirstFrame& c = GetParam();
   AsAfterALevel();
-  Level = c.level;
+  Play.Level = c.level;
   Enter(c.scene);
   FrameShowing({c.lines, fsBold});
 }
@@ -168,21 +168,21 @@ class RouteTest : public WaitingScenesTest, public ::testing::WithParamInterface
         ship->PlayerState = TPlayerSprite::Gone;
         ship->MoveTime = 1501;
       }
-    Lives = 1;
+    Play.Lives = 1;
     Frame();
   }
 };
 
 TEST_P(RouteTest, ShowsTheClearedLineUnlessARestartBroughtTheScene) {
   const Route& c = GetParam();
-  Level = c.level;
+  Play.Level = c.level;
   if (c.digit) {
     form->FormKeyPress(c.digit);
   } else {
     LoseTheShip();
-    ASSERT_EQ(Lives, 0) << "the spare life went into the restart";
+    ASSERT_EQ(Play.Lives, 0) << "the spare life went into the restart";
   }
-  ASSERT_EQ(form->Scene, c.digit == '6' || c.level == 2 ? 4 : 8);
+  ASSERT_EQ(Play.Scene, c.digit == '6' || c.level == 2 ? 4 : 8);
   AsAfterALevel();
   form->dxdraw.Surface().Fill(0);
   FrameShowing({c.lines, fsBold});
@@ -239,7 +239,7 @@ TEST_P(LeaveTest, OnAFreshPressOfTheFirstButton) {
   const Leave& c = GetParam();
   Enter(c.scene);
   for (int i = 0; i < 5; ++i) Frame();
-  EXPECT_EQ(form->Scene, c.scene) << "the scene waits";
+  EXPECT_EQ(Play.Scene, c.scene) << "the scene waits";
   // What a frame and a fade take on their own, to find the pause.
   std::uint32_t before = Tick();
   Frame();
@@ -274,7 +274,7 @@ TEST_F(WaitingScenesTest, GameEndEndsTheProgram) {
   EXPECT_FALSE(application.Terminated());
   PressFirstButton();
   EXPECT_TRUE(application.Terminated());
-  EXPECT_EQ(form->Scene, 10) << "no scene follows";
+  EXPECT_EQ(Play.Scene, 10) << "no scene follows";
 }
 
 class HeldButtonTest : public WaitingScenesTest, public ::testing::WithParamInterface<std::uint8_t> {};
@@ -287,13 +287,13 @@ TEST_P(HeldButtonTest, AButtonHeldFromTheLevelDoesNotLeave) {
   ASSERT_NE(form->DXInput.States & InputBit(InputButton1), 0u);
   Enter(GetParam());
   for (int i = 0; i < 10; ++i) Frame();
-  EXPECT_EQ(form->Scene, GetParam());
+  EXPECT_EQ(Play.Scene, GetParam());
   input().Release('Z');
   Frame();
-  EXPECT_EQ(form->Scene, GetParam());
+  EXPECT_EQ(Play.Scene, GetParam());
   EXPECT_FALSE(application.Terminated());
   PressFirstButton();
-  EXPECT_TRUE(form->Scene != GetParam() || application.Terminated());
+  EXPECT_TRUE(Play.Scene != GetParam() || application.Terminated());
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, HeldButtonTest, ::testing::Values(3, 4, 6, 8, 10));
@@ -303,7 +303,7 @@ TEST_F(WaitingScenesTest, OtherButtonsAndDirectionsDoNotLeave) {
   input().Press('X');  // the second button
   input().Press(VK_LEFT);
   for (int i = 0; i < 5; ++i) Frame();
-  EXPECT_EQ(form->Scene, 4);
+  EXPECT_EQ(Play.Scene, 4);
 }
 
 TEST_F(WaitingScenesTest, SceneSixMovesAndDrawsItsPicture) {
