@@ -234,6 +234,13 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedFile{"broken_escape", "[a]\n\n\"x%4\"=dword:1\n", 3}),
     [](const auto& info) { return std::string(info.param.label); });
 
+// An error quotes what it found with its control bytes shown, never raw.
+TEST_F(SettingsStoreTest, ErrorsShowControlBytesEscaped) {
+  WriteFileText(file, "[a]\n\"x\"=\"y\" \x1b[2J\x07\n");
+  EXPECT_EQ(ComponentErrorOf([&] { Store().OpenKey(kKey, true); }),
+            file.string() + ":2: unexpected '\\x1b[2J\\x07' after the text");
+}
+
 TEST_F(SettingsStoreTest, FileDamagedAfterOpeningIsNotOverwritten) {
   TRegistry store = OpenStore();
   store.WriteInteger("Fullscreen", 1);
