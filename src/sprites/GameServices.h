@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/SceneId.h"
 #include "platform/Palette.h"
 #include "platform/TDXImageList.h"
 #include "platform/TDXInput.h"
@@ -28,10 +29,10 @@ class GameServices {
   virtual TInputStates InputStates() const = 0;
   // Sets NextScene: the frame loop starts that scene once the frame's scene
   // routine is done. The last request of a frame wins.
-  virtual void RequestScene(std::uint8_t scene) = 0;
+  virtual void RequestScene(SceneId scene) = 0;
   // The same, for a lost ship that goes back to the start of its level:
   // the scene it starts then knows that a restart brought it.
-  virtual void RequestLevelRestart(std::uint8_t scene) = 0;
+  virtual void RequestLevelRestart(SceneId scene) = 0;
   // Blocking screen effects: a fade to a palette-layout colour, and the
   // bosses' palette flash towards a Windows colour (red in the low byte).
   virtual void FadeTo(PaletteEntry colour, std::uint32_t milliseconds) = 0;

@@ -5,11 +5,13 @@
 
 #include "FuzzCheck.h"
 #include "platform/Script.h"
+#include "shell/ScriptedNames.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const ScriptNames names = GameScriptNames();
   const std::string text(reinterpret_cast<const char*>(data), size);
   try {
-    for (const ScriptEvent& event : ParseScript(text, "fuzz.txt")) FuzzCheck(event.pass >= 0 && event.line > 0);
+    for (const ScriptEvent& event : ParseScript(text, "fuzz.txt", names)) FuzzCheck(event.pass >= 0 && event.line > 0);
   } catch (const ScriptError& error) {
     FuzzCheckRefusal(error.what(), "fuzz.txt:");
   }
