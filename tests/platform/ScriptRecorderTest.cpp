@@ -135,11 +135,11 @@ TEST_F(ScriptRecorderTest, EveryKeyKeepsItsModifiers) {
 // once or when it is closed; it never passes as written.
 TEST_F(ScriptRecorderTest, AFailedWriteIsReportedWithItsReason) {
   ListedEvents window({});
-  ScriptRecorder inFolder(window, (folder / "").string(), false);
+  ScriptRecorder inFolder(window, (folder / "").string(), false, "GameExit");
   EXPECT_TRUE(inFolder.Failed());
   EXPECT_EQ(inFolder.Failure(), "cannot write " + (folder / "").string() + ": Is a directory");
 
-  ScriptRecorder full(window, "/dev/full", false);
+  ScriptRecorder full(window, "/dev/full", false, "GameExit");
   TMainMenu root;
   full.CreateGameWindow(root);
   full.CheckFrame(0xA1, "scene=1 level=0 score=0 lives=2");
