@@ -41,7 +41,10 @@ void ScriptRecorder::CheckFrame(std::uint32_t digest, std::string state) {
   lastState_ = std::move(state);
 }
 
-void ScriptRecorder::Finish() { checks_.End(pass_, lastState_); }
+bool ScriptRecorder::Finish() {
+  checks_.End(pass_, lastState_);
+  return out_.Close();
+}
 
 void ScriptRecorder::CreateGameWindow(TMainMenu& menu) {
   inner_.CreateGameWindow(menu);
@@ -71,17 +74,13 @@ std::string ScriptRecorder::LineFor(const UiEvent& event, int pass) {
     case UiEvent::Type::KeyDown: {
       const std::string name = KeyNameOf(event.key);
       if (name.empty()) return "";
-      if (held_.count(event.key) || pressed_.count(event.key))
+      // Every modifier goes with the key: Shift+F2 is no F2, and a key
+      // held with Ctrl or Alt still steers or fires while it is down.
+      if (!held_.insert(event.key).second)
         return RepeatCounts(event.key) ? Line(pass, Repeat) + " " + name + Modifiers(event.shift) : "";
-      if (event.shift & (ssAlt | ssCtrl)) {
-        pressed_.insert(event.key);
-        return Line(pass, Key) + " " + name + Modifiers(event.shift);
-      }
-      held_.insert(event.key);
-      return Line(pass, Hold) + " " + name;
+      return Line(pass, Hold) + " " + name + Modifiers(event.shift);
     }
     case UiEvent::Type::KeyUp:
-      if (pressed_.erase(event.key)) return "";
       if (!held_.erase(event.key)) return "";
       return Line(pass, Release) + " " + KeyNameOf(event.key);
     case UiEvent::Type::Character: {

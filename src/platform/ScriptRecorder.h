@@ -1,10 +1,10 @@
 #pragma once
 #include <cstdint>
-#include <fstream>
 #include <optional>
 #include <set>
 #include <string>
 
+#include "platform/OutputFile.h"
 #include "platform/ReplayChecks.h"
 #include "platform/UiHost.h"
 
@@ -19,14 +19,17 @@ class ScriptRecorder : public UiHost {
   // exitItem: the menu item that ends the game, which stands for the window
   // closing or the session ending.
   ScriptRecorder(UiHost& inner, const std::string& path, bool startWindowed, std::string exitItem);
-  bool Good() const { return out_.good(); }
+  bool Failed() const { return out_.Failed(); }
+  // "cannot write FILE: reason" once a write failed.
+  std::string Failure() const { return out_.Failure(); }
   int Pass() const { return pass_; }
 
   // What the frame that runs in this pass left: its digest, and its state in
   // words for the end line.
   void CheckFrame(std::uint32_t digest, std::string state);
-  // Writes the end line: the pass the run ended at and its last frame's state.
-  void Finish();
+  // Writes the end line (the pass the run ended at and its last frame's
+  // state) and closes the file; false when that or any write failed.
+  bool Finish();
 
   void ShowLoadingWindow(const Surface8& picture, const PaletteTable& palette) override {
     inner_.ShowLoadingWindow(picture, palette);
@@ -48,13 +51,12 @@ class ScriptRecorder : public UiHost {
 
  private:
   UiHost& inner_;
-  std::ofstream out_;
+  OutputFile out_;
   std::string exitItem_;
   ReplayCheckWriter checks_{out_};
   std::optional<std::uint32_t> frameDigest_;
   std::string lastState_;
   bool gameWindow_ = false;
   int pass_ = 0;
-  std::set<int> held_;     // keys recorded as held
-  std::set<int> pressed_;  // keys recorded as one press with modifiers
+  std::set<int> held_;  // keys recorded as held
 };

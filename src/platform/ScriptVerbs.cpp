@@ -9,7 +9,7 @@ namespace {
 using enum ScriptEvent::Kind;
 
 constexpr std::array<ScriptVerb, 11> kVerbs{{
-    {"hold", Hold, "KEY", "a key goes down and stays down"},
+    {"hold", Hold, "KEY [alt] [shift] [ctrl]", "a key goes down with modifiers and stays down"},
     {"release", Release, "KEY", "the key goes up"},
     {"key", Key, "KEY [alt] [shift] [ctrl]", "one press with modifiers, typing its character"},
     {"repeat", Repeat, "KEY [alt] [shift] [ctrl]", "one more key-down of a held key (auto-repeat)"},

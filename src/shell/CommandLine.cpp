@@ -71,6 +71,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   if (!line.headless && (!line.scriptPath.empty() || !line.screenshots.empty() || line.verify))
     throw CommandLineError("--script, --screenshot and --verify go with --headless");
   if (line.verify && line.scriptPath.empty()) throw CommandLineError("--verify needs the --script it checks");
+  for (const auto& [pass, path] : line.screenshots)
+    if (line.frames && pass >= *line.frames)
+      throw CommandLineError("--screenshot " + std::to_string(pass) + ":" + path + " comes after the last pass of --frames " +
+                             std::to_string(*line.frames) + " (passes 0 to " + std::to_string(*line.frames - 1) + ")");
   return line;
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/FileText.h"
 #include "shell/GameOptions.h"
 
 // Everything the command line can ask for.
@@ -24,9 +25,10 @@ struct CommandLine {
   int fps = 60;
 };
 
+// Quotes what was typed with its control bytes shown as \xHH.
 class CommandLineError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit CommandLineError(const std::string& what) : std::runtime_error(Printable(what)) {}
 };
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);

@@ -94,7 +94,14 @@ class TMainForm final : public SceneHost {
   void StopSound(std::string_view name) override;
   void AddScore(std::int32_t points) override { Play.Score += points; }
   TInputStates InputStates() const override { return DXInput.States; }
-  void RequestScene(SceneId scene) override { Play.NextScene = scene; }
+  void RequestScene(SceneId scene) override {
+    Play.NextScene = scene;
+    restartRequested_ = false;
+  }
+  void RequestLevelRestart(SceneId scene) override {
+    Play.NextScene = scene;
+    restartRequested_ = true;
+  }
   void FadeTo(PaletteEntry colour, std::uint32_t milliseconds) override;
   void FlashScreen(int milliseconds, std::uint32_t colorRef) override;
 
@@ -105,6 +112,7 @@ class TMainForm final : public SceneHost {
   TDXInput& Input() override { return DXInput; }
   TInputStates& LastLevelInput() override { return PrevInputStates; }
   std::uint32_t SceneClock() const override { return SceneTime; }
+  bool LevelRestarted() const override { return levelRestarted_; }
   void CloseGameWindow() override { FormClose(); }
   std::string EndingWebPage() const override;
 
@@ -127,6 +135,8 @@ class TMainForm final : public SceneHost {
   GameOptions options_;
   std::optional<WindowPlacement> storedPlacement_;
   std::string caption_;
+  bool restartRequested_ = false;  // NextScene restarts a level
+  bool levelRestarted_ = false;    // the scene running restarted a level
 };
 
 // The game window, once the loading screen has made it.

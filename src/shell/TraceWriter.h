@@ -1,7 +1,8 @@
 #pragma once
-#include <fstream>
 #include <functional>
 #include <string>
+
+#include "platform/OutputFile.h"
 
 class TMainForm;
 
@@ -12,11 +13,15 @@ class TraceWriter {
  public:
   // pass tells the number of the pass the frame runs in.
   TraceWriter(const std::string& path, std::function<int()> pass);
-  bool Good() const { return out_.good(); }
-  void WriteFrame(TMainForm& form);
+  // False once a write has failed; the run then has nothing to go on for.
+  bool WriteFrame(TMainForm& form);
+  // Writes out the rest; false when that or any write before it failed.
+  bool Close() { return out_.Close(); }
+  bool Failed() const { return out_.Failed(); }
+  std::string Failure() const { return out_.Failure(); }
 
  private:
-  std::ofstream out_;
+  OutputFile out_;
   std::function<int()> pass_;
 };
 

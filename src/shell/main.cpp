@@ -16,6 +16,7 @@
 
 namespace {
 
+constexpr int kFailed = 2;
 constexpr int kReplayDiffers = 3;
 
 // What looks at every frame of a run once it is drawn; each may be missing.
@@ -32,7 +33,8 @@ RunHooks Watch(const FrameWatchers& watchers) {
     auto frame = form.DXTimer.OnTimer;
     form.DXTimer.OnTimer = [&application, &form, frame, watchers](int lag) {
       frame(lag);
-      if (watchers.trace) watchers.trace->WriteFrame(form);
+      // A trace that cannot be written has nothing left to show.
+      if (watchers.trace && !watchers.trace->WriteFrame(form)) application.Terminate();
       if (watchers.recorder) watchers.recorder->CheckFrame(FrameDigest(form), StateInWords(Play));
       // Past the first difference, or past the end of a recording cut short,
       // there is nothing left to compare.
@@ -47,8 +49,14 @@ RunHooks Watch(const FrameWatchers& watchers) {
 std::unique_ptr<ScriptRecorder> OpenRecorder(const CommandLine& line, UiHost& ui, bool startWindowed) {
   if (line.recordPath.empty()) return nullptr;
   auto recorder = std::make_unique<ScriptRecorder>(ui, line.recordPath, startWindowed, kGameExitItem);
-  if (!recorder->Good()) throw std::runtime_error("cannot write " + line.recordPath);
+  if (recorder->Failed()) throw std::runtime_error(recorder->Failure());
   return recorder;
+}
+
+// Writes the recording's end line; a write that failed anywhere in the
+// recording, or its close, fails the run.
+void FinishRecording(ScriptRecorder* recorder) {
+  if (recorder && !recorder->Finish()) throw std::runtime_error(recorder->Failure());
 }
 
 Backend Through(ScriptRecorder* recorder, Backend& devices) {
@@ -73,7 +81,7 @@ int RunHeadless(const CommandLine& line) {
   std::unique_ptr<TraceWriter> trace;
   if (!line.tracePath.empty()) {
     trace = std::make_unique<TraceWriter>(line.tracePath, [&] { return backend.Ui().Pass(); });
-    if (!trace->Good()) throw std::runtime_error("cannot write " + line.tracePath);
+    if (trace->Failed()) throw std::runtime_error(trace->Failure());
   }
   const auto recorder = OpenRecorder(line, backend.Devices().ui, game.startWindowed);
   RunHooks hooks = Watch({trace.get(), recorder.get(), verifier ? &*verifier : nullptr, [&] { return backend.Ui().Pass(); }});
@@ -83,12 +91,18 @@ int RunHeadless(const CommandLine& line) {
   };
   Backend devices = Through(recorder.get(), backend.Devices());
   const int status = RunTheZibboRure(devices, game, hooks);
-  if (recorder) recorder->Finish();
-  if (!verifier) return status;
-  if (!verifier->Finish(backend.Ui().Pass())) {
+  if (trace && !trace->Close()) throw std::runtime_error(trace->Failure());
+  FinishRecording(recorder.get());
+  const auto notTaken = backend.Ui().ScreenshotsNotTaken();
+  for (const auto& [pass, path] : notTaken)
+    std::cerr << "zibbo-rure: no screenshot " << path << ": the run ended at pass " << backend.Ui().Pass()
+              << ", before pass " << pass << '\n';
+  if (verifier && !verifier->Finish(backend.Ui().Pass())) {
     std::cerr << "zibbo-rure: " << line.scriptPath << " no longer plays as recorded: " << verifier->Failure() << '\n';
     return kReplayDiffers;
   }
+  if (!notTaken.empty()) return kFailed;
+  if (!verifier) return status;
   std::cout << "zibbo-rure: " << line.scriptPath << " played as recorded, " << verifier->FramesChecked()
             << " frames checked\n";
   return status;
@@ -100,7 +114,7 @@ int RunWindowed(const CommandLine& line) {
   Backend devices = Through(recorder.get(), backend.Devices());
   const int status =
       RunTheZibboRure(devices, line.game, Watch({nullptr, recorder.get(), nullptr, [&] { return recorder->Pass(); }}));
-  if (recorder) recorder->Finish();
+  FinishRecording(recorder.get());
   return status;
 }
 
@@ -117,10 +131,10 @@ int main(int argc, char** argv) {
       std::cout << "zibbo-rure " ZIBBO_VERSION "\n";
       return 0;
     }
-    if (!line.exportDir.empty()) return ExportAssets(line.exportDir, std::cout);
+    if (!line.exportDir.empty()) return ExportAssets(line.exportDir, std::cout, std::cerr);
     return line.headless ? RunHeadless(line) : RunWindowed(line);
   } catch (const std::exception& error) {
     std::cerr << "zibbo-rure: " << error.what() << '\n';
-    return 2;
+    return kFailed;
   }
 }

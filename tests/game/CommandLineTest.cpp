@@ -5,6 +5,7 @@
 
 #include "platform/Script.h"
 #include "platform/ScriptVerbs.h"
+#include "platform/UiEvent.h"
 #include "shell/CommandLine.h"
 #include "shell/ScriptedNames.h"
 
@@ -77,7 +78,8 @@ TEST(CommandLineTest, HelpListsEveryOption) {
 
 // The parser takes its verbs from the same table that --help prints, so a
 // verb the parser accepts cannot be missing from the help, nor the names of
-// the game's menu items and controls that a script may use.
+// the game's menu items and controls that a script may use. A key verb
+// takes modifiers exactly when its help shows them.
 TEST(CommandLineTest, HelpListsEveryScriptVerbTheParserTakes) {
   const std::string help = CommandLineHelp();
   const ScriptNames names = GameScriptNames();
@@ -95,6 +97,13 @@ TEST(CommandLineTest, HelpListsEveryScriptVerbTheParserTakes) {
     const auto events = ParseScript(line, "help.txt", names);
     ASSERT_EQ(events.size(), 1u) << line;
     EXPECT_EQ(events[0].kind, verb.kind) << line;
+    if (takes == "KEY") {
+      const std::string modified = line + " alt shift ctrl";
+      if (verb.arguments.ends_with("[alt] [shift] [ctrl]"))
+        EXPECT_EQ(ParseScript(modified, "help.txt", names).at(0).shift, unsigned(ssAlt | ssShift | ssCtrl)) << modified;
+      else
+        EXPECT_THROW(ParseScript(modified, "help.txt", names), ScriptError) << modified;
+    }
   }
   for (const std::string& item : names.menuItems) {
     EXPECT_NE(help.find(item), std::string::npos) << item;

@@ -212,7 +212,8 @@ TEST_F(PrefsFormTest, OkThatCannotMakeTheSettingsFolderLeavesTheDialogOpen) {
 }
 
 TEST_F(PrefsFormTest, OkThatTheDiskRefusesLeavesTheDialogOpenAndTheOldFileIntact) {
-  Store("Fullscreen", 0);
+  // "Fullscreen" is not stored yet, so OK has something to write: a value
+  // stored as it was already writes nothing.
   Store("ForceFeedback", 0);
   const auto dialog = CreateDialog();
   ExpectOkRefused(*dialog, file, true);

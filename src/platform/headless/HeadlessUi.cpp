@@ -39,7 +39,7 @@ void HeadlessUi::Expand(const ScriptEvent& event) {
   switch (event.kind) {
     case ScriptEvent::Kind::Hold:
       input_.Press(event.key);
-      Queue(key(UiEvent::Type::KeyDown, event.key));
+      Queue(key(UiEvent::Type::KeyDown, event.key, event.shift));
       break;
     case ScriptEvent::Kind::Release:
       input_.Release(event.key);
@@ -128,6 +128,7 @@ void HeadlessUi::EndPass(bool) {
   if (!gameWindow_) return;
   for (auto [it, end] = screenshots_.equal_range(pass_); it != end; ++it)
     WritePng(it->second, screen_.Width(), screen_.Height(), screen_.Pixels());
+  screenshots_.erase(pass_);
   ++pass_;
   if (passLimit_ && pass_ >= *passLimit_ && !quitting_) {
     quitting_ = true;

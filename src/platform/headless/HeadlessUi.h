@@ -24,6 +24,8 @@ class HeadlessUi : public UiHost {
 
   // After pass N, save what the screen shows.
   void AddScreenshot(int pass, std::string path) { screenshots_.emplace(pass, std::move(path)); }
+  // The screenshots whose pass never ran, by pass.
+  const std::multimap<int, std::string>& ScreenshotsNotTaken() const { return screenshots_; }
   // End the program after this many passes of the game window.
   void SetPassLimit(int passes) { passLimit_ = passes; }
   void Attach(EventLog& events) { events_ = &events; }
