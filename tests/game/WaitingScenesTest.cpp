@@ -161,7 +161,7 @@ class RouteTest : public WaitingScenesTest, public ::testing::WithParamInterface
  protected:
   // The ship of the level being played, gone long enough to leave it.
   void LoseTheShip() {
-    const std::uint8_t playScene[] = {0, 2, 5, 7, 9};
+    const SceneId playScene[] = {SceneId::None, SceneId::Level1, SceneId::Level2, SceneId::Level3, SceneId::Level4};
     form->StartScene(playScene[GetParam().level]);
     for (TSprite* sprite : form->SpriteEngine.Sprites())
       if (auto* ship = dynamic_cast<TPlayerSprite*>(sprite)) {
@@ -182,7 +182,7 @@ TEST_P(RouteTest, ShowsTheClearedLineUnlessARestartBroughtTheScene) {
     LoseTheShip();
     ASSERT_EQ(Play.Lives, 0) << "the spare life went into the restart";
   }
-  ASSERT_EQ(Play.Scene, c.digit == '6' || c.level == 2 ? 4 : 8);
+  ASSERT_EQ(Play.Scene, c.digit == '6' || c.level == 2 ? SceneId::EnteringLevel2 : SceneId::EnteringLevel4);
   AsAfterALevel();
   form->dxdraw.Surface().Fill(0);
   FrameShowing({c.lines, fsBold});
