@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -18,7 +19,8 @@ struct CommandLine {
   std::string tracePath;
   std::vector<std::pair<int, std::string>> screenshots;  // pass, PNG path
   std::string recordPath;
-  bool verify = false;  // check the replay against the script's own checks
+  std::string replayPath;  // a recording to watch in the game window
+  bool verify = false;     // check the replay against the script's own checks
   std::string exportDir;
   int scale = 1;
   int fps = 60;
@@ -28,6 +30,25 @@ class CommandLineError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// One option, as the parser, --help and the manual page all read it.
+struct CommandLineOption {
+  enum class Group { Play, Recordings, Headless, Information };
+  const char* name;      // "--scale"
+  const char* argument;  // "N", or nullptr for a switch
+  const char* help;      // what it does, in sentences
+  Group group;
+  void (*apply)(CommandLine& line, const std::string& option, const std::string& value);
+};
+std::span<const CommandLineOption> CommandLineOptions();
+const char* CommandLineGroupTitle(CommandLineOption::Group group);
+
+// One line of a --script file, as --help and the manual page show it.
+struct ScriptVerbHelp {
+  const char* syntax;  // "PASS hold KEY"
+  const char* help;
+};
+std::span<const ScriptVerbHelp> ScriptVerbsHelp();
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 std::string CommandLineHelp();

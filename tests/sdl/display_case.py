@@ -20,14 +20,14 @@ class DisplayCase(unittest.TestCase):
         self.display = virtual_display.VirtualDisplay(screen)
         self.addCleanup(self.display.close)
 
-    def start(self, *args):
-        """The game in a window on the display, with these options. Now and
+    def start(self, *args, window=True):
+        """The game on the display, in a window unless told otherwise, with these options. Now and
         then, on a loaded machine, a game's first connection to a server that
         has just started fails and the game ends at once saying it found no
         display; such a start is tried again, twice at most, and said so."""
         env = {"DISPLAY": self.display.name, "SDL_VIDEODRIVER": None, "WAYLAND_DISPLAY": None}
         for attempt in range(3):
-            game = game_process.Game(["--window", *args], self.workdir, env)
+            game = game_process.Game(["--window", *args] if window else list(args), self.workdir, env)
             self.addCleanup(game.kill)
             if not self._found_no_display(game):
                 break
