@@ -40,15 +40,17 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://example.org/zibbo-rure/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
+# The synopsis, then the long description: CPack indents its lines and
+# makes an empty one the paragraph break.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "horizontally scrolling shoot-'em-up from the late 90s
- The Zibbo Rure is a single-player shoot-'em-up: a title, four street levels,
- each with its waves of enemies and a boss at its end, the scenes between
- them, game over and the ending.
- .
- It plays frame for frame as the original did, at a steady 60 frames per
- second, full screen or in a crisp whole-number-scaled window, with gamepads
- and rumble. A headless mode replays recorded games and checks that they
- still play the same.")
+The Zibbo Rure is a single-player shoot-'em-up: a title, four street levels,
+each with its waves of enemies and a boss at its end, the scenes between
+them, game over and the ending.
+
+It plays frame for frame as the original did, at a steady 60 frames per
+second, full screen or in a crisp whole-number-scaled window, with gamepads
+and rumble. A headless mode replays recorded games and checks that they
+still play the same.")
 # Directories as Debian wants them, whatever the umask of the build.
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
