@@ -121,8 +121,8 @@ int main(int argc, char** argv) {
                ".TP\n\\fBSDL_RENDER_DRIVER\\fR\nSDL's renderer, in place of the one the game picks.\n";
   Section(out, "EXIT STATUS");
   out << "0 when the game ends normally; 1 when \\fB\\-\\-export\\-assets\\fR cannot write every file; 2 for a bad option, a malformed script or a file that cannot be "
-               "read or written, named with its reason; 3 when \\fB\\-\\-verify\\fR or \\fB\\-\\-headless "
-               "\\-\\-replay\\fR finds that a recording no longer plays the same.\n";
+               "read or written, named with its reason; 3 when \\fB\\-\\-verify\\fR or \\fB\\-\\-replay\\fR "
+               "finds that a recording no longer plays the same.\n";
   Table(out, "EXAMPLES", kExamples, std::size(kExamples), nullptr);
   out.close();
   if (!out) {

@@ -119,7 +119,7 @@ const char* CommandLineGroupTitle(Group group) {
   switch (group) {
     case Group::Play: return "Playing";
     case Group::Recordings: return "Recordings and traces";
-    case Group::Headless: return "Headless runs (no window, no sound card; the same script gives the same run)";
+    case Group::Headless: return "Headless runs";
     case Group::Information: return "Information";
   }
   return "";
