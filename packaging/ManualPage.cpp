@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/ScriptVerbs.h"
 #include "shell/CommandLine.h"
 
 namespace {
@@ -66,11 +67,13 @@ void Scripts(std::ostream& out) {
   Section(out, "SCRIPTS");
   out << "A script has one event per line; \\fB#\\fR starts a comment. PASS counts passes of the game "
                "window's message loop from its opening; each pass runs one frame, or waits one refresh while the "
-               "game is paused or has lost the focus. KEY is a letter, a digit, Space, Enter, Esc, Up, Down, Left, "
-               "Right, F1 to F12 or Num0 to Num9. A malformed line stops the program before it starts, naming "
-               "the file, the line and what is wrong.\n";
-  for (const ScriptVerbHelp& verb : ScriptVerbsHelp())
-    out << ".TP\n\\fB" << Roff(verb.syntax) << "\\fR\n" << Roff(verb.help) << '\n';
+               "game is paused or has lost the focus; a click counts the loading screen's steps instead. A "
+               "malformed line stops the program before it starts, naming the file, the line and what is wrong.\n";
+  for (const ScriptVerb& verb : ScriptVerbs())
+    out << ".TP\n\\fB" << Roff(ScriptVerbUsage(verb)) << "\\fR\n" << Roff(std::string(verb.meaning)) << '\n';
+  out << ".PP\nWhat the capitals stand for:\n";
+  for (const ScriptArgumentHelp& argument : ScriptArgumentsHelp())
+    out << ".TP\n\\fI" << Roff(argument.name) << "\\fR\n" << Roff(argument.values) << '\n';
   out << ".PP\nA recording made with \\fB\\-\\-record\\fR also holds the game's own check on comment lines: "
                "\\fB#display\\fR, the mode it was played in; \\fB#frames\\fR, a digest of every frame; \\fB#end\\fR, "
                "where the run ended and its state then.\n";

@@ -60,10 +60,9 @@ void ExpandScriptEvent(const ScriptEvent& event, ScriptedInput& keys, std::deque
       queue.push_back(command);
       break;
     }
-    case ScriptEvent::Kind::ClickLoadingCancel:
-    case ScriptEvent::Kind::ClickLoadingLabel: {
+    case ScriptEvent::Kind::Click: {
       UiEvent click = Message(UiEvent::Type::LoadingClick);
-      click.item = event.kind == ScriptEvent::Kind::ClickLoadingCancel ? "SpeedButton1" : "Label2";
+      click.item = event.text;
       queue.push_back(click);
       break;
     }

@@ -17,7 +17,7 @@ ScriptPlayer::ScriptPlayer(UiHost& ui, InputDevices& player, std::vector<ScriptE
   // The loading screen's clicks count its own steps; a replay in a window
   // starts at the game window.
   std::erase_if(script, [](const ScriptEvent& event) {
-    return event.kind == ScriptEvent::Kind::ClickLoadingCancel || event.kind == ScriptEvent::Kind::ClickLoadingLabel;
+    return event.kind == ScriptEvent::Kind::Click;
   });
   std::stable_sort(script.begin(), script.end(), [](const ScriptEvent& a, const ScriptEvent& b) { return a.pass < b.pass; });
   script_ = std::move(script);

@@ -16,7 +16,9 @@
 // end, so the replay can tell where it stops playing the same.
 class ScriptRecorder : public UiHostFilter {
  public:
-  ScriptRecorder(UiHost& inner, const std::string& path, bool startWindowed);
+  // exitItem: the menu item that ends the game, which stands for the window
+  // closing or the session ending.
+  ScriptRecorder(UiHost& inner, const std::string& path, bool startWindowed, std::string exitItem);
   bool Good() const { return out_.good(); }
 
   // What the frame that runs in this pass left: its digest, and its state in
@@ -33,6 +35,7 @@ class ScriptRecorder : public UiHostFilter {
 
  private:
   std::ofstream out_;
+  std::string exitItem_;
   ReplayCheckWriter checks_{out_};
   std::optional<std::uint32_t> frameDigest_;
   std::string lastState_;

@@ -4,6 +4,9 @@
 #include <charconv>
 #include <sstream>
 
+#include "platform/ScriptVerbs.h"
+#include "shell/ScriptedNames.h"
+
 namespace {
 
 using Group = CommandLineOption::Group;
@@ -76,20 +79,6 @@ constexpr CommandLineOption kOptions[] = {
      [](CommandLine& l, const std::string&, const std::string&) { l.version = true; }},
 };
 
-constexpr ScriptVerbHelp kScriptVerbs[] = {
-    {"PASS hold KEY", "the key goes down and stays down"},
-    {"PASS release KEY", "the key comes up"},
-    {"PASS type TEXT", "each character is typed: key down, the character, key up"},
-    {"PASS key KEY [alt] [shift] [ctrl]", "one whole press with modifiers, for Esc, Alt+Enter, F2, F3, F4"},
-    {"PASS char C", "a letter or digit typed without its key (recordings)"},
-    {"PASS char-code N", "a character typed, by its code (recordings)"},
-    {"PASS repeat KEY [alt]", "a held key's auto-repeat (recordings)"},
-    {"PASS menu ITEM", "the menu item of that name: GameStart, GamePause, GameExit, OptionFullScreen, OptionSound, "
-                       "OptionShowFPS, TheZibboRure1, VostrakPelliwick1"},
-    {"PASS deactivate, PASS activate", "the game loses or regains the focus"},
-    {"STEP click loading-cancel, STEP click loading-label", "the loading screen's controls, by its timer steps"},
-};
-
 const CommandLineOption* FindOption(const std::string& name) {
   for (const CommandLineOption& option : kOptions)
     if (name == option.name) return &option;
@@ -113,7 +102,19 @@ std::string Wrapped(const std::string& text, std::size_t indent, std::size_t wid
 }  // namespace
 
 std::span<const CommandLineOption> CommandLineOptions() { return kOptions; }
-std::span<const ScriptVerbHelp> ScriptVerbsHelp() { return kScriptVerbs; }
+std::vector<ScriptArgumentHelp> ScriptArgumentsHelp() {
+  const ScriptNames names = GameScriptNames();
+  auto listed = [](const auto& words) {
+    std::string text;
+    for (const auto& word : words) text += (text.empty() ? "" : ", ") + word;
+    return text;
+  };
+  std::vector<std::string> controls;
+  for (const auto& [word, control] : names.controls) controls.push_back(word);
+  return {{"KEY", "A-Z, 0-9, Space, Enter, Esc, Up, Down, Left, Right, F1-F12, Num0-Num9"},
+          {"ITEM", listed(names.menuItems)},
+          {"CONTROL", listed(controls)}};
+}
 
 const char* CommandLineGroupTitle(Group group) {
   switch (group) {
@@ -168,8 +169,12 @@ std::string CommandLineHelp() {
     head.resize(std::max(head.size() + 1, kColumn), ' ');
     help += head + Wrapped(option.help, kColumn, kWidth) + "\n";
   }
-  help += "\nScript lines (PASS counts passes of the game window's loop from its opening):\n";
-  for (const ScriptVerbHelp& verb : kScriptVerbs)
-    help += "  " + std::string(verb.syntax) + "\n      " + Wrapped(verb.help, 6, kWidth) + "\n";
+  help += "\nScript lines (PASS counts passes of the game window's loop from its opening, or the loading screen's "
+          "steps for a click):\n" +
+          ScriptVerbsHelp("  ");
+  for (const ScriptArgumentHelp& argument : ScriptArgumentsHelp()) {
+    const std::string head = "  " + argument.name + ": ";
+    help += head + Wrapped(argument.values, head.size(), kWidth) + "\n";
+  }
   return help;
 }

@@ -43,12 +43,13 @@ struct CommandLineOption {
 std::span<const CommandLineOption> CommandLineOptions();
 const char* CommandLineGroupTitle(CommandLineOption::Group group);
 
-// One line of a --script file, as --help and the manual page show it.
-struct ScriptVerbHelp {
-  const char* syntax;  // "PASS hold KEY"
-  const char* help;
+// What a script line's arguments may be (KEY, ITEM, CONTROL), for --help and
+// the manual page; the verbs themselves are platform/ScriptVerbs.h's.
+struct ScriptArgumentHelp {
+  std::string name;    // "KEY"
+  std::string values;  // "A-Z, 0-9, ..."
 };
-std::span<const ScriptVerbHelp> ScriptVerbsHelp();
+std::vector<ScriptArgumentHelp> ScriptArgumentsHelp();
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 std::string CommandLineHelp();

@@ -15,6 +15,7 @@
 #include "shell/CommandLine.h"
 #include "shell/MainForm.h"
 #include "shell/ReplayVerifier.h"
+#include "shell/ScriptedNames.h"
 #include "shell/TheZibboRure.h"
 #include "shell/TraceWriter.h"
 
@@ -54,7 +55,7 @@ RunHooks Watch(const FrameWatchers& watchers) {
 // The recorder stands between the game and the window system it is given.
 std::unique_ptr<ScriptRecorder> OpenRecorder(const CommandLine& line, UiHost& ui, bool startWindowed) {
   if (line.recordPath.empty()) return nullptr;
-  auto recorder = std::make_unique<ScriptRecorder>(ui, line.recordPath, startWindowed);
+  auto recorder = std::make_unique<ScriptRecorder>(ui, line.recordPath, startWindowed, kGameExitItem);
   if (!recorder->Good()) throw std::runtime_error("cannot write " + line.recordPath);
   return recorder;
 }
@@ -79,7 +80,7 @@ std::string Verdict(const std::string& path, const ReplayVerifier& verifier, boo
 
 int RunHeadless(const CommandLine& line) {
   std::vector<ScriptEvent> script;
-  if (!line.scriptPath.empty()) script = LoadScript(line.scriptPath);
+  if (!line.scriptPath.empty()) script = LoadScript(line.scriptPath, GameScriptNames());
   GameOptions game = line.game;
   std::optional<ReplayVerifier> verifier;
   if (line.verify) {
@@ -117,7 +118,7 @@ struct WatchedRecording {
 
 std::optional<WatchedRecording> LoadRecording(const CommandLine& line) {
   if (line.replayPath.empty()) return std::nullopt;
-  return WatchedRecording{LoadScript(line.replayPath), LoadReplayChecks(line.replayPath)};
+  return WatchedRecording{LoadScript(line.replayPath, GameScriptNames()), LoadReplayChecks(line.replayPath)};
 }
 
 int RunWindowed(const CommandLine& line) {

@@ -15,7 +15,7 @@ class HeldKeys : public InputDevices {
   MouseReading Mouse() override { return {5, 0, 1}; }
 };
 
-std::vector<ScriptEvent> Script(const std::string& text) { return ParseScript(text, "watched.txt"); }
+std::vector<ScriptEvent> Script(const std::string& text) { return ParseScript(text, "watched.txt", ScriptNames{}); }
 
 // Runs passes as the application's loop does: every event of a pass, then
 // its end; what reached the game, pass by pass.

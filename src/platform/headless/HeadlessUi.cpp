@@ -10,8 +10,7 @@ HeadlessUi::HeadlessUi(VirtualClock& clock, HeadlessScreen& screen, ScriptedInpu
                        std::vector<ScriptEvent> script, std::ostream& messages)
     : clock_(clock), screen_(screen), input_(input), messages_(messages) {
   for (ScriptEvent& event : script) {
-    const bool loading =
-        event.kind == ScriptEvent::Kind::ClickLoadingCancel || event.kind == ScriptEvent::Kind::ClickLoadingLabel;
+    const bool loading = event.kind == ScriptEvent::Kind::Click;
     (loading ? loadingScript_ : gameScript_).push_back(std::move(event));
   }
   auto byPass = [](const ScriptEvent& a, const ScriptEvent& b) { return a.pass < b.pass; };
