@@ -10,5 +10,6 @@ apt-get install -y --no-install-recommends \
   clang libclang-rt-14-dev \
   libsdl2-dev libsdl2-mixer-dev libfreetype-dev fonts-liberation2 libimgui-dev libpng-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
-  xvfb xauth xdotool python3 \
-  desktop-file-utils appstream
+  xvfb xauth xdotool x11-utils python3 \
+  desktop-file-utils appstream \
+  dpkg-dev file lintian

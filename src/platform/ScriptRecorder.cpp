@@ -30,7 +30,7 @@ std::string Modifiers(unsigned shift) {
 }  // namespace
 
 ScriptRecorder::ScriptRecorder(UiHost& inner, const std::string& path, bool startWindowed, std::string exitItem)
-    : inner_(inner), out_(path), exitItem_(std::move(exitItem)) {
+    : UiHostFilter(inner), out_(path), exitItem_(std::move(exitItem)) {
   out_ << "# recorded by zibbo-rure --record; replay with --headless --skip-loading --script FILE,\n"
           "# and add --verify to check that the game still plays the same\n";
   checks_.Display(startWindowed);
@@ -42,30 +42,25 @@ void ScriptRecorder::CheckFrame(std::uint32_t digest, std::string state) {
 }
 
 bool ScriptRecorder::Finish() {
-  checks_.End(pass_, lastState_);
+  checks_.End(Pass(), lastState_);
   return out_.Close();
 }
 
-void ScriptRecorder::CreateGameWindow(TMainMenu& menu) {
-  inner_.CreateGameWindow(menu);
-  gameWindow_ = true;
-}
-
 std::optional<UiEvent> ScriptRecorder::PollEvent() {
-  std::optional<UiEvent> event = inner_.PollEvent();
-  if (event && gameWindow_) {
-    const std::string line = LineFor(*event, pass_);
+  std::optional<UiEvent> event = UiHostFilter::PollEvent();
+  if (event && GameWindowOpen()) {
+    const std::string line = LineFor(*event, Pass());
     if (!line.empty()) out_ << line << '\n' << std::flush;
   }
   return event;
 }
 
 void ScriptRecorder::EndPass(bool ranFrame) {
-  inner_.EndPass(ranFrame);
-  if (!gameWindow_) return;
-  checks_.Pass(pass_, ranFrame ? frameDigest_ : std::nullopt);
-  frameDigest_.reset();
-  ++pass_;
+  if (GameWindowOpen()) {
+    checks_.Pass(Pass(), ranFrame ? frameDigest_ : std::nullopt);
+    frameDigest_.reset();
+  }
+  UiHostFilter::EndPass(ranFrame);
 }
 
 std::string ScriptRecorder::LineFor(const UiEvent& event, int pass) {

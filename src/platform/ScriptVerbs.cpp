@@ -35,11 +35,16 @@ std::string_view ScriptWord(ScriptEvent::Kind kind) {
   return std::find_if(kVerbs.begin(), kVerbs.end(), [&](const ScriptVerb& v) { return v.kind == kind; })->word;
 }
 
+std::string ScriptVerbUsage(const ScriptVerb& verb) {
+  std::string usage = "PASS " + std::string(verb.word);
+  if (!verb.arguments.empty()) usage += " " + std::string(verb.arguments);
+  return usage;
+}
+
 std::string ScriptVerbsHelp(std::string_view indent) {
   std::string help;
   for (const ScriptVerb& verb : kVerbs) {
-    std::string usage = "PASS " + std::string(verb.word);
-    if (!verb.arguments.empty()) usage += " " + std::string(verb.arguments);
+    std::string usage = ScriptVerbUsage(verb);
     usage.resize(std::max<std::size_t>(usage.size() + 2, 38), ' ');
     help += std::string(indent) + usage + std::string(verb.meaning) + "\n";
   }

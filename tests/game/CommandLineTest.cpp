@@ -43,6 +43,19 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_TRUE(line.verify);
 }
 
+TEST(CommandLineTest, ReplayWatchesInTheWindowAndChecksHeadless) {
+  const CommandLine watched = ParseCommandLine({"--replay", "r.txt", "--trace", "t.jsonl"});
+  EXPECT_EQ(watched.replayPath, "r.txt");
+  EXPECT_TRUE(watched.scriptPath.empty());
+  EXPECT_FALSE(watched.verify);
+  EXPECT_EQ(watched.tracePath, "t.jsonl") << "a trace in the window too";
+
+  const CommandLine checked = ParseCommandLine({"--headless", "--replay", "r.txt"});
+  EXPECT_EQ(checked.scriptPath, "r.txt");
+  EXPECT_TRUE(checked.verify) << "the same as --script r.txt --verify";
+  EXPECT_TRUE(checked.replayPath.empty());
+}
+
 struct BadCase {
   std::vector<std::string> arguments;
   const char* says;
@@ -66,13 +79,16 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--headless", "--screenshot", "3:"}, "PASS:FILE"},
                       BadCase{{"--script", "s.txt"}, "go with --headless"},
                       BadCase{{"--verify"}, "go with --headless"},
-                      BadCase{{"--headless", "--verify"}, "needs the --script"}));
+                      BadCase{{"--headless", "--verify"}, "needs the --script"},
+                      BadCase{{"--replay"}, "needs a value"},
+                      BadCase{{"--headless", "--replay", "r.txt", "--script", "s.txt"}, "leave out --script"},
+                      BadCase{{"--replay", "r.txt", "--record", "again.txt"}, "nothing to --record"}));
 
 TEST(CommandLineTest, HelpListsEveryOption) {
   const std::string help = CommandLineHelp();
   for (const char* option : {"--headless", "--script", "--frames", "--trace", "--screenshot", "--record", "--window",
                              "--no-sound", "--skip-loading", "--scale", "--fps", "--export-assets", "--web-address",
-                             "--verify", "--soften-flashes", "--help", "--version"})
+                             "--verify", "--soften-flashes", "--replay", "--help", "--version"})
     EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 

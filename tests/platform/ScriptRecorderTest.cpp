@@ -7,6 +7,7 @@
 
 #include "platform/Script.h"
 #include "platform/VirtualKeys.h"
+#include "../fixtures/ListedEvents.h"
 #include "../fixtures/ScratchFolder.h"
 
 namespace {
@@ -15,57 +16,11 @@ using Kind = ScriptEvent::Kind;
 
 const ScriptNames kNames{{"GamePause", "GameExit"}, {}};
 
-// A window system that hands out a fixed list of events, one per pass.
-class ListedEvents : public UiHost {
- public:
-  explicit ListedEvents(std::vector<UiEvent> events) : events_(std::move(events)) {}
-  void ShowLoadingWindow(const Surface8&, const PaletteTable&) override {}
-  void CloseLoadingWindow() override {}
-  void CreateGameWindow(TMainMenu&) override {}
-  void SetCaption(std::string_view) override {}
-  void SetBorderless(bool) override {}
-  WindowPlacement Placement() override { return {}; }
-  void SetPlacement(const WindowPlacement&) override {}
-  void ShowMessage(std::string_view, std::string_view) override {}
-  bool OpenUrl(const std::string&) override { return true; }
-  std::optional<UiEvent> PollEvent() override {
-    if (next_ >= events_.size()) return std::nullopt;
-    return events_[next_++];
-  }
-  void Idle(std::optional<std::uint32_t>) override {}
-  void EndPass(bool) override {}
-
- private:
-  std::vector<UiEvent> events_;
-  std::size_t next_ = 0;
-};
-
-UiEvent Key(UiEvent::Type type, int key, unsigned shift = 0) {
-  UiEvent e;
-  e.type = type;
-  e.key = key;
-  e.shift = shift;
-  return e;
-}
-
-UiEvent Typed(char c) {
-  UiEvent e;
-  e.type = UiEvent::Type::Character;
-  e.character = c;
-  return e;
-}
-
-UiEvent Message(UiEvent::Type type) {
-  UiEvent e;
-  e.type = type;
-  return e;
-}
-
 class ScriptRecorderTest : public ::testing::Test {
  protected:
   // Records the events, one a pass, and reads back what was written.
   std::string Record(std::vector<UiEvent> events) {
-    ListedEvents window(std::move(events));
+    ListedEvents window({events.begin(), events.end()});
     {
       ScriptRecorder recorder(window, path, false, "GameExit");
       TMainMenu root;

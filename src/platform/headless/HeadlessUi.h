@@ -45,7 +45,6 @@ class HeadlessUi : public UiHost {
   void EndPass(bool ranFrame) override;
 
  private:
-  void Expand(const ScriptEvent& event);
   void Queue(UiEvent event) { pending_.push_back(std::move(event)); }
 
   VirtualClock& clock_;

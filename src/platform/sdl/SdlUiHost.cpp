@@ -41,8 +41,12 @@ UiEvent Message(UiEvent::Type type) {
 
 }  // namespace
 
-SdlUiHost::SdlUiHost(SdlGameWindow& game, SdlInput& input, SdlKeyMap& keys, int framesPerSecond)
-    : game_(game), input_(input), keys_(keys), refreshMilliseconds_(std::uint32_t(1000 / std::max(1, framesPerSecond))) {}
+SdlUiHost::SdlUiHost(SdlGameWindow& game, SdlInput& input, SdlKeyMap& keys, int framesPerSecond, IconPixels icon)
+    : game_(game),
+      input_(input),
+      keys_(keys),
+      refreshMilliseconds_(std::uint32_t(1000 / std::max(1, framesPerSecond))),
+      icon_(icon) {}
 
 SdlUiHost::~SdlUiHost() = default;
 
@@ -56,7 +60,10 @@ void SdlUiHost::CloseLoadingWindow() {
   loadingPressed_ = false;
 }
 
-void SdlUiHost::CreateGameWindow(TMainMenu& menu) { game_.AttachMenu(menu); }
+void SdlUiHost::CreateGameWindow(TMainMenu& menu) {
+  game_.AttachMenu(menu);
+  SetWindowIcon(game_.Handle(), icon_);
+}
 
 void SdlUiHost::SetCaption(std::string_view caption) { game_.SetCaption(caption); }
 

@@ -13,6 +13,7 @@
 #include "platform/sdl/SdlKeyMap.h"
 #include "platform/sdl/SdlLoadingWindow.h"
 #include "platform/sdl/SdlMessageBox.h"
+#include "platform/sdl/WindowIcon.h"
 
 // The windows and the event queue. SDL's events become the application's
 // messages: keys as virtual-key codes, typed text as code-page-1254 bytes,
@@ -22,7 +23,7 @@
 // the same way, drawn over the window it belongs to.
 class SdlUiHost : public UiHost {
  public:
-  SdlUiHost(SdlGameWindow& game, SdlInput& input, SdlKeyMap& keys, int framesPerSecond);
+  SdlUiHost(SdlGameWindow& game, SdlInput& input, SdlKeyMap& keys, int framesPerSecond, IconPixels icon = {});
   ~SdlUiHost() override;
 
   void ShowLoadingWindow(const Surface8& picture, const PaletteTable& palette) override;
@@ -67,6 +68,7 @@ class SdlUiHost : public UiHost {
   SdlInput& input_;
   SdlKeyMap& keys_;
   std::uint32_t refreshMilliseconds_;
+  IconPixels icon_;
   std::unique_ptr<SdlLoadingWindow> loading_;
   std::deque<UiEvent> pending_;
   FocusTracker focus_;
