@@ -10,7 +10,7 @@
 namespace {
 
 const std::set<std::string> kMenuItems = {"GameStart",        "GamePause",   "GameExit",      "OptionFullScreen",
-                                          "OptionSound",      "OptionShowFPS", "TheZibboRure1", "VostrakPelliwick1"};
+                                          "OptionSound",      "OptionShowFPS", "OptionPrefs", "TheZibboRure1", "VostrakPelliwick1"};
 
 // Keys a script names by a word; letters and digits name themselves.
 struct NamedKey {

@@ -199,6 +199,7 @@ SettingsDocument SettingsDocument::Parse(std::string_view text, const std::strin
       const std::string name = reader.Quoted(rest);
       if (rest.empty() || rest[0] != '=') reader.Fail("expected '=' after the name");
       current->Set(name, reader.Data(Trim(rest.substr(1))));
+      current->Find(name)->line = lineNumber;
     } else {
       reader.Fail("expected [key], \"name\"=value or a # comment");
     }

@@ -99,6 +99,14 @@ std::optional<TRegistry::Data> TRegistry::Lookup(std::string_view name) const {
 
 bool TRegistry::ValueExists(std::string_view name) const { return Lookup(name).has_value(); }
 
+int TRegistry::ValueLine(std::string_view name) const {
+  if (!currentKey_) return 0;
+  SettingsDocument document = Load();
+  SettingsKey* key = document.Find(*currentKey_);
+  const SettingsValue* value = key ? key->Find(name) : nullptr;
+  return value ? value->line : 0;
+}
+
 TRegistry::Data TRegistry::Read(std::string_view name) const {
   std::optional<Data> data = Lookup(name);
   if (!data) throw ComponentError("Failed to get data for " + Quote(name));

@@ -1,6 +1,7 @@
 #include "scenes/GameOverScene.h"
 
 #include "platform/Colors.h"
+#include "scenes/Language.h"
 #include "scenes/WaitForButton.h"
 #include "shell/MainForm.h"
 
@@ -19,7 +20,7 @@ void GameOverFrame(TMainForm& form) {
   if (BlinkShown(form.SceneTime)) {
     canvas.Font.Color = clGreen;
     canvas.Font.Size = 30;
-    canvas.TextOut(30, 300, "Devam etmek için bi tuşa basın");
+    canvas.TextOut(30, 300, Shown("Devam etmek için bi tuşa basın"));
   }
   form.UpdateSceneTime();
   canvas.Release();

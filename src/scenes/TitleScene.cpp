@@ -1,6 +1,7 @@
 #include "scenes/TitleScene.h"
 
 #include "platform/Colors.h"
+#include "scenes/Language.h"
 #include "scenes/WaitForButton.h"
 #include "shell/GameState.h"
 #include "shell/MainForm.h"
@@ -23,7 +24,7 @@ void DrawTitleLines(TCanvas& canvas, std::uint32_t sceneTime) {
   DrawBlinkingLine(canvas, 193, 280, "The Zibbo Rure");
   canvas.Font.Size = 15;
   canvas.Font.Color = clWhite;
-  canvas.TextOut(170, 350, "Caddedeki bütün Zibboleri Gebertin!");
+  canvas.TextOut(170, 350, Shown("Caddedeki bütün Zibboleri Gebertin!"));
 }
 
 void MoveCredits(int backBufferWidth) {

@@ -37,7 +37,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     else if (option == "--export-assets") line.exportDir = value();
     else if (option == "--web-address") line.game.webAddress = value();
     else if (option == "--frames") line.frames = ParseCount(option, value(), 0, 100000000);
-    else if (option == "--scale") line.scale = ParseCount(option, value(), 1, 16);
+    else if (option == "--scale") line.scale = ParseCount(option, value(), 1, kLargestScale);
+    else if (option == "--language") {
+      const std::string& code = value();
+      line.language = LanguageNamed(code);
+      if (!line.language) throw CommandLineError("--language takes tr or en, not '" + code + "'");
+    }
     else if (option == "--fps") line.fps = ParseCount(option, value(), 1, 1000);
     else if (option == "--screenshot") {
       const std::string& shot = value();
@@ -55,16 +60,33 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   return line;
 }
 
+GameOptions ResolveOptions(const CommandLine& line, const StoredChoices& stored) {
+  GameOptions game = line.game;
+  game.startWindowed = line.game.startWindowed || stored.fullScreen == false;
+  game.noSound = line.game.noSound || stored.sound == false;
+  game.showFps = stored.showFps.value_or(false);
+  game.forceFeedback = stored.forceFeedback.value_or(true);
+  game.scale = line.scale.value_or(stored.scale.value_or(1));
+  game.language = line.language.value_or(stored.language.value_or(Language::Turkish));
+  game.controls = stored.controls;
+  game.settingsProblems = stored.problems;
+  return game;
+}
+
 std::string CommandLineHelp() {
   return
       "Usage: zibbo-rure [OPTION]...\n"
       "The Zibbo Rure: clear the street of zibbos, four levels and their bosses.\n"
-      "With no option the game opens on its loading screen, then full screen with sound.\n"
+      "With no option the game opens on its loading screen, then as you left it: the first time in\n"
+      "full screen with sound, in Turkish. Options > Seçenekler... holds the rest, controls included.\n"
       "\n"
-      "  --window             start in a window instead of full screen (F4, Esc or Alt+Enter toggle)\n"
-      "  --scale N            enlarge the window by a whole factor N (1 to 16; at most what fits the screen)\n"
+      "  --window             start in a window this time (F4, Esc or Alt+Enter toggle, and the game\n"
+      "                       remembers the mode you leave it in)\n"
+      "  --scale N            enlarge the window by a whole factor N this time (1 to 16; at most what\n"
+      "                       fits the screen; Options > Seçenekler... stores one)\n"
+      "  --language tr|en     the game's texts in Turkish (as it was written) or English, this time\n"
       "  --fps N              frames per second (default 60, the speed the game was made for)\n"
-      "  --no-sound           start with sound switched off\n"
+      "  --no-sound           start with sound switched off this time\n"
       "  --skip-loading       go straight to the game window\n"
       "  --soften-flashes     flashes and fades go at most half-way to their colour, for players\n"
       "                       sensitive to flashing light (stored: \"SoftenFlashes\"=dword:1)\n"

@@ -20,7 +20,8 @@ struct CommandLine {
   std::string recordPath;
   bool verify = false;  // check the replay against the script's own checks
   std::string exportDir;
-  int scale = 1;
+  std::optional<int> scale;  // none: the stored scale, else 1
+  std::optional<Language> language;  // none: the stored language, else Turkish
   int fps = 60;
 };
 
@@ -30,4 +31,6 @@ class CommandLineError : public std::runtime_error {
 };
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+// The run's options: the command line's over the player's stored choices.
+GameOptions ResolveOptions(const CommandLine& line, const StoredChoices& stored);
 std::string CommandLineHelp();

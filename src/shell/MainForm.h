@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/Backend.h"
 #include "platform/TApplication.h"
@@ -42,6 +44,7 @@ class TMainForm final : public GameServices {
   TMenuItem* OptionFullScreen = nullptr;
   TMenuItem* OptionSound = nullptr;
   TMenuItem* OptionShowFPS = nullptr;
+  TMenuItem* OptionPrefs = nullptr;
   TMenuItem* TheZibboRure1 = nullptr;
   TMenuItem* VostrakPelliwick1 = nullptr;
 
@@ -71,6 +74,7 @@ class TMainForm final : public GameServices {
   void OptionFullScreenClick();
   void OptionSoundClick();
   void OptionShowFPSClick();
+  void OptionPrefsClick();
   void TheZibboRure1Click();
   void VostrakPelliwick1Click();
 
@@ -114,14 +118,29 @@ class TMainForm final : public GameServices {
   // A window-system message for this form: keys, characters, menu commands.
   void HandleMessage(const UiEvent& event);
 
+  // What the run started with, and the options dialog's later choices.
+  GameOptions& Options() { return options_; }
+  // The menus, the story, the scenes' texts in that language from now on.
+  void ShowInLanguage(Language language);
+  // The pad's effects play, or none reaches it.
+  void EnableForceFeedback(bool enabled);
+
  private:
   void BuildMenu();
   void SetCaption(std::string caption);
+  // The menu item's handler, then its check mark stored as the value of
+  // that name: what the player switches is remembered for the next start.
+  std::function<void()> Remembered(void (TMainForm::*handler)(), TMenuItem*& item, const char* value);
+  // Stores one of the player's choices; a write that fails is shown in
+  // the standard error box.
+  void Remember(const char* value, std::int32_t setting);
 
   TApplication& application_;
   GameOptions options_;
   std::optional<WindowPlacement> storedPlacement_;
   std::string caption_;
+  // The menu's captions as designed, in Turkish.
+  std::vector<std::pair<TMenuItem*, std::string>> designedCaptions_;
 };
 
 // The game window, once the loading screen has made it.

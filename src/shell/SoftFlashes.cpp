@@ -3,7 +3,7 @@
 #include "platform/ComponentError.h"
 #include "platform/TRegistry.h"
 #include "shell/BlendColor.h"
-#include "shell/PrefsForm.h"
+#include "shell/StoredChoices.h"
 
 namespace {
 constexpr PaletteEntry kBlack = 0;

@@ -55,10 +55,18 @@ Backend Through(ScriptRecorder* recorder, Backend& devices) {
   return Backend{devices.clock, devices.screen, devices.audio, devices.input, devices.feedback, *recorder};
 }
 
+// The command line's choices over the player's stored ones, which the run
+// keeps up to date.
+GameOptions PlayerOptions(const CommandLine& line) {
+  GameOptions game = ResolveOptions(line, ReadStoredChoices(TRegistry::ForCurrentUser));
+  game.settings = TRegistry::ForCurrentUser;
+  return game;
+}
+
 int RunHeadless(const CommandLine& line) {
   std::vector<ScriptEvent> script;
   if (!line.scriptPath.empty()) script = LoadScript(line.scriptPath);
-  GameOptions game = line.game;
+  GameOptions game = PlayerOptions(line);
   std::optional<ReplayVerifier> verifier;
   if (line.verify) {
     ReplayChecks checks = LoadReplayChecks(line.scriptPath);
@@ -94,11 +102,12 @@ int RunHeadless(const CommandLine& line) {
 }
 
 int RunWindowed(const CommandLine& line) {
-  SdlBackend backend(SdlOptions{line.scale, line.fps});
-  const auto recorder = OpenRecorder(line, backend.Devices().ui, line.game.startWindowed);
+  const GameOptions game = PlayerOptions(line);
+  SdlBackend backend(SdlOptions{game.scale, line.fps});
+  const auto recorder = OpenRecorder(line, backend.Devices().ui, game.startWindowed);
   Backend devices = Through(recorder.get(), backend.Devices());
   const int status =
-      RunTheZibboRure(devices, line.game, Watch({nullptr, recorder.get(), nullptr, [&] { return recorder->Pass(); }}));
+      RunTheZibboRure(devices, game, Watch({nullptr, recorder.get(), nullptr, [&] { return recorder->Pass(); }}));
   if (recorder) recorder->Finish();
   return status;
 }

@@ -25,6 +25,7 @@ class ListedEvents : public UiHost {
   WindowPlacement Placement() override { return {}; }
   void SetPlacement(const WindowPlacement&) override {}
   void ShowMessage(std::string_view, std::string_view) override {}
+  void ShowDialog(TDialog&) override {}
   bool OpenUrl(const std::string&) override { return true; }
   std::optional<UiEvent> PollEvent() override {
     if (next_ >= events_.size()) return std::nullopt;

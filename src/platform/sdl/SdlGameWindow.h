@@ -16,6 +16,7 @@
 #include "platform/sdl/RendererChoice.h"
 #include "platform/sdl/SdlMenuBar.h"
 #include "platform/sdl/SdlMessageBox.h"
+#include "platform/sdl/SdlModalBox.h"
 
 // The game window: the display's frames below the menu bar in a window, or
 // alone on the desktop's full screen, scaled by whole factors and centred on
@@ -59,7 +60,7 @@ class SdlGameWindow : public MessageBoxWindow {
   bool Stale() const override { return staleFrames_ > 0; }
   // Events of this window that the menu bar or the message box should see.
   void Feed(const SDL_Event& event) override;
-  void ShowMessageBox(SdlMessageBox* box) override;
+  void ShowMessageBox(SdlModalBox* box) override;
   bool MenuBarShown() const { return window_ && !borderless_; }
   SdlMenuBar* MenuBar() { return menuBar_.get(); }
 
@@ -78,7 +79,7 @@ class SdlGameWindow : public MessageBoxWindow {
   std::unique_ptr<PaletteTexture> frame_;
   std::unique_ptr<ImGuiLayer> layer_;
   std::unique_ptr<SdlMenuBar> menuBar_;
-  SdlMessageBox* box_ = nullptr;
+  SdlModalBox* box_ = nullptr;
   std::string caption_;
   bool borderless_ = false;
   bool fullScreen_ = false;

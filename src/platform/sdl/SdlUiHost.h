@@ -13,6 +13,7 @@
 #include "platform/sdl/SdlKeyMap.h"
 #include "platform/sdl/SdlLoadingWindow.h"
 #include "platform/sdl/SdlMessageBox.h"
+#include "platform/TDialog.h"
 
 // The windows and the event queue. SDL's events become the application's
 // messages: keys as virtual-key codes, typed text as code-page-1254 bytes,
@@ -33,6 +34,7 @@ class SdlUiHost : public UiHost {
   WindowPlacement Placement() override;
   void SetPlacement(const WindowPlacement& placement) override;
   void ShowMessage(std::string_view caption, std::string_view text) override;
+  void ShowDialog(TDialog& dialog) override;
   bool OpenUrl(const std::string& url) override;
   std::optional<UiEvent> PollEvent() override;
   void Idle(std::optional<std::uint32_t> deadline) override;
@@ -40,7 +42,8 @@ class SdlUiHost : public UiHost {
 
  private:
   void Pump();
-  void DrainSdlEvents();
+  // True when there were any.
+  bool DrainSdlEvents();
   void Dispatch(const SDL_Event& event);
   void OnWindowEvent(const SDL_WindowEvent& event);
   void OnKeyDown(const SDL_Event& event);
@@ -61,6 +64,7 @@ class SdlUiHost : public UiHost {
   bool ForGame(Uint32 windowId) const { return game_.Exists() && windowId == game_.Id(); }
   bool ForLoading(Uint32 windowId) const { return loading_ && windowId == loading_->Id(); }
   bool ForBox(Uint32 windowId) const { return boxOwner_ && windowId == boxOwner_->Id(); }
+  bool Modal() const { return box_ || dialog_; }
   void Push(UiEvent event) { pending_.push_back(std::move(event)); }
 
   SdlGameWindow& game_;
@@ -74,7 +78,8 @@ class SdlUiHost : public UiHost {
   bool loadingPressed_ = false;
   bool ending_ = false;  // a quit or a close waits in the queue: an open menu lets go
   std::uint32_t lastRedraw_ = 0;
-  // The message box up now, and the window it is drawn in.
+  // The message box or the dialog up now, and the window it is drawn in.
   SdlMessageBox* box_ = nullptr;
+  TDialog* dialog_ = nullptr;
   MessageBoxWindow* boxOwner_ = nullptr;
 };
