@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "bosses/Bosses.h"
+#include "core/PlayState.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "shell/GameState.h"
 #include "shell/MainForm.h"
 #include "shell/ReplayVerifier.h"
 
@@ -87,18 +87,18 @@ BENCHMARK(BM_TitleFrame)->Unit(benchmark::kMicrosecond)->Iterations(kFramesTimed
 // Between runs the level starts again and plays up to frame 1000 untimed.
 void BM_Level2BusiestFrames(benchmark::State& state) {
   Game game;
-  GodMode = true;
+  Play.GodMode = true;
   game.HoldFire();
   FrameTimes times;
   for (auto _ : state) {
-    if (game.form.Scene != 5 || game.form.LevelFrame >= 1100) {
+    if (Play.Scene != 5 || Play.LevelFrame >= 1100) {
       game.form.StartScene(5);
-      while (game.form.LevelFrame < 1000) game.Frame();
+      while (Play.LevelFrame < 1000) game.Frame();
     }
     times.Time(state, [&] { game.Frame(); });
   }
   times.Report(state);
-  GodMode = false;
+  Play.GodMode = false;
 }
 BENCHMARK(BM_Level2BusiestFrames)->Unit(benchmark::kMicrosecond)->Iterations(kFramesTimed)->UseManualTime();
 
@@ -114,7 +114,7 @@ void BM_BossExplosionFrames(benchmark::State& state) {
   for (auto _ : state) {
     if (framesLeft == 0) {
       game.form.StartScene(2);
-      game.form.SpawnIndex = 58;
+      Play.SpawnIndex = 58;
       boss = game.form.SpriteEngine.Create<TEnemyBoss>();
       boss->X = 448;
       boss->Y = 200;
@@ -144,12 +144,12 @@ BENCHMARK(BM_GameEndFrame)->Unit(benchmark::kMicrosecond)->Iterations(kFramesTim
 // the same everywhere, taken in level 2's densest frames.
 void BM_FrameDigest(benchmark::State& state) {
   Game game;
-  GodMode = true;
+  Play.GodMode = true;
   game.HoldFire();
   game.form.StartScene(5);
-  while (game.form.LevelFrame < 1050) game.Frame();
+  while (Play.LevelFrame < 1050) game.Frame();
   for (auto _ : state) benchmark::DoNotOptimize(FrameDigest(game.form));
-  GodMode = false;
+  Play.GodMode = false;
 }
 BENCHMARK(BM_FrameDigest)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -1,8 +1,8 @@
 #include "bosses/BossBehaviour.h"
 
+#include "core/Random.h"
+#include "core/Trig256.h"
 #include "platform/TSpriteEngine.h"
-#include "shell/Random.h"
-#include "shell/Trig256.h"
 #include "sprites/GameServices.h"
 #include "sprites/TBakuhatu.h"
 #include "sprites/TEnemyTama.h"

@@ -1,8 +1,8 @@
 #include "scenes/LevelChangeScenes.h"
 
+#include "core/PlayState.h"
 #include "platform/Colors.h"
 #include "scenes/WaitForButton.h"
-#include "shell/GameState.h"
 #include "shell/MainForm.h"
 
 namespace {
@@ -33,7 +33,7 @@ void LevelChangeFrame(TMainForm& form, const LevelChange& change) {
     form.SpriteEngine.DrawPass();
   }
   TCanvas& canvas = form.dxdraw.Canvas();
-  if (change.clearLine && Level < change.level && BlinkShown(form.SceneTime)) DrawBlinkingLine(canvas, 120, 300, LevelClearText(Level));
+  if (change.clearLine && Play.Level < change.level && BlinkShown(form.SceneTime)) DrawBlinkingLine(canvas, 120, 300, LevelClearText(Play.Level));
   canvas.Brush.Style = TBrushStyle::bsClear;
   canvas.Font.Color = clRed;
   canvas.Font.Size = 40;

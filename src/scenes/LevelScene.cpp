@@ -1,6 +1,6 @@
 #include "scenes/LevelScene.h"
 
-#include "shell/GameState.h"
+#include "core/PlayState.h"
 #include "shell/MainForm.h"
 #include "sprites/TPlayerSprite.h"
 
@@ -32,13 +32,13 @@ void FollowFireButton(TMainForm& form) {
 // before it even when its own Frame has long passed.
 void SpawnDueEnemies(TMainForm& form, std::span<const SpawnRow> spawns) {
   const auto lastRow = std::int32_t(spawns.size()) - 1;
-  while (form.SpawnIndex >= 0 && form.SpawnIndex <= lastRow &&
-         spawns[std::size_t(form.SpawnIndex)].Frame <= form.LevelFrame) {
-    const SpawnRow& row = spawns[std::size_t(form.SpawnIndex)];
+  while (Play.SpawnIndex >= 0 && Play.SpawnIndex <= lastRow &&
+         spawns[std::size_t(Play.SpawnIndex)].Frame <= Play.LevelFrame) {
+    const SpawnRow& row = spawns[std::size_t(Play.SpawnIndex)];
     TEnemy* enemy = row.EnemyClass(form.SpriteEngine);
     enemy->X = double(kRightEdge + row.XOffset);
     enemy->Y = double(row.Y);
-    ++form.SpawnIndex;
+    ++Play.SpawnIndex;
   }
 }
 
@@ -52,15 +52,15 @@ const std::array<LevelData, 4> Levels{{
 }};
 
 void StartLevel(TMainForm& form, const LevelData& level) {
-  Level = level.Number;
+  Play.Level = level.Number;
   if (level.StartsGame) {
-    form.Score = 0;
+    Play.Score = 0;
   } else {
     form.StopSound("bossdead");
     form.PlaySound("music", true);
   }
-  form.SpawnIndex = 0;
-  form.LevelFrame = 0;
+  Play.SpawnIndex = 0;
+  Play.LevelFrame = 0;
   form.SpriteEngine.Create<TPlayerSprite>();
   LayScenery(form, level.Layers);
 }
@@ -74,12 +74,12 @@ void LevelFrameRoutine(TMainForm& form, const LevelData& level) {
   SpawnDueEnemies(form, level.Spawns);
   form.dxdraw.Surface().Fill(std::uint8_t(kFillValue));
   // In the frame that asks for another scene only the fill shows.
-  if (form.NextScene == 0) {
+  if (Play.NextScene == 0) {
     form.SpriteEngine.DrawPass();
     form.dowork();
     TCanvas& canvas = form.dxdraw.Canvas();
-    DrawDialogue(canvas, *level.Dialogue, form.LevelFrame);
+    DrawDialogue(canvas, *level.Dialogue, Play.LevelFrame);
     canvas.Release();
   }
-  ++form.LevelFrame;
+  ++Play.LevelFrame;
 }

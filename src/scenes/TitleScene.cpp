@@ -1,11 +1,11 @@
 #include "scenes/TitleScene.h"
 
+#include "core/PlayState.h"
+#include "core/Trig256.h"
 #include "platform/Colors.h"
 #include "scenes/Language.h"
 #include "scenes/WaitForButton.h"
-#include "shell/GameState.h"
 #include "shell/MainForm.h"
-#include "shell/Trig256.h"
 #include "sprites/TScrollBackground.h"
 
 namespace {
@@ -43,6 +43,8 @@ void DrawCredits(TCanvas& canvas) {
 
 }  // namespace
 
+std::int32_t CreditsX = 0;
+
 const char kTitleCredits[] = "(c) 1999 Vostrak Pelliwick Software, Istanbul - www.vostrak.example";
 
 int LogoWaveAmplitude(std::uint32_t sceneTime) {
@@ -55,8 +57,8 @@ int LogoWavePhase(std::uint32_t sceneTime) { return int(((0u - sceneTime) / 5) &
 void TitleStart(TMainForm& form) {
   CreditsX = form.dxdraw.Surface().Width();
   form.StopSound("bossdead");
-  GodMode = false;
-  Weapon = 0;
+  Play.GodMode = false;
+  Play.Weapon = 0;
   form.PlaySound("music", true);
 
   auto* steel = form.SpriteEngine.Create<TScrollBackground>();
@@ -68,7 +70,7 @@ void TitleStart(TMainForm& form) {
 }
 
 void TitleFrame(TMainForm& form) {
-  Lives = 2;
+  Play.Lives = 2;
   // The tiled steel covers the whole back buffer, so nothing clears it first.
   form.SpriteEngine.MovePass(16);
   form.SpriteEngine.DeadPass();

@@ -2,7 +2,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "shell/BlendColor.h"
+#include "core/BlendColor.h"
 #include "shell/MainForm.h"
 #include "shell/SoftFlashes.h"
 

@@ -6,10 +6,10 @@
 void TMainForm::DXTimerTimer(int /*lagCount: the move count is fixed at 16 per frame*/) {
   if (!dxdraw.CanDraw()) return;
   UpdateInput();
-  if (const SceneRoutines* routines = SceneRoutinesOf(Scene); routines && routines->frame) routines->frame(*this);
-  if (NextScene != 0) {
-    StartScene(NextScene);
-    NextScene = 0;
+  if (const SceneRoutines* routines = SceneRoutinesOf(Play.Scene); routines && routines->frame) routines->frame(*this);
+  if (Play.NextScene != 0) {
+    StartScene(Play.NextScene);
+    Play.NextScene = 0;
   }
   if (OptionShowFPS->Checked) {
     TCanvas& canvas = dxdraw.Canvas();
@@ -28,14 +28,14 @@ void TMainForm::StartScene(std::uint8_t scene) {
   EndScene();
   // Buttons held through a change count as released; directions carry on.
   DXInput.States &= TInputStates(0xF);
-  Scene = scene;
+  Play.Scene = scene;
   ResetSceneTime();
   application_.Events.Add("scene:" + std::to_string(scene));
   if (const SceneRoutines* routines = SceneRoutinesOf(scene); routines && routines->start) routines->start(*this);
 }
 
 void TMainForm::EndScene() {
-  if (const SceneRoutines* routines = SceneRoutinesOf(Scene); routines && routines->end) routines->end(*this);
+  if (const SceneRoutines* routines = SceneRoutinesOf(Play.Scene); routines && routines->end) routines->end(*this);
 }
 
 void TMainForm::ResetSceneTime() {

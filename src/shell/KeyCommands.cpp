@@ -1,5 +1,5 @@
 #include "platform/VirtualKeys.h"
-#include "shell/GameState.h"
+#include "core/PlayState.h"
 #include "shell/MainForm.h"
 
 namespace {
@@ -13,44 +13,44 @@ bool Is(char typed, char letter) { return typed == letter || typed == char(lette
 // the handler before the other code looks at it, so the two can interleave.
 void TMainForm::FormKeyPress(char key) {
   if (Is(key, 'k')) {
-    GodCodeStep = 1;
+    Play.GodCodeStep = 1;
     return;
   }
-  if (GodCodeStep == 1 && Is(key, 'u')) {
-    GodCodeStep = 2;
+  if (Play.GodCodeStep == 1 && Is(key, 'u')) {
+    Play.GodCodeStep = 2;
     return;
   }
-  if (GodCodeStep == 2 && Is(key, 'x')) {
-    GodMode = !GodMode;
+  if (Play.GodCodeStep == 2 && Is(key, 'x')) {
+    Play.GodMode = !Play.GodMode;
     PlaySound("god", false);
   }
   if (Is(key, 'f')) {
-    WeaponCodeStep = 1;
+    Play.WeaponCodeStep = 1;
     return;
   }
   // "u", "m" and "b" each advance FUMBL from the step before them.
   for (std::int16_t step = 1; step <= 3; ++step)
-    if (WeaponCodeStep == step && Is(key, kWeaponCode[step])) {
-      WeaponCodeStep = std::int16_t(step + 1);
+    if (Play.WeaponCodeStep == step && Is(key, kWeaponCode[step])) {
+      Play.WeaponCodeStep = std::int16_t(step + 1);
       return;
     }
-  if (WeaponCodeStep == 4 && Is(key, 'l')) {
+  if (Play.WeaponCodeStep == 4 && Is(key, 'l')) {
     PlaySound("shotgun", false);
-    Weapon = std::int16_t((Weapon + 1) % 3);
+    Play.Weapon = std::int16_t((Play.Weapon + 1) % 3);
   }
   switch (key) {
     case '0': StartScene(10); break;
-    case '1': Level = 1; StartScene(2); break;
-    case '2': Level = 2; StartScene(5); break;
-    case '3': Level = 3; StartScene(7); break;
-    case '4': Level = 4; StartScene(9); break;
+    case '1': Play.Level = 1; StartScene(2); break;
+    case '2': Play.Level = 2; StartScene(5); break;
+    case '3': Play.Level = 3; StartScene(7); break;
+    case '4': Play.Level = 4; StartScene(9); break;
     case '6': StartScene(4); break;
     case '7': StartScene(6); break;
     case '8': StartScene(8); break;
     default: break;  // "5", "9" and every other character do nothing here
   }
-  WeaponCodeStep = 0;
-  GodCodeStep = 0;
+  Play.WeaponCodeStep = 0;
+  Play.GodCodeStep = 0;
 }
 
 void TMainForm::FormKeyDown(int key, unsigned shift) {

@@ -2,17 +2,15 @@
 
 #include "assets/Catalogue.h"
 #include "assets/EmbeddedAssets.h"
+#include "core/PlayState.h"
 #include "platform/Bitmap.h"
 #include "platform/ComponentError.h"
 #include "platform/VirtualKeys.h"
-#include "shell/GameState.h"
 #include "shell/LoadingForm.h"
 #include "shell/PrefsForm.h"
 #include "shell/SoftFlashes.h"
 
 TMainForm* MainForm = nullptr;
-
-GameServices& Game() { return *MainForm; }
 
 namespace {
 // The menu's items with the captions the form designer gave them.
@@ -36,6 +34,9 @@ TMainForm::TMainForm(TApplication& application, const GameOptions& options)
       DXWaveList(DXSound),
       application_(application),
       options_(options) {
+  // The program makes one game window, before anything has played; tests
+  // make one for each case, and each starts from a fresh play state.
+  Play = PlayState{};
   dxdraw.OnInitializing = [this] { dxdrawInitializing(); };
   dxdraw.OnInitialize = [this] { dxdrawInitialize(); };
   dxdraw.OnInitializeSurface = [this] { dxdrawInitializeSurface(); };
@@ -116,7 +117,7 @@ void TMainForm::EnableForceFeedback(bool enabled) {
 }
 
 void TMainForm::FormCreate() {
-  GodMode = false;
+  Play.GodMode = false;
   SoftenFlashes = options_.softenFlashes || StoredSoftenFlashes();
   if (Form1) Form1->Hide();
   const PaletteTable table = ImageList.MakeColorTable();

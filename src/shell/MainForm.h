@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/PlayState.h"
 #include "platform/Backend.h"
 #include "platform/TApplication.h"
 #include "platform/TDXDraw.h"
@@ -48,15 +49,11 @@ class TMainForm final : public GameServices {
   TMenuItem* TheZibboRure1 = nullptr;
   TMenuItem* VostrakPelliwick1 = nullptr;
 
-  // Game state of the frame loop; all zero when the window is created.
-  std::uint8_t Scene = 0;
-  std::uint8_t NextScene = 0;
+  // The scene clock and the level frames' last input; all zero when the
+  // window is created. The play state is core/PlayState.h.
   std::uint32_t SceneTime = 0;
   std::uint32_t LastTick = 0;
   TInputStates PrevInputStates = 0;
-  std::int32_t SpawnIndex = 0;
-  std::int32_t LevelFrame = 0;
-  std::int32_t Score = 0;
   // Flashes and fades go at most half-way to their colour (shell/SoftFlashes.h).
   bool SoftenFlashes = false;
 
@@ -101,9 +98,9 @@ class TMainForm final : public GameServices {
   const TPictureCollectionItem& Image(std::string_view name) override { return ImageList.Find(name); }
   void PlaySound(std::string_view name, bool wait) override;
   void StopSound(std::string_view name) override;
-  void AddScore(std::int32_t points) override { Score += points; }
+  void AddScore(std::int32_t points) override { Play.Score += points; }
   TInputStates InputStates() const override { return DXInput.States; }
-  void RequestScene(std::uint8_t scene) override { NextScene = scene; }
+  void RequestScene(std::uint8_t scene) override { Play.NextScene = scene; }
   void FadeTo(PaletteEntry colour, std::uint32_t milliseconds) override;
   void FlashScreen(int milliseconds, std::uint32_t colorRef) override;
 

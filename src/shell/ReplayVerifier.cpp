@@ -1,27 +1,27 @@
 #include "shell/ReplayVerifier.h"
 
-#include "shell/GameState.h"
+#include "core/PlayState.h"
 #include "shell/MainForm.h"
 #include "shell/TraceWriter.h"
 
 std::uint32_t FrameDigest(TMainForm& form) {
   std::uint32_t hash = 2166136261u;
-  for (unsigned char c : PlayState(form)) {
+  for (unsigned char c : DigestedState(form)) {
     hash ^= c;
     hash *= 16777619u;
   }
   return hash;
 }
 
-std::string StateInWords(TMainForm& form) {
-  return "scene=" + std::to_string(form.Scene) + " level=" + std::to_string(Level) +
-         " score=" + std::to_string(form.Score) + " lives=" + std::to_string(Lives);
+std::string StateInWords(const PlayState& play) {
+  return "scene=" + std::to_string(play.Scene) + " level=" + std::to_string(play.Level) +
+         " score=" + std::to_string(play.Score) + " lives=" + std::to_string(play.Lives);
 }
 
 ReplayVerifier::Verdict ReplayVerifier::Frame(int pass, TMainForm& form) {
   if (!failure_.empty()) return Verdict::Differs;
-  const std::string where = " (the replay: " + StateInWords(form) + ", level frame " +
-                            std::to_string(form.LevelFrame) + ")";
+  const std::string where = " (the replay: " + StateInWords(Play) + ", level frame " +
+                            std::to_string(Play.LevelFrame) + ")";
   if (const int missed = MissedFrameBefore(pass); missed >= 0)
     return Differs("first differing frame: pass " + std::to_string(missed) +
                    ", where the recorded run drew a frame and the replay none" + where);
@@ -35,7 +35,7 @@ ReplayVerifier::Verdict ReplayVerifier::Frame(int pass, TMainForm& form) {
   if (recorded->second != FrameDigest(form))
     return Differs("first differing frame: pass " + std::to_string(pass) + where);
   lastPass_ = pass;
-  lastState_ = StateInWords(form);
+  lastState_ = StateInWords(Play);
   ++framesChecked_;
   return Verdict::Same;
 }

@@ -2,15 +2,16 @@
 #include <cstdint>
 #include <string>
 
+#include "core/PlayState.h"
 #include "platform/ReplayChecks.h"
 
 class TMainForm;
 
 // A frame's digest for the checks of a recorded script: FNV-1a over its
-// PlayState, so only what plays out the same on every backend counts.
+// DigestedState, so only what plays out the same on every backend counts.
 std::uint32_t FrameDigest(TMainForm& form);
 // The state the end line of a recording names, in words.
-std::string StateInWords(TMainForm& form);
+std::string StateInWords(const PlayState& play);
 
 // Replays a recorded script against its checks, frame by frame. The first
 // frame that differs from the recording, or a frame that one run drew and

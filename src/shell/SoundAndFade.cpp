@@ -1,7 +1,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "shell/BlendColor.h"
+#include "core/BlendColor.h"
 #include "shell/MainForm.h"
 #include "shell/SoftFlashes.h"
 

@@ -3,8 +3,8 @@
 #include <charconv>
 #include <cstdio>
 
+#include "core/PlayState.h"
 #include "platform/TImageSprite.h"
-#include "shell/GameState.h"
 #include "shell/MainForm.h"
 
 namespace {
@@ -69,13 +69,13 @@ void AppendSprite(std::string& json, const TSprite& sprite) {
 
 // The game state after the scene, in the trace's order.
 void AppendGameState(std::string& json, TMainForm& form) {
-  AppendField(json, "level", Level);
-  AppendField(json, "level_frame", form.LevelFrame);
-  AppendField(json, "spawn_index", form.SpawnIndex);
-  AppendField(json, "score", form.Score);
-  AppendField(json, "lives", Lives);
-  AppendField(json, "weapon", Weapon);
-  AppendField(json, "god", GodMode ? 1 : 0);
+  AppendField(json, "level", Play.Level);
+  AppendField(json, "level_frame", Play.LevelFrame);
+  AppendField(json, "spawn_index", Play.SpawnIndex);
+  AppendField(json, "score", Play.Score);
+  AppendField(json, "lives", Play.Lives);
+  AppendField(json, "weapon", Play.Weapon);
+  AppendField(json, "god", Play.GodMode ? 1 : 0);
   AppendField(json, "input", static_cast<long long>(form.DXInput.States));
 }
 
@@ -95,7 +95,7 @@ void AppendSprites(std::string& json, TMainForm& form) {
 std::string TraceLine(TMainForm& form, int pass) {
   std::string json = "{\"frame\":" + std::to_string(pass);
   AppendField(json, "tick", form.SystemClock().TickCount());
-  AppendField(json, "scene", form.Scene);
+  AppendField(json, "scene", Play.Scene);
   AppendField(json, "scene_time", form.SceneTime);
   AppendGameState(json, form);
   AppendField(json, "fps", form.DXTimer.FrameRate());
@@ -118,8 +118,8 @@ std::string TraceLine(TMainForm& form, int pass) {
   return json;
 }
 
-std::string PlayState(TMainForm& form) {
-  std::string json = "{\"scene\":" + std::to_string(form.Scene);
+std::string DigestedState(TMainForm& form) {
+  std::string json = "{\"scene\":" + std::to_string(Play.Scene);
   AppendGameState(json, form);
   AppendSprites(json, form);
   json += '}';

@@ -26,4 +26,4 @@ std::string TraceLine(TMainForm& form, int pass);
 // The part of a frame's trace that plays out the same on every backend: the
 // game state, the input and every sprite, without the clocks, the frame
 // rate, the options, the caption and the events.
-std::string PlayState(TMainForm& form);
+std::string DigestedState(TMainForm& form);

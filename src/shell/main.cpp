@@ -32,7 +32,7 @@ RunHooks Watch(const FrameWatchers& watchers) {
     form.DXTimer.OnTimer = [&application, &form, frame, watchers](int lag) {
       frame(lag);
       if (watchers.trace) watchers.trace->WriteFrame(form);
-      if (watchers.recorder) watchers.recorder->CheckFrame(FrameDigest(form), StateInWords(form));
+      if (watchers.recorder) watchers.recorder->CheckFrame(FrameDigest(form), StateInWords(Play));
       // Past the first difference, or past the end of a recording cut short,
       // there is nothing left to compare.
       if (watchers.verifier && watchers.verifier->Frame(watchers.pass(), form) != ReplayVerifier::Verdict::Same)

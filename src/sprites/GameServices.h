@@ -13,8 +13,8 @@ constexpr int InputUp = 0, InputDown = 1, InputLeft = 2, InputRight = 3, InputBu
 // and sounds by name, the score, the input states, the next scene, the
 // screen's fades and flashes, and the pauses after them. Sprites include this
 // instead of the game window, so a change to the window rebuilds no sprite.
-// The game state kept outside the window (Lives, Weapon, GodMode, Level) is
-// in shell/GameState.h.
+// The play state they share (Lives, Weapon, GodMode, Level) is
+// core/PlayState.h.
 class GameServices {
  public:
   // A picture of the image list; raises "Image '%s' not found".
@@ -36,7 +36,11 @@ class GameServices {
   virtual void Sleep(std::uint32_t milliseconds) = 0;
 
  protected:
-  ~GameServices() = default;
+  // The services of the newest object made, until it goes: the game window's.
+  GameServices();
+  ~GameServices();
+  GameServices(const GameServices&) = delete;
+  GameServices& operator=(const GameServices&) = delete;
 };
 
 // The game window's services; only valid while the game window exists.

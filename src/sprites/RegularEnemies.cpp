@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "shell/GameState.h"
-#include "shell/Trig256.h"
+#include "core/PlayState.h"
+#include "core/Trig256.h"
 #include "sprites/Animation.h"
 #include "sprites/GameServices.h"
 
@@ -58,7 +58,7 @@ void TRegularEnemy::Damaged(bool killed) {
   Mode = Dying;
   MoveTime = 0;
   Game().AddScore(kKillScore);
-  StartAnimation(*this, kDeathImages.at(std::size_t(Weapon)), false, 0.01);
+  StartAnimation(*this, kDeathImages.at(std::size_t(Play.Weapon)), false, 0.01);
 }
 
 TEnemyUFO::TEnemyUFO(TSpriteEngine& engine) : TRegularEnemy(engine, kUFO) {}

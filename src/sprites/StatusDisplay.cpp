@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/GameState.h"
+#include "core/PlayState.h"
 
 namespace {
 
@@ -39,10 +39,10 @@ void DrawStatus(TCanvas& canvas, const TPictureCollectionItem& lifeIcon, std::in
   canvas.Font.Size = 20;
   canvas.Font.Name = "arial";
   canvas.TextOut(10, 10, "Score:" + std::to_string(score));
-  if (GodMode) ShadowedText(canvas, 205, 10, "KUX MODE", clRed);
-  const WeaponName& weapon = kWeaponNames.at(std::size_t(Weapon));
+  if (Play.GodMode) ShadowedText(canvas, 205, 10, "KUX MODE", clRed);
+  const WeaponName& weapon = kWeaponNames.at(std::size_t(Play.Weapon));
   if (!weapon.text.empty()) ShadowedText(canvas, 400, 10, weapon.text, weapon.colour);
   // The icon goes through the canvas as a plain picture, so its magenta
   // fringe shows around it, as it always did.
-  for (int i = 0; i <= Lives; ++i) canvas.Draw(kIconsX + kIconSpacing * i, kIconsY, lifeIcon.Surface());
+  for (int i = 0; i <= Play.Lives; ++i) canvas.Draw(kIconsX + kIconSpacing * i, kIconsY, lifeIcon.Surface());
 }

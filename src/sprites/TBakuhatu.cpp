@@ -1,7 +1,7 @@
 #include "sprites/TBakuhatu.h"
 
+#include "core/Random.h"
 #include "sprites/GameServices.h"
-#include "shell/Random.h"
 
 TBakuhatu::TBakuhatu(TSpriteEngine& engine) : TImageSprite(engine) {
   SetImage(Game().Image("Explosion"));

@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "core/PlayState.h"
 #include "platform/TSpriteEngine.h"
-#include "shell/GameState.h"
 #include "sprites/Animation.h"
 #include "sprites/GameServices.h"
 #include "sprites/TEnemy.h"
@@ -52,7 +52,7 @@ void TPlayerSprite::Fly(int moveCount) {
       MoveTime - LastShotTime >= kRefireTime)
     Fire();
   // God mode takes the ship out of collisions; its shots still test their own.
-  if (!GodMode) Engine().CheckCollisions(this);
+  if (!Play.GodMode) Engine().CheckCollisions(this);
 }
 
 // Each direction on its own, so opposite ones cancel; then the clamps in
@@ -80,9 +80,9 @@ void TPlayerSprite::Fire() {
 }
 
 void TPlayerSprite::LeaveLevel() {
-  if (Lives > 0) {
-    --Lives;
-    if (const std::uint8_t scene = RestartScene(Level)) Game().RequestScene(scene);
+  if (Play.Lives > 0) {
+    --Play.Lives;
+    if (const std::uint8_t scene = RestartScene(Play.Level)) Game().RequestScene(scene);
   } else {
     Game().RequestScene(kGameOverScene);
   }
@@ -95,7 +95,7 @@ void TPlayerSprite::LeaveLevel() {
 // touched in the same test runs this again: the sound once per enemy, the
 // rest to the same result.
 void TPlayerSprite::OnCollide(TSprite* other, bool& /*stop: never set*/) {
-  if (!dynamic_cast<TEnemy*>(other) || GodMode) return;
+  if (!dynamic_cast<TEnemy*>(other) || Play.GodMode) return;
   Game().PlaySound("Explosion", false);
   CanCollide = false;
   MoveTime = 0;

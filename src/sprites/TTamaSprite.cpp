@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "core/PlayState.h"
 #include "platform/TSpriteEngine.h"
-#include "shell/GameState.h"
 #include "sprites/Animation.h"
 #include "sprites/GameServices.h"
 #include "sprites/TEnemyTama.h"
@@ -25,7 +25,7 @@ constexpr double kFieldRight = 640;
 }  // namespace
 
 TTamaSprite::TTamaSprite(TSpriteEngine& engine) : TImageSprite(engine) {
-  const WeaponShot& weapon = kWeaponShots.at(std::size_t(Weapon));
+  const WeaponShot& weapon = kWeaponShots.at(std::size_t(Play.Weapon));
   StartAnimation(*this, weapon.image, true, 0.015);
   if (!weapon.sound.empty()) Game().PlaySound(weapon.sound, false);
   SetZ(1);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/BlendColor.h"
+#include "core/BlendColor.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "GameFixture.h"
 #include "bosses/Bosses.h"
-#include "shell/Random.h"
+#include "core/Random.h"
 #include "sprites/TEnemyTama.h"
 
 // One row per boss class: how to make it, and the numbers that set it apart.
@@ -54,8 +54,8 @@ class BossFixture : public Fixture, public ::testing::WithParamInterface<BossCas
   void SetUp() override {
     Fixture::SetUp();
     Engine().ClearSprites();
-    ResetRandomSeed();
-    this->form->Score = 0;
+    Play.Seed = 0;
+    Play.Score = 0;
     this->application.Events.Take();
   }
 
@@ -97,10 +97,10 @@ class BossFixture : public Fixture, public ::testing::WithParamInterface<BossCas
 // within the first draws.
 inline bool PrimeNextDraw(std::int32_t n, std::int32_t value) {
   for (int skip = 0; skip < 100000; ++skip) {
-    ResetRandomSeed();
+    Play.Seed = 0;
     for (int i = 0; i < skip; ++i) Random(1);
     if (Random(n) != value) continue;
-    ResetRandomSeed();
+    Play.Seed = 0;
     for (int i = 0; i < skip; ++i) Random(1);
     return true;
   }

@@ -92,7 +92,7 @@ TEST_P(BossKillTest, EveryHitButTheLastRingsAndScores100) {
   for (std::int32_t hit = 1; hit < c.life; ++hit) {
     boss->Hit();
     ASSERT_EQ(Events(), std::vector<std::string>{"sound:kan!!"}) << "hit " << hit;
-    ASSERT_EQ(form->Score, 100 * hit) << "hit " << hit;
+    ASSERT_EQ(Play.Score, 100 * hit) << "hit " << hit;
     ASSERT_EQ(boss->Mode, 1) << "hit " << hit;
     ASSERT_TRUE(boss->CanCollide) << "hit " << hit;
   }
@@ -107,7 +107,7 @@ TEST_P(BossKillTest, TheKillStopsTheMusicAndTheWholeFightScoresByTheTable) {
   Frames(50);
   WearDown();
   const std::int32_t hits = 100 * (c.life - 1);
-  ASSERT_EQ(form->Score, hits);
+  ASSERT_EQ(Play.Score, hits);
   const std::uint32_t before = Tick();
   boss->Hit();
   EXPECT_EQ(Events(), KillEvents());
@@ -115,7 +115,7 @@ TEST_P(BossKillTest, TheKillStopsTheMusicAndTheWholeFightScoresByTheTable) {
   EXPECT_FALSE(boss->CanCollide);
   EXPECT_EQ(boss->Mode, 2);
   EXPECT_EQ(Behaviour().BossTime, 0);
-  EXPECT_EQ(form->Score, hits + c.killBonus);
+  EXPECT_EQ(Play.Score, hits + c.killBonus);
   // Four flashes of 100 ms each way hold the game in full screen.
   if (c.flashes) {
     EXPECT_GE(Tick() - before, 800u);
@@ -126,9 +126,9 @@ TEST_P(BossKillTest, TheKillStopsTheMusicAndTheWholeFightScoresByTheTable) {
   Frame();
   EXPECT_EQ(Explosions().size(), 21u);
   EXPECT_EQ(boss->Mode, 3);
-  EXPECT_EQ(form->Score, hits + c.killBonus + 21000);
+  EXPECT_EQ(Play.Score, hits + c.killBonus + 21000);
   Frames(100);
-  EXPECT_EQ(form->Score, hits + c.killBonus + 21000);
+  EXPECT_EQ(Play.Score, hits + c.killBonus + 21000);
   EXPECT_EQ(Explosions().size(), 21u);
 }
 
@@ -149,11 +149,11 @@ TEST_P(BossKillTest, ExplosionsAreScatteredOverTheBossAboveEverything) {
   const BossCase& c = GetParam();
   KillAfter(30);
   const double x = boss->X, y = boss->Y;
-  ResetRandomSeed();
+  Play.Seed = 0;
   Frame();
   const std::vector<TBakuhatu*> explosions = Explosions();
   ASSERT_EQ(explosions.size(), 21u);
-  ResetRandomSeed();
+  Play.Seed = 0;
   for (std::size_t i = 0; i < explosions.size(); ++i) {
     const std::int32_t frame = Random(4);
     const std::int32_t dx = Random(c.width);
@@ -177,17 +177,17 @@ TEST_P(BossKillTest, AsksForTheNextScene657FramesAfterTheExplosions) {
   KillAfter(0);
   Frame();
   ASSERT_EQ(Explosions().size(), 21u);
-  const std::uint8_t sceneBefore = form->NextScene;
+  const std::uint8_t sceneBefore = Play.NextScene;
   ASSERT_NE(sceneBefore, c.nextScene);
   Events();
   for (int frame = 1; frame < 657; ++frame) {
     Frame();
-    ASSERT_EQ(form->NextScene, sceneBefore) << "frame " << frame;
+    ASSERT_EQ(Play.NextScene, sceneBefore) << "frame " << frame;
   }
   EXPECT_TRUE(Events().empty());
   const std::uint32_t before = Tick();
   Frame();
-  EXPECT_EQ(form->NextScene, c.nextScene);
+  EXPECT_EQ(Play.NextScene, c.nextScene);
   EXPECT_EQ(Events(), (std::vector<std::string>{"sound:SceneMov", "fade:0:300"}));
   EXPECT_GE(Tick() - before, 300u + 200u) << "the fade, then a pause";
 }
@@ -209,7 +209,7 @@ TEST_P(BossKillTest, ASecondShotInTheKillingFrameFindsNothing) {
   Frame();
   EXPECT_EQ(boss->Life, 0);
   EXPECT_EQ(Events(), KillEvents());
-  EXPECT_EQ(form->Score, 100 * (c.life - 1) + c.killBonus);
+  EXPECT_EQ(Play.Score, 100 * (c.life - 1) + c.killBonus);
   ASSERT_EQ(Engine().Sprites().size(), 2u) << "the boss and the shot that missed";
   EXPECT_EQ(Engine().Sprites()[1], second);
 }

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "BossCases.h"
-#include "shell/Trig256.h"
+#include "core/Trig256.h"
 
 namespace {
 

@@ -11,7 +11,7 @@ TEST_F(DisplayModesTest, StartsFullScreenWithSoundAtTheTitle) {
   EXPECT_TRUE(form->OptionSound->Checked);
   EXPECT_FALSE(form->OptionShowFPS->Checked);
   EXPECT_FALSE(form->GamePause->Checked);
-  EXPECT_EQ(form->Scene, 1);
+  EXPECT_EQ(Play.Scene, 1);
   EXPECT_TRUE(Screen().FullScreen());
   EXPECT_EQ(form->dxdraw.Surface().Height(), 480);
   EXPECT_EQ(form->dxdraw.ColorTable, form->dxdraw.DefColorTable);
@@ -122,7 +122,7 @@ TEST(SoundFailureTest, AFailedOpenLeavesSoundUncheckedAndTheGameSilent) {
   MainForm = &form;
   form.FormCreate();
   EXPECT_FALSE(form.OptionSound->Checked);
-  EXPECT_EQ(form.Scene, 1) << "the game goes on to the title";
+  EXPECT_EQ(Play.Scene, 1) << "the game goes on to the title";
   EXPECT_TRUE(messages.str().empty()) << "no message is shown";
   form.OptionSoundClick();
   EXPECT_FALSE(form.OptionSound->Checked);

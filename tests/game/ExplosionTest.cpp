@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "GameFixture.h"
-#include "shell/Random.h"
+#include "core/Random.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ class ExplosionTest : public GameFixture {
   void SetUp() override {
     GameFixture::SetUp();
     form->SpriteEngine.ClearSprites();
-    ResetRandomSeed();
+    Play.Seed = 0;
   }
 };
 

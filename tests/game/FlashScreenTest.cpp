@@ -1,5 +1,5 @@
 #include "GameFixture.h"
-#include "shell/BlendColor.h"
+#include "core/BlendColor.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <sstream>
 #include <vector>
 
+#include "core/PlayState.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "shell/GameState.h"
 #include "shell/MainForm.h"
 
 // Passes the display's pictures on to the headless screen and keeps every

@@ -10,10 +10,10 @@ class KeyCommandsTest : public GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    GodMode = false;
-    GodCodeStep = 0;
-    WeaponCodeStep = 0;
-    Weapon = 0;
+    Play.GodMode = false;
+    Play.GodCodeStep = 0;
+    Play.WeaponCodeStep = 0;
+    Play.Weapon = 0;
   }
   void Type(const std::string& text) {
     for (char c : text) form->FormKeyPress(c);
@@ -42,12 +42,12 @@ class TypedCodeTest : public KeyCommandsTest, public ::testing::WithParamInterfa
 TEST_P(TypedCodeTest, CodesFollowTheTypedLetters) {
   const Typed& c = GetParam();
   Type(c.text);
-  EXPECT_EQ(GodMode, c.god);
-  EXPECT_EQ(Weapon, c.weapon);
-  EXPECT_EQ(GodCodeStep, c.godStep);
-  EXPECT_EQ(WeaponCodeStep, c.weaponStep);
+  EXPECT_EQ(Play.GodMode, c.god);
+  EXPECT_EQ(Play.Weapon, c.weapon);
+  EXPECT_EQ(Play.GodCodeStep, c.godStep);
+  EXPECT_EQ(Play.WeaponCodeStep, c.weaponStep);
   EXPECT_EQ(application.Events.Take(), c.sounds);
-  EXPECT_EQ(form->Scene, 1) << "letters start no scene";
+  EXPECT_EQ(Play.Scene, 1) << "letters start no scene";
 }
 
 const std::string kGod = "sound:god", kShotgun = "sound:shotgun";
@@ -77,8 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(KeyCommandsTest, CodesWorkWhilePaused) {
   form->GamePauseClick();
   Type("kuxfumbl");
-  EXPECT_TRUE(GodMode);
-  EXPECT_EQ(Weapon, 1);
+  EXPECT_TRUE(Play.GodMode);
+  EXPECT_EQ(Play.Weapon, 1);
 }
 
 struct SceneKey {
@@ -91,29 +91,29 @@ class SceneKeyTest : public KeyCommandsTest, public ::testing::WithParamInterfac
 
 TEST_P(SceneKeyTest, DigitsJumpToTheirScenesAndClearBothCodes) {
   const SceneKey& c = GetParam();
-  Level = 0;
-  form->Score = 1234;
-  Lives = 1;
-  Weapon = 2;
-  GodMode = true;
-  GodCodeStep = 2;
-  WeaponCodeStep = 4;
+  Play.Level = 0;
+  Play.Score = 1234;
+  Play.Lives = 1;
+  Play.Weapon = 2;
+  Play.GodMode = true;
+  Play.GodCodeStep = 2;
+  Play.WeaponCodeStep = 4;
   form->FormKeyPress(c.key);
 
   std::vector<std::string> started = application.Events.Take();
   std::erase_if(started, [](const std::string& event) { return event.rfind("scene:", 0) != 0; });
   EXPECT_EQ(started, c.scene ? std::vector<std::string>{"scene:" + std::to_string(c.scene)} : std::vector<std::string>{});
-  EXPECT_EQ(form->Scene, c.scene ? c.scene : 1);
-  EXPECT_EQ(Level, c.level);
+  EXPECT_EQ(Play.Scene, c.scene ? c.scene : 1);
+  EXPECT_EQ(Play.Level, c.level);
   // Level 1's set-up clears the score; no key clears it itself.
   if (c.keepsScore) {
-    EXPECT_EQ(form->Score, 1234);
+    EXPECT_EQ(Play.Score, 1234);
   }
-  EXPECT_EQ(Lives, 1);
-  EXPECT_EQ(Weapon, 2);
-  EXPECT_TRUE(GodMode);
-  EXPECT_EQ(GodCodeStep, 0);
-  EXPECT_EQ(WeaponCodeStep, 0);
+  EXPECT_EQ(Play.Lives, 1);
+  EXPECT_EQ(Play.Weapon, 2);
+  EXPECT_TRUE(Play.GodMode);
+  EXPECT_EQ(Play.GodCodeStep, 0);
+  EXPECT_EQ(Play.WeaponCodeStep, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, SceneKeyTest,

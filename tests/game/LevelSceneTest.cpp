@@ -36,22 +36,22 @@ class SceneSetUpTest : public GameFixture, public ::testing::WithParamInterface<
 // (in a level) and the layers with their pictures and settings, in order.
 TEST_P(SceneSetUpTest, LeavesTheLevelStateAndLaysTheShipAndTheLayersInOrder) {
   const SceneLayout& s = GetParam();
-  Level = 7;
-  Lives = 1;
-  Weapon = 2;
-  GodMode = true;
-  form->Score = 5000;
-  form->SpawnIndex = 12;
-  form->LevelFrame = 345;
+  Play.Level = 7;
+  Play.Lives = 1;
+  Play.Weapon = 2;
+  Play.GodMode = true;
+  Play.Score = 5000;
+  Play.SpawnIndex = 12;
+  Play.LevelFrame = 345;
   application.Events.Take();
   form->StartScene(s.scene);
 
   EXPECT_EQ(application.Events.Take(), s.events);
-  EXPECT_EQ(Level, s.level ? s.level : 7);
-  EXPECT_EQ(form->Score, s.level == 1 ? 0 : 5000);
-  EXPECT_EQ(form->SpawnIndex, s.level ? 0 : 12);
-  EXPECT_EQ(form->LevelFrame, s.level ? 0 : 345);
-  EXPECT_EQ(std::make_tuple(Lives, Weapon, GodMode), std::make_tuple(std::int16_t(1), std::int16_t(2), true));
+  EXPECT_EQ(Play.Level, s.level ? s.level : 7);
+  EXPECT_EQ(Play.Score, s.level == 1 ? 0 : 5000);
+  EXPECT_EQ(Play.SpawnIndex, s.level ? 0 : 12);
+  EXPECT_EQ(Play.LevelFrame, s.level ? 0 : 345);
+  EXPECT_EQ(std::make_tuple(Play.Lives, Play.Weapon, Play.GodMode), std::make_tuple(std::int16_t(1), std::int16_t(2), true));
 
   std::vector<TSprite*> sprites = form->SpriteEngine.Sprites();
   if (s.level) {
@@ -99,8 +99,8 @@ class LevelFrameTest : public GameFixture {
   // A level from a given LevelFrame and spawn row on.
   void Enter(std::uint8_t scene, std::int32_t levelFrame, std::int32_t spawnIndex) {
     form->StartScene(scene);
-    form->LevelFrame = levelFrame;
-    form->SpawnIndex = spawnIndex;
+    Play.LevelFrame = levelFrame;
+    Play.SpawnIndex = spawnIndex;
     application.Events.Take();
   }
   std::vector<TSprite*> SpritesAfter(std::size_t count) {
@@ -113,10 +113,10 @@ TEST_F(LevelFrameTest, RowsDueTogetherComeInTableOrderAtTheRightEdge) {
   Enter(2, 99, 0);
   const std::size_t before = form->SpriteEngine.Sprites().size();
   form->DXTimerTimer(0);
-  EXPECT_EQ(form->SpawnIndex, 0) << "frame 100 is not yet reached";
+  EXPECT_EQ(Play.SpawnIndex, 0) << "frame 100 is not yet reached";
   form->DXTimerTimer(0);
-  EXPECT_EQ(form->SpawnIndex, 2);
-  EXPECT_EQ(form->LevelFrame, 101);
+  EXPECT_EQ(Play.SpawnIndex, 2);
+  EXPECT_EQ(Play.LevelFrame, 101);
   const auto spawned = SpritesAfter(before);
   ASSERT_EQ(spawned.size(), 2u);
   for (auto [sprite, y] : {std::pair{spawned[0], 240.0}, std::pair{spawned[1], 120.0}}) {
@@ -130,26 +130,26 @@ TEST_F(LevelFrameTest, ARowWaitsBehindTheRowBeforeIt) {
   Enter(5, 1039, 68);
   const std::size_t before = form->SpriteEngine.Sprites().size();
   form->DXTimerTimer(0);
-  EXPECT_EQ(form->SpawnIndex, 68);
+  EXPECT_EQ(Play.SpawnIndex, 68);
   form->DXTimerTimer(0);  // LevelFrame 1040: row 68 and, behind it, row 69 of frame 960
-  EXPECT_EQ(form->SpawnIndex, 70);
+  EXPECT_EQ(Play.SpawnIndex, 70);
   const auto spawned = SpritesAfter(before);
   ASSERT_EQ(spawned.size(), 2u);
   EXPECT_EQ(spawned[0]->Y, 240.0);
   EXPECT_EQ(spawned[1]->Y, 120.0);
   for (int i = 0; i < 9; ++i) form->DXTimerTimer(0);
-  EXPECT_EQ(form->SpawnIndex, 70) << "row 70 waits for frame 1050";
+  EXPECT_EQ(Play.SpawnIndex, 70) << "row 70 waits for frame 1050";
   form->DXTimerTimer(0);
-  EXPECT_EQ(form->SpawnIndex, 71);
+  EXPECT_EQ(Play.SpawnIndex, 71);
 }
 
 TEST_F(LevelFrameTest, AnExhaustedTableSpawnsNothingMore) {
   Enter(9, 5000, 21);
   const std::size_t before = form->SpriteEngine.Sprites().size();
   form->DXTimerTimer(0);
-  EXPECT_EQ(form->SpawnIndex, 21);
+  EXPECT_EQ(Play.SpawnIndex, 21);
   EXPECT_EQ(form->SpriteEngine.Sprites().size(), before);
-  EXPECT_EQ(form->LevelFrame, 5001);
+  EXPECT_EQ(Play.LevelFrame, 5001);
 }
 
 // Level 4 lays only the sun, so the fill shows: palette entry 152, the low
@@ -164,14 +164,14 @@ TEST_F(LevelFrameTest, TheFillIsPaletteEntryOneFiftyTwo) {
 
 TEST_F(LevelFrameTest, AFrameThatAsksForAnotherSceneShowsOnlyTheFillYetSpawnsAndCounts) {
   Enter(2, 100, 0);
-  form->NextScene = 3;  // as a sprite would during the move pass
+  Play.NextScene = 3;  // as a sprite would during the move pass
   LevelFrameRoutine(*form, Levels[0]);
   const auto& pixels = form->dxdraw.Surface().Pixels();
   EXPECT_TRUE(std::all_of(pixels.begin(), pixels.end(), [](std::uint8_t p) { return p == 152; }));
-  EXPECT_EQ(form->SpawnIndex, 2);
-  EXPECT_EQ(form->LevelFrame, 101);
+  EXPECT_EQ(Play.SpawnIndex, 2);
+  EXPECT_EQ(Play.LevelFrame, 101);
 
-  form->NextScene = 0;
+  Play.NextScene = 0;
   LevelFrameRoutine(*form, Levels[0]);
   EXPECT_FALSE(std::all_of(pixels.begin(), pixels.end(), [](std::uint8_t p) { return p == 152; }))
       << "the street, the sun and the ship";

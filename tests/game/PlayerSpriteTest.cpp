@@ -211,7 +211,7 @@ class WeaponTest : public PlayerTest, public ::testing::WithParamInterface<Weapo
 
 TEST_P(WeaponTest, WeaponOfTheMomentPicksPictureAndSound) {
   const WeaponCase& c = GetParam();
-  Weapon = c.weapon;
+  Play.Weapon = c.weapon;
   form->SpriteEngine.Create<TPlayerSprite>();
   Hold({InputButton1});
   Frames(8);
@@ -232,11 +232,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, WeaponTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlayerTest, ChangingWeaponLeavesFlyingShotsAsTheyAre) {
-  Weapon = 1;
+  Play.Weapon = 1;
   form->SpriteEngine.Create<TPlayerSprite>();
   Hold({InputButton1});
   Frames(8);
-  Weapon = 2;
+  Play.Weapon = 2;
   Frames(7);
   const std::vector<TTamaSprite*> shots = Shots();
   ASSERT_EQ(shots.size(), 2u);
@@ -260,7 +260,7 @@ class DeathTest : public PlayerTest {
   // after the touch, with the touch frame first.
   std::vector<Look> RunToTheEnd(TPlayerSprite* ship) {
     std::vector<Look> looks;
-    while (form->NextScene == 0 && looks.size() < 200) {
+    while (Play.NextScene == 0 && looks.size() < 200) {
       Frames(1);
       looks.push_back({ship->PlayerState, ship->Visible, ship->Frame()});
     }
@@ -326,19 +326,19 @@ class DeathEndTest : public SpriteFixtureOn<WindowedGameFixture>, public ::testi
 // In a window the fade only waits, so the pause is plain to see on the clock.
 TEST_P(DeathEndTest, TakesALifeAndAsksForTheSceneByLevel) {
   const EndCase& c = GetParam();
-  Level = c.level;
-  Lives = c.lives;
+  Play.Level = c.level;
+  Play.Lives = c.lives;
   TPlayerSprite* ship = Make<TPlayerSprite>(100, 100);
   auto* enemy = Make<TEnemy>(150, 150);
   enemy->Width = enemy->Height = 40;
   Frames(1 + 106);  // the touch, then 106 frames
-  EXPECT_EQ(Lives, c.lives);
-  EXPECT_EQ(form->NextScene, 0);
+  EXPECT_EQ(Play.Lives, c.lives);
+  EXPECT_EQ(Play.NextScene, 0);
   application.Events.Take();
   const std::uint32_t before = Tick();
   Frames(1);
-  EXPECT_EQ(Lives, c.livesAfter);
-  EXPECT_EQ(form->NextScene, c.scene);
+  EXPECT_EQ(Play.Lives, c.livesAfter);
+  EXPECT_EQ(Play.NextScene, c.scene);
   EXPECT_EQ(application.Events.Take(), (Events{"sound:SceneMov", "fade:0:300"}));
   EXPECT_NEAR(Tick() - before, 300 + 5 * 1000.0 / 60 + 200, 1.0) << "the fade, its five fills, then 200 ms";
   EXPECT_EQ(ship->PlayerState, TPlayerSprite::Gone);
@@ -356,34 +356,34 @@ TEST_F(DeathTest, GodModeDuringTheSequenceChangesNothing) {
   TPlayerSprite* ship = Ship(100, 100);
   Obstacle(150, 150);
   Frames(1);
-  GodMode = true;
+  Play.GodMode = true;
   Frames(5);
-  GodMode = false;
+  Play.GodMode = false;
   Frames(10);
-  GodMode = true;
+  Play.GodMode = true;
   const std::vector<Look> looks = RunToTheEnd(ship);
   EXPECT_EQ(looks.size(), 1u + 107u - 16u);
-  EXPECT_EQ(form->NextScene, 2) << "level 1 again";
+  EXPECT_EQ(Play.NextScene, 2) << "level 1 again";
 }
 
 // ---------------------------------------------------------------- god mode
 
 TEST_F(PlayerTest, GodModeFliesThroughEnemiesAndDiesInTheNextMoveWithoutIt) {
-  GodMode = true;
+  Play.GodMode = true;
   TPlayerSprite* ship = Ship(100, 100);
   Obstacle(150, 150);
   Frames(20);
   EXPECT_EQ(ship->PlayerState, TPlayerSprite::Flying);
   EXPECT_TRUE(ship->CanCollide);
   EXPECT_TRUE(application.Events.Take().empty());
-  GodMode = false;
+  Play.GodMode = false;
   Frames(1);
   EXPECT_EQ(ship->PlayerState, TPlayerSprite::Exploding);
   EXPECT_EQ(application.Events.Take(), Events{"sound:Explosion"});
 }
 
 TEST_F(PlayerTest, GodModeShipsShotsStillKill) {
-  GodMode = true;
+  Play.GodMode = true;
   TPlayerSprite* ship = form->SpriteEngine.Create<TPlayerSprite>();
   auto* ufo = Make<TEnemyUFO>(300, 150);
   Hold({InputButton1});
@@ -417,7 +417,7 @@ TEST_F(PlayerTest, ShotsFlyOnAfterTheShipDiesAndStillKill) {
   ASSERT_EQ(ship->PlayerState, TPlayerSprite::Exploding);
   Frames(30);
   EXPECT_EQ(ufo->Mode, 2);
-  EXPECT_EQ(form->Score, 1000);
+  EXPECT_EQ(Play.Score, 1000);
   EXPECT_EQ(ship->ShotCount, 0);
 }
 
@@ -438,7 +438,7 @@ TEST_F(PlayerTest, AnEnemyShotKillsTheShipAndFliesOnThroughIt) {
 }
 
 TEST_F(PlayerTest, GodModeFliesThroughEnemyShots) {
-  GodMode = true;
+  Play.GodMode = true;
   TPlayerSprite* ship = Ship(100, 100);
   Make<TEnemyTama>(150, 150);
   Frames(3);

@@ -90,8 +90,8 @@ class EnemyDeathTest : public RegularEnemyTest,
 // The corpse keeps the enemy's top-left corner, whatever its new size.
 TEST_P(EnemyDeathTest, FirstHitKillsScoresAndShowsTheWeaponsCorpse) {
   const auto& [kind, death] = GetParam();
-  Weapon = death.weapon;
-  form->Score = 500;
+  Play.Weapon = death.weapon;
+  Play.Score = 500;
   TRegularEnemy* enemy = kind.make(form->SpriteEngine);
   enemy->X = 300;
   enemy->Y = 200;
@@ -101,7 +101,7 @@ TEST_P(EnemyDeathTest, FirstHitKillsScoresAndShowsTheWeaponsCorpse) {
   EXPECT_EQ(enemy->Mode, 2);
   EXPECT_EQ(enemy->MoveTime, 0);
   EXPECT_FALSE(enemy->CanCollide);
-  EXPECT_EQ(form->Score, 1500);
+  EXPECT_EQ(Play.Score, 1500);
   EXPECT_EQ(application.Events.Take(), Events{"sound:Explosion"});
   ExpectAnimation(*enemy, death.image, death.width, death.height, death.frames, false, 0.01);
   EXPECT_EQ(enemy->X, 300.0);
@@ -115,7 +115,7 @@ TEST_P(EnemyDeathTest, FirstHitKillsScoresAndShowsTheWeaponsCorpse) {
 // 0.16 frames a move never gets past frame 2 before it goes.
 TEST_P(EnemyDeathTest, CorpseDriftsAndShowsOnlyItsFirstThreeFrames) {
   const auto& [kind, death] = GetParam();
-  Weapon = death.weapon;
+  Play.Weapon = death.weapon;
   TRegularEnemy* enemy = kind.make(form->SpriteEngine);
   enemy->X = 300;
   enemy->Y = 200;
@@ -148,7 +148,7 @@ TEST_F(RegularEnemyTest, DamagedWithoutAKillChangesNothing) {
   auto* enemy = Make<TEnemyV>(300, 200);
   enemy->Damaged(false);
   EXPECT_EQ(enemy->Mode, 0);
-  EXPECT_EQ(form->Score, 0);
+  EXPECT_EQ(Play.Score, 0);
   EXPECT_EQ(enemy->Image(), &form->ImageList.Find("enemyv"));
   EXPECT_TRUE(application.Events.Take().empty());
 }
@@ -224,14 +224,14 @@ TEST_F(RegularEnemyTest, CorpseShowsThirteenOrFourteenFramesByItsPlaceInTheMoveP
 }
 
 TEST_F(RegularEnemyTest, BurnerShotOverFourEnemiesKillsAllFour) {
-  Weapon = 1;
+  Play.Weapon = 1;
   ShotAt(100, 200);  // 600 x 67
   application.Events.Take();
   std::vector<TRegularEnemy*> enemies{Make<TEnemyUFO>(150, 150), Make<TEnemyAttacker>(300, 150),
                                       Make<TEnemyV>(450, 150), Make<TEnemyUFO>(620, 150)};
   Frames(1);
   for (TRegularEnemy* enemy : enemies) EXPECT_EQ(enemy->Mode, 2);
-  EXPECT_EQ(form->Score, 4000);
+  EXPECT_EQ(Play.Score, 4000);
   EXPECT_EQ(application.Events.Take(), Events(4, "sound:Explosion"));
   EXPECT_EQ(Count<TTamaSprite>(), 0) << "the shot dies at its first contact";
   EXPECT_EQ(ship_->ShotCount, 0);
@@ -243,7 +243,7 @@ TEST_F(RegularEnemyTest, EnemyHitByTwoShotsInOneFrameDiesOnce) {
   TTamaSprite* second = ShotAt(295, 260);
   Frames(1);
   EXPECT_EQ(enemy->Mode, 2);
-  EXPECT_EQ(form->Score, 1000);
+  EXPECT_EQ(Play.Score, 1000);
   EXPECT_EQ(application.Events.Take(), Events{"sound:Explosion"});
   ASSERT_EQ(Count<TTamaSprite>(), 1);
   EXPECT_EQ(Newest<TTamaSprite>(), second) << "the second shot no longer finds it and flies on";
@@ -257,7 +257,7 @@ TEST_F(RegularEnemyTest, CorpsesDoNotStopShots) {
   auto* shot = ShotAt(290, 250);
   Frames(2);
   EXPECT_EQ(Count<TTamaSprite>(), 1);
-  EXPECT_EQ(form->Score, 1000);
+  EXPECT_EQ(Play.Score, 1000);
   EXPECT_TRUE(application.Events.Take().empty());
   EXPECT_NEAR(shot->X, 290 + 2 * 12.8, 1e-9);
 }

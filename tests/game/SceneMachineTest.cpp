@@ -9,7 +9,7 @@ TEST_F(SceneMachineTest, StartSceneClearsButtonBitsOnly) {
   form->DXInput.States = (TInputStates(1) << 36) - 1;  // all 36 bits
   form->StartScene(3);
   EXPECT_EQ(form->DXInput.States, TInputStates(0xF));
-  EXPECT_EQ(form->Scene, 3);
+  EXPECT_EQ(Play.Scene, 3);
 }
 
 TEST_F(SceneMachineTest, StartSceneEndsTheOldSceneThenResetsTheClock) {
@@ -37,7 +37,7 @@ class SceneEndTest : public GameFixture, public ::testing::WithParamInterface<En
 
 TEST_P(SceneEndTest, OnlyScenesWithAnEndRoutineFreeTheirSprites) {
   form->SpriteEngine.ClearSprites();
-  form->Scene = GetParam().from;
+  Play.Scene = GetParam().from;
   form->SpriteEngine.Create<TSprite>();
   form->StartScene(3);
   EXPECT_EQ(form->SpriteEngine.Sprites().empty(), GetParam().frees) << "from scene " << int(GetParam().from);
@@ -51,11 +51,11 @@ INSTANTIATE_TEST_SUITE_P(Scenes, SceneEndTest,
 
 TEST_F(SceneMachineTest, NextSceneIsAppliedAtTheEndOfTheFrameAndCleared) {
   form->StartScene(4);
-  form->NextScene = 3;
+  Play.NextScene = 3;
   application.Events.Take();
   form->DXTimerTimer(0);
-  EXPECT_EQ(form->Scene, 3);
-  EXPECT_EQ(form->NextScene, 0);
+  EXPECT_EQ(Play.Scene, 3);
+  EXPECT_EQ(Play.NextScene, 0);
   const auto events = application.Events.Take();
   ASSERT_EQ(events.size(), 1u);
   EXPECT_EQ(events[0], "scene:3");
@@ -63,10 +63,10 @@ TEST_F(SceneMachineTest, NextSceneIsAppliedAtTheEndOfTheFrameAndCleared) {
 
 TEST_F(SceneMachineTest, FrameOnADisplayThatCannotDrawIsSkippedWhole) {
   form->dxdraw.Finalize();
-  form->NextScene = 3;
+  Play.NextScene = 3;
   const int presents = Screen().Presents();
   form->DXTimerTimer(0);
-  EXPECT_EQ(form->NextScene, 3) << "no scene change either";
+  EXPECT_EQ(Play.NextScene, 3) << "no scene change either";
   EXPECT_EQ(Screen().Presents(), presents);
 }
 

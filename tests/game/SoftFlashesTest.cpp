@@ -6,7 +6,7 @@
 #include "../fixtures/ScopedVariable.h"
 #include "../fixtures/ScratchFolder.h"
 #include "GameFixture.h"
-#include "shell/BlendColor.h"
+#include "core/BlendColor.h"
 
 namespace {
 

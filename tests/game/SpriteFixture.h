@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "GameFixture.h"
-#include "shell/GameState.h"
+#include "core/PlayState.h"
 
 // A game window with an empty sprite engine and a fresh game (two spare
 // lives, level 1, machine gun, god mode off), whose frames are the sprite
@@ -15,10 +15,10 @@ class SpriteFixtureOn : public Window {
     Window::SetUp();
     this->form->SpriteEngine.ClearSprites();
     this->application.Events.Take();
-    GodMode = false;
-    Weapon = 0;
-    Lives = 2;
-    Level = 1;
+    Play.GodMode = false;
+    Play.Weapon = 0;
+    Play.Lives = 2;
+    Play.Level = 1;
   }
 
   template <class T>

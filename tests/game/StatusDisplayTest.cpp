@@ -26,10 +26,10 @@ class StatusDisplayTest : public GameFixture {
     form->SpriteEngine.ClearSprites();
     background_ = form->dxdraw.ColorMatch(MakeEntry(0, 128, 0));
     form->dxdraw.Surface().Fill(background_);
-    form->Score = 0;
-    GodMode = false;
-    Weapon = 0;
-    Lives = 2;
+    Play.Score = 0;
+    Play.GodMode = false;
+    Play.Weapon = 0;
+    Play.Lives = 2;
   }
 
   std::uint8_t Ink(std::uint32_t colorRef) const {
@@ -104,9 +104,9 @@ class StatusVariantTest : public StatusDisplayTest, public ::testing::WithParamI
 
 TEST_P(StatusVariantTest, ShowsScoreGodMarkAndWeaponName) {
   const Variant& v = GetParam();
-  GodMode = v.godMode;
-  Weapon = v.weapon;
-  form->Score = 1000;
+  Play.GodMode = v.godMode;
+  Play.Weapon = v.weapon;
+  Play.Score = 1000;
   form->dowork();
 
   EXPECT_EQ(Shown(clBlack, kScoreBand), Written("Score:1000", 10, 10)) << "no shadow, no space";
@@ -153,7 +153,7 @@ class LifeIconTest : public StatusDisplayTest, public ::testing::WithParamInterf
 
 TEST_P(LifeIconTest, OneIconPerLifeAndOneForTheShipInPlay) {
   const IconCase& c = GetParam();
-  Lives = c.lives;
+  Play.Lives = c.lives;
   form->dowork();
   for (int i = 0; i < 4; ++i) EXPECT_EQ(IconAt(520 + 30 * i), i < c.icons) << "icon " << i << " at x " << 520 + 30 * i;
 }
@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LifeIconTest,
 
 // Drawn as a plain picture: the magenta round the ship covers what was there.
 TEST_F(StatusDisplayTest, IconsKeepTheirKeyColour) {
-  Lives = 0;
+  Play.Lives = 0;
   form->dowork();
   const std::uint8_t magenta = form->dxdraw.ColorMatch(MakeEntry(255, 0, 255));
   int shown = 0;

@@ -46,13 +46,13 @@ class TitleSceneTest : public GameFixture {
 };
 
 TEST_F(TitleSceneTest, SetUpClearsTheLastGameStartsTheMusicAndLaysTheSteel) {
-  GodMode = true;
-  Weapon = 2;
+  Play.GodMode = true;
+  Play.Weapon = 2;
   CreditsX = 5;
   form->StartScene(1);
   EXPECT_EQ(application.Events.Take(), (std::vector<std::string>{"scene:1", "stop:bossdead", "sound:music"}));
-  EXPECT_FALSE(GodMode);
-  EXPECT_EQ(Weapon, 0);
+  EXPECT_FALSE(Play.GodMode);
+  EXPECT_EQ(Play.Weapon, 0);
   EXPECT_EQ(CreditsX, 640);
   ASSERT_EQ(form->SpriteEngine.Sprites().size(), 1u);
   auto* steel = dynamic_cast<TScrollBackground*>(form->SpriteEngine.Sprites()[0]);
@@ -77,9 +77,9 @@ TEST_F(TitleSceneTest, StoppingTheBossSoundDoesNotNeedSoundSwitchedOn) {
 
 TEST_F(TitleSceneTest, EveryFrameGivesTwoSpareLivesAndRunsTheSteelDown) {
   for (std::int16_t before : {0, 1, 5}) {
-    Lives = before;
+    Play.Lives = before;
     Frames(1);
-    EXPECT_EQ(Lives, 2);
+    EXPECT_EQ(Play.Lives, 2);
   }
   EXPECT_NEAR(form->SpriteEngine.Sprites()[0]->Y, 3 * 1.92, 1e-12);
 }
@@ -122,7 +122,7 @@ TEST_F(TitleSceneTest, FirstButtonStartsLevelOneAfterTheFade) {
   form->DXInput.States |= InputBit(InputButton1);
   const std::uint32_t start = Tick();
   Frames(1);
-  EXPECT_EQ(form->Scene, 2);
+  EXPECT_EQ(Play.Scene, 2);
   EXPECT_EQ(application.Events.Take(), (std::vector<std::string>{"sound:SceneMov", "fade:0:300", "scene:2"}));
   EXPECT_GE(Tick() - start, 300u + 200u);
   EXPECT_EQ(form->DXInput.States & InputBit(InputButton1), 0u) << "the press does not carry into level 1";
@@ -131,7 +131,7 @@ TEST_F(TitleSceneTest, FirstButtonStartsLevelOneAfterTheFade) {
 TEST_F(TitleSceneTest, OtherButtonsDoNothing) {
   form->DXInput.States |= InputBit(InputButton1 + 1) | InputBit(InputUp);
   Frames(3);
-  EXPECT_EQ(form->Scene, 1);
+  EXPECT_EQ(Play.Scene, 1);
 }
 
 }  // namespace

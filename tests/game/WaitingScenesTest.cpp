@@ -50,7 +50,7 @@ class WaitingScenesTest : public GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    Level = 1;
+    Play.Level = 1;
   }
 
   void Frame() { form->DXTimerTimer(0); }
@@ -94,7 +94,7 @@ class WaitingScenesTest : public GameFixture {
 
   void ExpectShows(const Picture& picture, const Surface8* background = nullptr) {
     EXPECT_TRUE(form->dxdraw.Surface().Pixels() == Draw(picture, background).Pixels())
-        << "scene " << int(form->Scene) << ", drawn at scene time " << drawnAt_;
+        << "scene " << int(Play.Scene) << ", drawn at scene time " << drawnAt_;
   }
 
   void FrameShowing(const Picture& picture, const Surface8* background = nullptr) {
@@ -128,7 +128,7 @@ class FirstFrameTest : public WaitingScenesTest, public ::testing::WithParamInte
 TEST_P(FirstFrameTest, ShowsItsTextsInTheBoldALevelLeft) {
   const FirstFrame& c = GetParam();
   AsAfterALevel();
-  Level = c.level;
+  Play.Level = c.level;
   Enter(c.scene);
   FrameShowing({c.lines, fsBold});
 }
@@ -146,13 +146,13 @@ TEST_F(WaitingScenesTest, LevelClearLineNamesTheLevelClearedAndNoneOnARestart) {
   // A restart of level 4 after a lost ship passes scene 8 with Level 4:
   // nothing was cleared.
   AsAfterALevel();
-  Level = 4;
+  Play.Level = 4;
   Enter(8);
   FrameShowing({{kEntering4}, fsBold});
-  Level = 2;
+  Play.Level = 2;
   Enter(4);
   FrameShowing({{kEntering2}, fsBold});
-  Level = 0;  // the digit key 6 at the start of a run
+  Play.Level = 0;  // the digit key 6 at the start of a run
   Enter(4);
   FrameShowing({{Cleared(0), kEntering2}, fsBold});
 }
@@ -200,7 +200,7 @@ TEST_P(LeaveTest, OnAFreshPressOfTheFirstButton) {
   const Leave& c = GetParam();
   Enter(c.scene);
   for (int i = 0; i < 5; ++i) Frame();
-  EXPECT_EQ(form->Scene, c.scene) << "the scene waits";
+  EXPECT_EQ(Play.Scene, c.scene) << "the scene waits";
   // What a frame and a fade take on their own, to find the pause.
   std::uint32_t before = Tick();
   Frame();
@@ -235,7 +235,7 @@ TEST_F(WaitingScenesTest, GameEndEndsTheProgram) {
   EXPECT_FALSE(application.Terminated());
   PressFirstButton();
   EXPECT_TRUE(application.Terminated());
-  EXPECT_EQ(form->Scene, 10) << "no scene follows";
+  EXPECT_EQ(Play.Scene, 10) << "no scene follows";
 }
 
 class HeldButtonTest : public WaitingScenesTest, public ::testing::WithParamInterface<std::uint8_t> {};
@@ -248,13 +248,13 @@ TEST_P(HeldButtonTest, AButtonHeldFromTheLevelDoesNotLeave) {
   ASSERT_NE(form->DXInput.States & InputBit(InputButton1), 0u);
   Enter(GetParam());
   for (int i = 0; i < 10; ++i) Frame();
-  EXPECT_EQ(form->Scene, GetParam());
+  EXPECT_EQ(Play.Scene, GetParam());
   input().Release('Z');
   Frame();
-  EXPECT_EQ(form->Scene, GetParam());
+  EXPECT_EQ(Play.Scene, GetParam());
   EXPECT_FALSE(application.Terminated());
   PressFirstButton();
-  EXPECT_TRUE(form->Scene != GetParam() || application.Terminated());
+  EXPECT_TRUE(Play.Scene != GetParam() || application.Terminated());
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, HeldButtonTest, ::testing::Values(3, 4, 6, 8, 10));
@@ -264,7 +264,7 @@ TEST_F(WaitingScenesTest, OtherButtonsAndDirectionsDoNotLeave) {
   input().Press('X');  // the second button
   input().Press(VK_LEFT);
   for (int i = 0; i < 5; ++i) Frame();
-  EXPECT_EQ(form->Scene, 4);
+  EXPECT_EQ(Play.Scene, 4);
 }
 
 TEST_F(WaitingScenesTest, SceneSixMovesAndDrawsItsPicture) {

@@ -1,4 +1,4 @@
-#include "shell/Trig256.h"
+#include "core/Trig256.h"
 
 #include <array>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "shell/BlendColor.h"
+#include "core/BlendColor.h"
 
 PaletteEntry BlendColor(PaletteEntry target, PaletteEntry entry, std::int32_t fraction) {
   PaletteEntry result = 0;

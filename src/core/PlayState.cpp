@@ -1,0 +1,3 @@
+#include "core/PlayState.h"
+
+PlayState Play;
