@@ -27,9 +27,8 @@ std::string KeyNames(const TKeyField::Keys& keys) {
 }
 
 std::string TKeyField::Text() const {
-  std::string text = KeyNames(Value);
-  if (taking_) text += taken_ == 0 ? "press keys, Enter ends" : " ...";
-  return text;
+  if (taking_ && taken_ == 0) return "press keys, Enter ends";
+  return KeyNames(Value) + (taking_ ? " ..." : "");
 }
 
 void TKeyField::Click() {

@@ -104,6 +104,9 @@ void Tprefs::FormCreate() {
 
 void Tprefs::Execute() {
   const GameOptions& game = MainForm->Options();
+  // The game starts in the mode the player last left it in, so the box
+  // shows the mode of now: OK without a change changes nothing.
+  CheckBox2.Checked = MainForm->OptionFullScreen->Checked;
   GroupBox1.Caption = Shown("Secenekler");
   ComboBox1.ItemIndex = ShownLanguage() == Language::English ? 1 : 0;
   ComboBox2.Items = Numbers(kFirstScale, std::max(kScalesOffered, game.scale));

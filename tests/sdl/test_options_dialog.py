@@ -37,8 +37,12 @@ class OptionsDialog(display_case.DisplayCase):
         x, y = rendered_text.centre(text, MENU_POINTS, at)
         self.display.click(self.window.x + x, self.window.y + y)
 
+    def open_menu(self):
+        # "Options" has its access letter underlined below the "p"'s tail.
+        self.click_text("ptions")
+
     def open_dialog(self, item="Seçenekler..."):
-        self.click_text("Options")
+        self.open_menu()
         self.click_text(item)
         shown = game_process.wait_until(lambda: self.find("Start Full Screen"), 60)
         self.assertIsNotNone(shown, f"the dialog never showed: {self.game.report()}")
@@ -67,22 +71,30 @@ class OptionsDialog(display_case.DisplayCase):
         self.assertTrue(gone, "the dialog stayed after Enter")
         stored = game_process.wait_until(lambda: '"Language"="en"' in self.stored(), 10)
         self.assertTrue(stored, self.stored())
-        self.click_text("Options")
+        self.assertIsNotNone(self.display.window(GAME_WINDOW), "still in a window, as the box said")
+        self.open_menu()
         self.assertIsNotNone(game_process.wait_until(lambda: self.find("Options..."), 20), "the menu is not in English")
         self.display.keys("Escape")
         self.assertEqual(self.game.end(signal.SIGTERM), 0, self.game.report())
 
-    def test_unchecking_start_full_screen_keeps_the_window_and_cancel_stores_nothing(self):
+    def test_start_full_screen_shows_the_mode_of_now_and_ok_puts_the_game_in_the_mode_it_names(self):
         self.open_dialog()
         self.display.keys("Escape")
         self.assertTrue(game_process.wait_until(lambda: self.find("Start Full Screen") is None, 20))
-        self.assertNotIn("=", self.stored().split("[Software", 1)[-1])
+        self.assertNotIn("=", self.stored().split("[Software", 1)[-1], "Cancel stores nothing")
         self.open_dialog()
-        self.display.keys("space", "Return")  # "Start Full Screen" off, OK
+        self.display.keys("Return")  # the box unchecked, as the game is in a window
         stored = game_process.wait_until(lambda: '"Fullscreen"=dword:0' in self.stored(), 10)
         self.assertTrue(stored, self.stored())
-        self.assertTrue(self.game.running(), self.game.report())
-        self.assertIsNotNone(self.display.window(GAME_WINDOW), "still a window")
+        self.assertIsNotNone(game_process.wait_until(lambda: self.find("ptions"), 20), "still a window")
+        self.open_dialog()
+        self.display.keys("space", "Return")  # checked: full screen
+        stored = game_process.wait_until(lambda: '"Fullscreen"=dword:1' in self.stored(), 10)
+        self.assertTrue(stored, self.stored())
+        # Full screen has no menu bar: the window loses its height.
+        no_menu_bar = game_process.wait_until(
+            lambda: (self.display.window(GAME_WINDOW) or self.window).height != self.window.height, 20)
+        self.assertTrue(no_menu_bar, f"not full screen: {self.display.window(GAME_WINDOW)}")
         self.assertEqual(self.game.end(signal.SIGTERM), 0, self.game.report())
 
 
