@@ -15,6 +15,27 @@ ImVec2 Offset(const ImVec2& at, float dx, float dy) { return ImVec2(at.x + dx, a
 
 }  // namespace
 
+ImDrawList& BeginClassicWindow(const char* id, ImVec2 at, ImVec2 size, ImGuiLayer& layer, const char* caption) {
+  const float pixel = float(layer.Scale()), frame = float(kClassicFrame * layer.Scale());
+  ImGui::SetNextWindowPos(at);
+  ImGui::SetNextWindowSize(size);
+  // Above the menu bar, whatever was clicked last.
+  ImGui::SetNextWindowFocus();
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
+  ImGui::Begin(id, nullptr,
+               ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
+                   ImGuiWindowFlags_NoNav | ImGuiWindowFlags_NoScrollWithMouse);
+  ImDrawList& list = *ImGui::GetWindowDrawList();
+  DrawWindowFrame(list, at, Offset(at, size.x, size.y), pixel);
+  DrawCaptionBar(list, Offset(at, frame, frame), size.x - 2 * frame, layer, caption);
+  return list;
+}
+
+void EndClassicWindow() {
+  ImGui::End();
+  ImGui::PopStyleVar();
+}
+
 void DrawWindowFrame(ImDrawList& list, ImVec2 min, ImVec2 max, float pixel) {
   DrawEdgeRing(list, min, max, pixel, classic::kFace, classic::kDarkShadow);
   DrawEdgeRing(list, Offset(min, pixel, pixel), Offset(max, -pixel, -pixel), pixel, classic::kHighlight,

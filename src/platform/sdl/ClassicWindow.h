@@ -9,6 +9,11 @@ inline constexpr int kClassicFrame = 3;  // two rings of 3D edge and a pixel of 
 inline constexpr int kClassicCaptionHeight = 18;
 inline constexpr int kClassicButtonWidth = 75, kClassicButtonHeight = 23;
 
+// An ImGui window of exactly that place and size, above the menu bar, with
+// the raised frame and the caption bar drawn; its draw list. Every
+// BeginClassicWindow has its EndClassicWindow.
+ImDrawList& BeginClassicWindow(const char* id, ImVec2 at, ImVec2 size, ImGuiLayer& layer, const char* caption);
+void EndClassicWindow();
 // The raised frame round the whole window, from min to max.
 void DrawWindowFrame(ImDrawList& list, ImVec2 min, ImVec2 max, float pixel);
 // The caption bar, blue shading to light blue, its text bold and white.

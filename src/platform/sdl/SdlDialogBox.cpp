@@ -83,21 +83,12 @@ TControl* SdlDialogBox::TakeClick() { return std::exchange(clicked_, nullptr); }
 
 void SdlDialogBox::Draw(ImGuiLayer& layer, int windowWidth, int windowHeight) {
   const int scale = layer.Scale();
-  const float pixel = float(scale), frame = float(kClassicFrame * scale);
+  const float frame = float(kClassicFrame * scale);
   const float width = std::min(float(windowWidth), float(dialog_.Width * scale));
   const float height = std::min(float(windowHeight), float(dialog_.Height * scale));
   const ImVec2 at(std::floor((float(windowWidth) - width) / 2), std::floor((float(windowHeight) - height) / 2));
 
-  ImGui::SetNextWindowPos(at);
-  ImGui::SetNextWindowSize(ImVec2(width, height));
-  ImGui::SetNextWindowFocus();
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
-  ImGui::Begin("##dialog", nullptr,
-               ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
-                   ImGuiWindowFlags_NoNav | ImGuiWindowFlags_NoScrollWithMouse);
-  ImDrawList& list = *ImGui::GetWindowDrawList();
-  DrawWindowFrame(list, at, Offset(at, width, height), pixel);
-  DrawCaptionBar(list, Offset(at, frame, frame), width - 2 * frame, layer, dialog_.Caption.c_str());
+  ImDrawList& list = BeginClassicWindow("##dialog", at, ImVec2(width, height), layer, dialog_.Caption.c_str());
   const ImVec2 client = Offset(at, frame, frame + float(kClassicCaptionHeight * scale));
   for (TControl* control : dialog_.Controls) {
     ImVec2 place = Offset(client, float(control->Left * scale), float(control->Top * scale));
@@ -106,8 +97,7 @@ void SdlDialogBox::Draw(ImGuiLayer& layer, int windowWidth, int windowHeight) {
     DrawControl(list, *control, place, scale);
     ImGui::PopID();
   }
-  ImGui::End();
-  ImGui::PopStyleVar();
+  EndClassicWindow();
 }
 
 void SdlDialogBox::DrawControl(ImDrawList& list, const TControl& control, const ImVec2& at, int scale) {

@@ -34,7 +34,7 @@ void SdlMessageBox::Press(SDL_Scancode key) {
 
 void SdlMessageBox::Draw(ImGuiLayer& layer, int windowWidth, int windowHeight) {
   const int scale = layer.Scale();
-  const float pixel = float(scale), frame = float(kClassicFrame * scale), margin = float(kMargin * scale);
+  const float frame = float(kClassicFrame * scale), margin = float(kMargin * scale);
   const float em = float(MenuFace(FontFace::Regular, scale).pixelsPerEm);
   const float sides = 2 * (frame + margin);
   const float wrap = std::max(em, std::min(kWrapEms * em, float(windowWidth) - sides));
@@ -54,25 +54,14 @@ void SdlMessageBox::Draw(ImGuiLayer& layer, int windowWidth, int windowHeight) {
   const ImVec2 at(std::floor(std::max(0.0f, (float(windowWidth) - width) / 2)),
                   std::floor(std::max(0.0f, (float(windowHeight) - height) / 2)));
 
-  ImGui::SetNextWindowPos(at);
-  ImGui::SetNextWindowSize(ImVec2(width, height));
-  // Above the menu bar, whatever was clicked last.
-  ImGui::SetNextWindowFocus();
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
-  ImGui::Begin("##message", nullptr,
-               ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
-                   ImGuiWindowFlags_NoNav | ImGuiWindowFlags_NoScrollWithMouse);
-  ImDrawList& list = *ImGui::GetWindowDrawList();
+  ImDrawList& list = BeginClassicWindow("##message", at, ImVec2(width, height), layer, caption_.c_str());
   const ImVec2 end = Offset(at, width, height);
-  DrawWindowFrame(list, at, end, pixel);
-  DrawCaptionBar(list, Offset(at, frame, frame), width - 2 * frame, layer, caption_.c_str());
   DrawText(Offset(at, frame + margin, frame + float(kClassicCaptionHeight * scale) + margin), wrap, textHeight, scrolls);
   const ImVec2 button(std::floor(at.x + (width - float(kClassicButtonWidth * scale)) / 2),
                       end.y - frame - float((kBottomMargin + kClassicButtonHeight) * scale));
   const ImVec2 size(float(kClassicButtonWidth * scale), float(kClassicButtonHeight * scale));
   if (DrawClassicButton(list, button, size, scale, kButtonLabel, kButtonLabel, true)) dismissed_ = true;
-  ImGui::End();
-  ImGui::PopStyleVar();
+  EndClassicWindow();
 }
 
 void SdlMessageBox::DrawText(const ImVec2& at, float width, float height, bool scrolls) const {
