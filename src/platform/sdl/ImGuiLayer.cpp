@@ -1,8 +1,6 @@
 #include "platform/sdl/ImGuiLayer.h"
 
 #include <imgui.h>
-#include <imgui_impl_sdl.h>
-#include <imgui_impl_sdlrenderer.h>
 
 #include <cfloat>
 
@@ -23,15 +21,20 @@ ImGuiLayer::ImGuiLayer(SDL_Window* window, SDL_Renderer* renderer, int scale) : 
   const SizedFace faces[] = {MenuFace(FontFace::Regular, scale), MenuFace(FontFace::Bold, scale)};
   bold_ = LoadRasterisedFonts(*io.Fonts, faces)[1];
   ApplyMenuStyle(scale);
-  ImGui_ImplSDL2_InitForSDLRenderer(window);
-  ImGui_ImplSDLRenderer_Init(renderer);
+  events_ = std::make_unique<ImGuiEventFeed>(window);
+  try {
+    geometry_ = std::make_unique<ImGuiGeometry>(renderer);
+  } catch (...) {
+    ImGui::DestroyContext(context_);
+    ImGui::SetCurrentContext(previous);
+    throw;
+  }
   if (previous) ImGui::SetCurrentContext(previous);
 }
 
 ImGuiLayer::~ImGuiLayer() {
   MakeCurrent();
-  ImGui_ImplSDLRenderer_Shutdown();
-  ImGui_ImplSDL2_Shutdown();
+  geometry_.reset();
   ImGui::DestroyContext(context_);
 }
 
@@ -53,7 +56,7 @@ void ImGuiLayer::Feed(const SDL_Event& event) {
     default:
       break;
   }
-  ImGui_ImplSDL2_ProcessEvent(&event);
+  events_->Feed(event);
 }
 
 void ImGuiLayer::TrackPointer(int x, int y) {
@@ -69,10 +72,9 @@ bool ImGuiLayer::WantsMouse() {
 
 void ImGuiLayer::BeginFrame() {
   MakeCurrent();
-  ImGui_ImplSDLRenderer_NewFrame();
-  ImGui_ImplSDL2_NewFrame();
-  // ImGui's SDL backend asks X for the pointer, which can lag behind or
-  // stay put under some servers (Xvfb); the window's own events are exact.
+  events_->NewFrame();
+  // The window's own events place the pointer exactly; asking X for it can
+  // lag behind or stay put under some servers (Xvfb).
   ImGui::GetIO().MousePos = pointerInside_ ? ImVec2(pointerX_, pointerY_) : ImVec2(-FLT_MAX, -FLT_MAX);
   ImGui::NewFrame();
 }
@@ -80,5 +82,5 @@ void ImGuiLayer::BeginFrame() {
 void ImGuiLayer::EndFrame() {
   MakeCurrent();
   ImGui::Render();
-  ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+  geometry_->Draw(*ImGui::GetDrawData());
 }

@@ -3,6 +3,11 @@
 #include <SDL_render.h>
 #include <SDL_video.h>
 
+#include <memory>
+
+#include "platform/sdl/ImGuiEventFeed.h"
+#include "platform/sdl/ImGuiGeometry.h"
+
 struct ImFont;
 struct ImGuiContext;
 
@@ -36,6 +41,8 @@ class ImGuiLayer {
   void TrackPointer(int x, int y);
 
   ImGuiContext* context_ = nullptr;
+  std::unique_ptr<ImGuiEventFeed> events_;
+  std::unique_ptr<ImGuiGeometry> geometry_;
   int scale_;
   ImFont* bold_ = nullptr;
   float pointerX_ = 0, pointerY_ = 0;
