@@ -91,8 +91,8 @@ void BM_Level2BusiestFrames(benchmark::State& state) {
   game.HoldFire();
   FrameTimes times;
   for (auto _ : state) {
-    if (Play.Scene != 5 || Play.LevelFrame >= 1100) {
-      game.form.StartScene(5);
+    if (Play.Scene != SceneId::Level2 || Play.LevelFrame >= 1100) {
+      game.form.StartScene(SceneId::Level2);
       while (Play.LevelFrame < 1000) game.Frame();
     }
     times.Time(state, [&] { game.Frame(); });
@@ -113,7 +113,7 @@ void BM_BossExplosionFrames(benchmark::State& state) {
   FrameTimes times;
   for (auto _ : state) {
     if (framesLeft == 0) {
-      game.form.StartScene(2);
+      game.form.StartScene(SceneId::Level1);
       Play.SpawnIndex = 58;
       boss = game.form.SpriteEngine.Create<TEnemyBoss>();
       boss->X = 448;
@@ -133,7 +133,7 @@ BENCHMARK(BM_BossExplosionFrames)->Unit(benchmark::kMicrosecond)->Iterations(kFr
 // the last of which names the page the settings hold, looked up every frame.
 void BM_GameEndFrame(benchmark::State& state) {
   Game game;
-  game.form.StartScene(10);
+  game.form.StartScene(SceneId::GameEnd);
   FrameTimes times;
   for (auto _ : state) times.Time(state, [&] { game.Frame(); });
   times.Report(state);
@@ -146,7 +146,7 @@ void BM_FrameDigest(benchmark::State& state) {
   Game game;
   Play.GodMode = true;
   game.HoldFire();
-  game.form.StartScene(5);
+  game.form.StartScene(SceneId::Level2);
   while (Play.LevelFrame < 1050) game.Frame();
   for (auto _ : state) benchmark::DoNotOptimize(FrameDigest(game.form));
   Play.GodMode = false;

@@ -1,5 +1,7 @@
 // Loaded into a game run with LD_PRELOAD by window_pacing.py: notes the
-// moment of every SDL_RenderPresent on the monotonic clock and, when the
+// moment of every present on the monotonic clock (SDL_RenderPresent, or
+// SDL_UpdateWindowSurface(Rects) where frames go straight into the window's
+// pixels; a frame that changed nothing there is not sent, nor noted) and, when the
 // program ends, writes them to the file that ZIBBO_PRESENT_TIMES names, one
 // count of nanoseconds a line. The game itself is not changed for it, so
 // any build of it can be measured the same way.
@@ -12,6 +14,8 @@
 #include <vector>
 
 struct SDL_Renderer;
+struct SDL_Window;
+struct SDL_Rect;
 
 namespace {
 
@@ -40,9 +44,26 @@ PresentLog presents;
 
 }  // namespace
 
+// The real function of that name, taken once.
+template <typename Function>
+Function Real(const char* name) {
+  return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
+
 extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
-  using Present = void (*)(SDL_Renderer*);
-  static const auto real = reinterpret_cast<Present>(dlsym(RTLD_NEXT, "SDL_RenderPresent"));
+  static const auto real = Real<void (*)(SDL_Renderer*)>("SDL_RenderPresent");
   presents.Note();
   real(renderer);
+}
+
+extern "C" int SDL_UpdateWindowSurface(SDL_Window* window) {
+  static const auto real = Real<int (*)(SDL_Window*)>("SDL_UpdateWindowSurface");
+  presents.Note();
+  return real(window);
+}
+
+extern "C" int SDL_UpdateWindowSurfaceRects(SDL_Window* window, const SDL_Rect* rects, int count) {
+  static const auto real = Real<int (*)(SDL_Window*, const SDL_Rect*, int)>("SDL_UpdateWindowSurfaceRects");
+  presents.Note();
+  return real(window, rects, count);
 }

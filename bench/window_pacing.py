@@ -39,6 +39,12 @@ def cpu_seconds(pid):
     return (int(fields[11]) + int(fields[12])) / TICKS
 
 
+def resident_kib(pid):
+    """The process's resident memory, in KiB."""
+    with open(f"/proc/{pid}/status") as f:
+        return next(int(line.split()[1]) for line in f if line.startswith("VmRSS:"))
+
+
 def start_level(display, window):
     def xdotool(*args):
         subprocess.run(["xdotool", *args], env=dict(os.environ, DISPLAY=display.name), check=True, timeout=10)
@@ -66,13 +72,14 @@ def measure(binary, scene, display, workdir, seconds, warmup, fps):
         start_cpu, start = cpu_seconds(game.process.pid), time.monotonic_ns()
         time.sleep(seconds)
         cpu, end = cpu_seconds(game.process.pid) - start_cpu, time.monotonic_ns()
+        resident = resident_kib(game.process.pid)
         if game.end(signal.SIGTERM) != 0:
             raise RuntimeError(f"{binary}: {game.report()}")
     finally:
         game.kill()
     with open(times_path) as f:
         presents = [t for t in map(int, f) if start <= t <= end]
-    return cpu / ((end - start) / 1e9), presents
+    return cpu / ((end - start) / 1e9), presents, resident
 
 
 def pacing(presents, fps):
@@ -117,7 +124,7 @@ def main():
                 for label, binary in builds:
                     run = os.path.join(workdir, "run")
                     os.makedirs(run, exist_ok=True)
-                    share, presents = measure(binary, scene, display, run, args.seconds, args.warmup, args.fps)
+                    share, presents, _ = measure(binary, scene, display, run, args.seconds, args.warmup, args.fps)
                     shutil.rmtree(run)
                     results.setdefault((scene, label), []).append((share, pacing(presents, args.fps)))
                     print(f"{scene} {label}: {100 * share:.1f} % of a core, {len(presents)} frames", file=sys.stderr)

@@ -2,8 +2,10 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/SceneId.h"
+
 // Everything in which one level's boss differs from another; the rest of
-// their behaviour is one and the same (BossBehaviour).
+// their behaviour is one and the same (TBoss).
 struct BossProfile {
   std::string_view image;   // two frames in one row
   std::int32_t life;        // hits it takes
@@ -12,5 +14,5 @@ struct BossProfile {
   int shotDY;
   std::int32_t killBonus;
   bool flashes;             // four white flashes of the screen at the kill
-  std::uint8_t nextScene;   // asked for once the explosions have burnt long enough
+  SceneId nextScene;        // asked for once the explosions have burnt long enough
 };

@@ -1,53 +1,29 @@
 #pragma once
-#include <string>
+#include "bosses/BossProfile.h"
+#include "bosses/TBoss.h"
 
-#include "bosses/BossBehaviour.h"
-#include "sprites/TEnemy.h"
+// What sets each level's boss apart from the others.
+extern const BossProfile Boss1Profile, Boss2Profile, Boss3Profile, Boss4Profile;
 
-// The four level bosses. They share one behaviour (BossBehaviour); what
-// differs (picture, lives, stop line, shot offsets, kill bonus, flashes,
-// next scene) is each one's BossProfile. None derives from another: each
-// keeps its own class for the spawn tables and the trace.
-class TEnemyBoss : public TEnemy {
+// The four level bosses: one behaviour (TBoss), each with its own profile.
+// None derives from another: each keeps its own class for the spawn tables
+// and the trace.
+class TEnemyBoss final : public TBoss {
  public:
-  explicit TEnemyBoss(TSpriteEngine& engine);
-  void Damaged(bool killed) override;
-  void AppendTraceFields(std::string& json) const override;
-  BossBehaviour Boss;
-
- protected:
-  void OnMove(int moveCount) override;
+  explicit TEnemyBoss(TSpriteEngine& engine) : TBoss(engine, Boss1Profile) {}
 };
 
-class TEnemyBoss2 : public TEnemy {
+class TEnemyBoss2 final : public TBoss {
  public:
-  explicit TEnemyBoss2(TSpriteEngine& engine);
-  void Damaged(bool killed) override;
-  void AppendTraceFields(std::string& json) const override;
-  BossBehaviour Boss;
-
- protected:
-  void OnMove(int moveCount) override;
+  explicit TEnemyBoss2(TSpriteEngine& engine) : TBoss(engine, Boss2Profile) {}
 };
 
-class TEnemyBoss3 : public TEnemy {
+class TEnemyBoss3 final : public TBoss {
  public:
-  explicit TEnemyBoss3(TSpriteEngine& engine);
-  void Damaged(bool killed) override;
-  void AppendTraceFields(std::string& json) const override;
-  BossBehaviour Boss;
-
- protected:
-  void OnMove(int moveCount) override;
+  explicit TEnemyBoss3(TSpriteEngine& engine) : TBoss(engine, Boss3Profile) {}
 };
 
-class TEnemyBoss4 : public TEnemy {
+class TEnemyBoss4 final : public TBoss {
  public:
-  explicit TEnemyBoss4(TSpriteEngine& engine);
-  void Damaged(bool killed) override;
-  void AppendTraceFields(std::string& json) const override;
-  BossBehaviour Boss;
-
- protected:
-  void OnMove(int moveCount) override;
+  explicit TEnemyBoss4(TSpriteEngine& engine) : TBoss(engine, Boss4Profile) {}
 };

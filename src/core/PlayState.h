@@ -1,13 +1,15 @@
 #pragma once
 #include <cstdint>
 
+#include "core/SceneId.h"
+
 // The state of play that the rules share: what the frame loop, the scenes,
 // the sprites and the bosses read and change, zero at program start and kept
 // across scenes for the whole run. One value, so that whatever records or
 // checks a game (the trace, the replay digest) takes it whole.
 struct PlayState {
-  std::uint8_t Scene = 0;       // the scene whose routines run, 1 to 10
-  std::uint8_t NextScene = 0;   // asked for during a frame, started at its end; 0 for none
+  SceneId Scene = SceneId::None;      // the scene whose routines run
+  SceneId NextScene = SceneId::None;  // asked for during a frame, started at its end
   std::int32_t SpawnIndex = 0;  // the next row of the level's spawn table
   std::int32_t LevelFrame = 0;  // frames of the level scene so far
   std::int32_t Score = 0;

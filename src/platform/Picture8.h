@@ -25,6 +25,13 @@ class Picture8 {
   const std::uint8_t* Row(int y) const { return pixels_.data() + std::size_t(y) * width_; }
   bool Opaque(int x, int y) const { return !keyed_ || mask_[std::size_t(y) * width_ + x] != 0; }
 
+  // Whether every pixel of row y from left to right (exclusive) is drawn.
+  bool RowSolid(int y, int left, int right) const {
+    if (!keyed_) return true;
+    const RowSpan& span = rowSpans_[std::size_t(y)];
+    return span.solid && span.first <= left && span.end >= right;
+  }
+
   // Copies the part src of this picture to (dx, dy) on dest, clipped to
   // dest, leaving out transparent pixels when keyed.
   void Draw(Surface8& dest, const Rect& src, int dx, int dy) const;

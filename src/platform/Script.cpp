@@ -1,16 +1,14 @@
 #include "platform/Script.h"
 
 #include <fstream>
-#include <set>
+#include <algorithm>
 #include <sstream>
 
+#include "platform/ScriptVerbs.h"
 #include "platform/UiEvent.h"
 #include "platform/VirtualKeys.h"
 
 namespace {
-
-const std::set<std::string> kMenuItems = {"GameStart",        "GamePause",   "GameExit",      "OptionFullScreen",
-                                          "OptionSound",      "OptionShowFPS", "OptionPrefs", "TheZibboRure1", "VostrakPelliwick1"};
 
 // Keys a script names by a word; letters and digits name themselves.
 struct NamedKey {
@@ -71,7 +69,7 @@ int KeyCodeOfCharacter(char c) {
   return KeyCodeOf(std::string(1, c));
 }
 
-std::vector<ScriptEvent> ParseScript(const std::string& text, const std::string& fileName) {
+std::vector<ScriptEvent> ParseScript(const std::string& text, const std::string& fileName, const ScriptNames& names) {
   std::vector<ScriptEvent> events;
   std::istringstream lines(text);
   std::string raw;
@@ -93,66 +91,63 @@ std::vector<ScriptEvent> ParseScript(const std::string& text, const std::string&
     event.line = lineNumber;
     std::string argument;
     words >> argument;
-    if (verb == "hold" || verb == "release" || verb == "key" || verb == "repeat") {
+    const ScriptVerb* found = FindScriptVerb(verb);
+    if (!found) fail("unknown event '" + verb + "'");
+    using enum ScriptEvent::Kind;
+    event.kind = found->kind;
+    const bool takesText = event.kind == Type || event.kind == Char;
+    const bool takesModifiers = event.kind == Key || event.kind == Repeat;
+    if (event.kind == Hold || event.kind == Release || takesModifiers) {
       // "repeat" is a key's auto-repeat: one more key-down message while it
       // is held, for recordings.
-      event.kind = verb == "hold"      ? ScriptEvent::Kind::Hold
-                   : verb == "release" ? ScriptEvent::Kind::Release
-                   : verb == "key"     ? ScriptEvent::Kind::Key
-                                       : ScriptEvent::Kind::Repeat;
       event.key = KeyCodeOf(argument);
       if (event.key == 0) fail("unknown key '" + argument + "'");
       std::string modifier;
       while (words >> modifier) {
-        if (event.kind != ScriptEvent::Kind::Key && event.kind != ScriptEvent::Kind::Repeat)
-          fail("modifiers go with 'key' and 'repeat' only");
+        if (!takesModifiers) fail("modifiers go with 'key' and 'repeat' only");
         if (modifier == "alt") event.shift |= ssAlt;
         else if (modifier == "shift") event.shift |= ssShift;
         else if (modifier == "ctrl") event.shift |= ssCtrl;
         else fail("unknown modifier '" + modifier + "'");
       }
-    } else if (verb == "type" || verb == "char") {
+    } else if (takesText) {
       // "type" presses the keys too; "char" delivers only the characters,
       // for recordings that hold and release the keys on lines of their own.
-      event.kind = verb == "type" ? ScriptEvent::Kind::Type : ScriptEvent::Kind::Char;
       const auto at = line.find(verb, frame.size()) + verb.size();
       event.text = Trim(line.substr(at));
       if (event.text.empty()) fail("'" + verb + "' needs some text");
       for (char c : event.text)
         if (KeyCodeOfCharacter(c) == 0) fail(std::string("cannot type '") + c + "'");
-    } else if (verb == "char-code") {
+    } else if (event.kind == CharCode) {
       // Any typed byte by its code: spaces, punctuation, letters beyond A-Z.
-      event.kind = ScriptEvent::Kind::CharCode;
       if (argument.empty() || argument.size() > 3 || argument.find_first_not_of("0123456789") != std::string::npos ||
           std::stoi(argument) > 255)
         fail("'char-code' takes a character code from 0 to 255, not '" + argument + "'");
       event.text = std::string(1, char(std::stoi(argument)));
-    } else if (verb == "menu") {
-      event.kind = ScriptEvent::Kind::Menu;
+    } else if (event.kind == Menu) {
       event.text = argument;
-      if (!kMenuItems.count(argument)) fail("unknown menu item '" + argument + "'");
-    } else if (verb == "click") {
-      if (argument == "loading-cancel") event.kind = ScriptEvent::Kind::ClickLoadingCancel;
-      else if (argument == "loading-label") event.kind = ScriptEvent::Kind::ClickLoadingLabel;
-      else fail("unknown control '" + argument + "'");
-    } else if (verb == "deactivate" || verb == "activate") {
-      event.kind = verb == "activate" ? ScriptEvent::Kind::Activate : ScriptEvent::Kind::Deactivate;
-      if (!argument.empty()) fail("unexpected '" + argument + "'");
-    } else {
-      fail("unknown event '" + verb + "'");
+      if (std::find(names.menuItems.begin(), names.menuItems.end(), argument) == names.menuItems.end())
+        fail("unknown menu item '" + argument + "'");
+    } else if (event.kind == Click) {
+      const auto control = std::find_if(names.controls.begin(), names.controls.end(),
+                                        [&](const auto& named) { return named.first == argument; });
+      if (control == names.controls.end()) fail("unknown control '" + argument + "'");
+      event.text = control->second;
+    } else if (!argument.empty()) {
+      fail("unexpected '" + argument + "'");
     }
     std::string extra;
-    if (verb != "type" && verb != "char" && verb != "key" && verb != "repeat" && (words >> extra))
+    if (!takesText && !takesModifiers && (words >> extra))
       fail("unexpected '" + extra + "'");
     events.push_back(std::move(event));
   }
   return events;
 }
 
-std::vector<ScriptEvent> LoadScript(const std::string& path) {
+std::vector<ScriptEvent> LoadScript(const std::string& path, const ScriptNames& names) {
   std::ifstream file(path);
   if (!file) throw ScriptError(path + ": cannot be read");
   std::stringstream text;
   text << file.rdbuf();
-  return ParseScript(text.str(), path);
+  return ParseScript(text.str(), path, names);
 }

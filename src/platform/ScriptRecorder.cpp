@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "platform/Script.h"
+#include "platform/ScriptVerbs.h"
 #include "platform/VirtualKeys.h"
 
 namespace {
@@ -11,6 +12,11 @@ namespace {
 // auto-repeat counts: the menu's function keys, Esc and Alt+Enter.
 bool RepeatCounts(int virtualKey) {
   return (virtualKey >= VK_F1 && virtualKey <= VK_F12) || virtualKey == VK_ESCAPE || virtualKey == VK_RETURN;
+}
+
+// A line's start: the pass and the verb of that kind of event.
+std::string Line(int pass, ScriptEvent::Kind kind) {
+  return std::to_string(pass) + " " + std::string(ScriptWord(kind));
 }
 
 std::string Modifiers(unsigned shift) {
@@ -23,8 +29,8 @@ std::string Modifiers(unsigned shift) {
 
 }  // namespace
 
-ScriptRecorder::ScriptRecorder(UiHost& inner, const std::string& path, bool startWindowed)
-    : inner_(inner), out_(path) {
+ScriptRecorder::ScriptRecorder(UiHost& inner, const std::string& path, bool startWindowed, std::string exitItem)
+    : inner_(inner), out_(path), exitItem_(std::move(exitItem)) {
   out_ << "# recorded by zibbo-rure --record; replay with --headless --skip-loading --script FILE,\n"
           "# and add --verify to check that the game still plays the same\n";
   checks_.Display(startWindowed);
@@ -60,42 +66,42 @@ void ScriptRecorder::EndPass(bool ranFrame) {
 }
 
 std::string ScriptRecorder::LineFor(const UiEvent& event, int pass) {
-  const std::string at = std::to_string(pass) + " ";
+  using enum ScriptEvent::Kind;
   switch (event.type) {
     case UiEvent::Type::KeyDown: {
       const std::string name = KeyNameOf(event.key);
       if (name.empty()) return "";
       if (held_.count(event.key) || pressed_.count(event.key))
-        return RepeatCounts(event.key) ? at + "repeat " + name + Modifiers(event.shift) : "";
+        return RepeatCounts(event.key) ? Line(pass, Repeat) + " " + name + Modifiers(event.shift) : "";
       if (event.shift & (ssAlt | ssCtrl)) {
         pressed_.insert(event.key);
-        return at + "key " + name + Modifiers(event.shift);
+        return Line(pass, Key) + " " + name + Modifiers(event.shift);
       }
       held_.insert(event.key);
-      return at + "hold " + name;
+      return Line(pass, Hold) + " " + name;
     }
     case UiEvent::Type::KeyUp:
       if (pressed_.erase(event.key)) return "";
       if (!held_.erase(event.key)) return "";
-      return at + "release " + KeyNameOf(event.key);
+      return Line(pass, Release) + " " + KeyNameOf(event.key);
     case UiEvent::Type::Character: {
       // Letters and digits read as themselves; every other character, a
       // space or a Turkish letter, by its code. Each one counts: it breaks
       // off a code being typed.
       const auto code = static_cast<unsigned char>(event.character);
-      if (std::isalnum(code) && code < 128) return at + "char " + std::string(1, event.character);
-      return at + "char-code " + std::to_string(code);
+      if (std::isalnum(code) && code < 128) return Line(pass, Char) + " " + std::string(1, event.character);
+      return Line(pass, CharCode) + " " + std::to_string(code);
     }
     case UiEvent::Type::MenuCommand:
-      return at + "menu " + event.item;
+      return Line(pass, Menu) + " " + event.item;
     case UiEvent::Type::Activate:
-      return at + "activate";
+      return Line(pass, Activate);
     case UiEvent::Type::Deactivate:
-      return at + "deactivate";
+      return Line(pass, Deactivate);
     // The window closed or the session ended: the menu's exit does the same.
     case UiEvent::Type::CloseGameWindow:
     case UiEvent::Type::Quit:
-      return at + "menu GameExit";
+      return Line(pass, Menu) + " " + exitItem_;
     default:
       return "";
   }

@@ -16,7 +16,9 @@
 // end, so the replay can tell where it stops playing the same.
 class ScriptRecorder : public UiHost {
  public:
-  ScriptRecorder(UiHost& inner, const std::string& path, bool startWindowed);
+  // exitItem: the menu item that ends the game, which stands for the window
+  // closing or the session ending.
+  ScriptRecorder(UiHost& inner, const std::string& path, bool startWindowed, std::string exitItem);
   bool Good() const { return out_.good(); }
   int Pass() const { return pass_; }
 
@@ -50,6 +52,7 @@ class ScriptRecorder : public UiHost {
  private:
   UiHost& inner_;
   std::ofstream out_;
+  std::string exitItem_;
   ReplayCheckWriter checks_{out_};
   std::optional<std::uint32_t> frameDigest_;
   std::string lastState_;

@@ -39,9 +39,13 @@ class TBackgroundSprite : public TSprite {
 
  protected:
   void OnDraw(Surface8& dest) override;
+  // A tiled layer covers the rows where its picture has no hole.
+  void MarkCoveredRows(std::span<int> coveredBy, int index) const override;
+  void OnDrawUncovered(Surface8& dest, std::span<const int> coveredBy, int index) override;
 
  private:
-  void DrawTiled(Surface8& dest) const;
+  // The tiled layer's rows from first to end (exclusive) of dest.
+  void DrawTiled(Surface8& dest, int first, int end) const;
 
   const TPictureCollectionItem* image_ = nullptr;
   int columns_ = 0;

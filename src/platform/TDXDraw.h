@@ -2,7 +2,6 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/Clock.h"
 #include "platform/Palette.h"
 #include "platform/Screen.h"
 #include "platform/Surface8.h"
@@ -27,7 +26,7 @@ struct TDisplayMode {
 // it, which is how fades and flashes reach the screen.
 class TDXDraw {
  public:
-  TDXDraw(Screen& screen, Clock& clock) : screen_(screen), clock_(clock) {}
+  explicit TDXDraw(Screen& screen) : screen_(screen) {}
 
   unsigned Options = doFullScreen | doWaitVBlank | doAllowPalette256 | doCenter | doFlip;
   TDisplayMode Display;
@@ -62,7 +61,6 @@ class TDXDraw {
 
  private:
   Screen& screen_;
-  Clock& clock_;
   bool initialized_ = false;
   bool initializing_ = false;
   Surface8 surface_;

@@ -1,5 +1,6 @@
 #include "platform/TDXImageList.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -28,6 +29,20 @@ void TPictureCollectionItem::Restore(const PaletteTable& palette) {
 void TPictureCollectionItem::Draw(Surface8& dest, int x, int y, int frame) const {
   if (frame < 0 || frame >= FrameCount()) return;
   surface_.Draw(dest, FrameRect(frame), x, y);
+}
+
+void TPictureCollectionItem::DrawRows(Surface8& dest, int x, int y, int frame, int first, int end) const {
+  if (frame < 0 || frame >= FrameCount()) return;
+  const Rect r = FrameRect(frame);
+  first = std::max(first, 0);
+  end = std::min(end, r.Height());
+  if (first < end) surface_.Draw(dest, {r.left, r.top + first, r.right, r.top + end}, x, y + first);
+}
+
+bool TPictureCollectionItem::FrameRowSolid(int frame, int py) const {
+  if (frame < 0 || frame >= FrameCount() || py < 0 || py >= FrameHeight()) return false;
+  const Rect r = FrameRect(frame);
+  return surface_.RowSolid(r.top + py, r.left, r.right);
 }
 
 bool TPictureCollectionItem::FrameOpaqueAt(int frame, int px, int py) const {

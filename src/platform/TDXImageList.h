@@ -43,6 +43,10 @@ class TPictureCollectionItem {
   // Draws a frame with its top-left at (x, y), clipped, leaving out the key
   // colour when Transparent. A frame outside 0..FrameCount()-1 draws nothing.
   void Draw(Surface8& dest, int x, int y, int frame) const;
+  // Rows first to end (exclusive) of a frame, drawn where Draw would put them.
+  void DrawRows(Surface8& dest, int x, int y, int frame, int first, int end) const;
+  // Whether every pixel of the frame's row py is drawn.
+  bool FrameRowSolid(int frame, int py) const;
   // Whether the frame's pixel (px, py), relative to the frame, is drawn.
   bool FrameOpaqueAt(int frame, int px, int py) const;
   // The title logo's wave: row r of the frame is drawn at y + r, shifted by

@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -65,6 +66,16 @@ class TSprite {
   // Draws onto the back buffer; called by DrawPass only for a visible sprite
   // whose rectangle overlaps the back buffer.
   virtual void OnDraw(Surface8& dest) { (void)dest; }
+  // Rows of the back buffer that this sprite paints over from edge to edge,
+  // whatever lies beneath: it sets coveredBy[row] = index for them (index is
+  // its place in the draw order). Most sprites cover no whole row.
+  virtual void MarkCoveredRows(std::span<int> coveredBy, int index) const { (void)coveredBy, (void)index; }
+  // Draws as OnDraw does, and may leave out the rows that a sprite later in
+  // the draw order paints over (coveredBy[row] > index): nobody sees them.
+  virtual void OnDrawUncovered(Surface8& dest, std::span<const int> coveredBy, int index) {
+    (void)coveredBy, (void)index;
+    OnDraw(dest);
+  }
   // Called once per MovePass with its move count.
   virtual void OnMove(int moveCount) { (void)moveCount; }
 

@@ -35,13 +35,22 @@ void TSpriteEngine::DeadPass() {
   }
 }
 
+// A sprite that paints whole rows over (the opaque street over the far band
+// beneath it) spares the sprites drawn before it those rows: the picture is
+// the same, pixel for pixel, without drawing what is covered for certain.
 void TSpriteEngine::DrawPass() {
   if (!surface_) return;
   const Rect screen = surface_->Bounds();
-  for (std::size_t i = 0; i < drawOrder_.size(); ++i) {
-    TSprite* sprite = drawOrder_[i];
-    if (sprite->Visible && sprite->GetBounds().Overlaps(screen)) sprite->OnDraw(*surface_);
+  const int count = int(drawOrder_.size());
+  shown_.assign(drawOrder_.size(), 0);
+  coveredBy_.assign(std::size_t(surface_->Height()), -1);
+  for (int i = 0; i < count; ++i) {
+    const TSprite* sprite = drawOrder_[std::size_t(i)];
+    shown_[std::size_t(i)] = sprite->Visible && sprite->GetBounds().Overlaps(screen);
+    if (shown_[std::size_t(i)]) sprite->MarkCoveredRows(coveredBy_, i);
   }
+  for (int i = 0; i < count; ++i)
+    if (shown_[std::size_t(i)]) drawOrder_[std::size_t(i)]->OnDrawUncovered(*surface_, coveredBy_, i);
 }
 
 int TSpriteEngine::CheckCollisions(TSprite* caller) {

@@ -60,6 +60,9 @@ class TSpriteEngine {
   Surface8* surface_ = nullptr;
   std::vector<TSprite*> sprites_;
   std::vector<TSprite*> drawOrder_;
+  // DrawPass's own: which sprites draw, and the last one to cover each row.
+  std::vector<char> shown_;
+  std::vector<int> coveredBy_;
   std::vector<TSprite*> deadList_;
 };
 

@@ -1,12 +1,10 @@
 #include "scenes/GameEndScene.h"
 
 #include "platform/Colors.h"
-#include "platform/ComponentError.h"
 #include "scenes/Language.h"
+#include "scenes/SceneHost.h"
 #include "scenes/Scenery.h"
 #include "scenes/WaitForButton.h"
-#include "shell/MainForm.h"
-#include "shell/WebAddress.h"
 
 namespace {
 
@@ -25,18 +23,7 @@ void DrawLines(TCanvas& canvas, const std::string& address) {
   canvas.TextOut(kLinesX, 225, GameEndWebLine(address));
 }
 
-// The page the menu item opens, looked up once as the scene starts rather
-// than from the settings file in every frame. A settings file that cannot be
-// read, or an address the menu item would refuse, is the menu's to report,
-// and the ending names our own page instead.
-std::string NamedPage(const TMainForm& form) {
-  try {
-    if (const WebAddress page = form.WebPage(); page.acceptable) return page.text;
-  } catch (const ComponentError&) {
-  }
-  return std::string(kDefaultWebAddress);
-}
-
+// Looked up once as the scene starts, not from the settings file every frame.
 std::string namedPage;
 
 }  // namespace
@@ -45,23 +32,23 @@ std::string GameEndWebLine(const std::string& address) {
   return ShownWith(" Oyunun yeni sürümlerini %s adresinden indirebilirsiniz.", address);
 }
 
-void GameEndStart(TMainForm& form) {
-  Scene10Start(form);
-  namedPage = NamedPage(form);
+void GameEndStart(SceneHost& game) {
+  Scene10Start(game);
+  namedPage = game.EndingWebPage();
 }
 
 // The back buffer is not cleared: where the texture is transparent, what it
 // held before shows through. "GAME END" comes before the brush is set, so it
 // is drawn with the brush as the last scene left it.
-void GameEndFrame(TMainForm& form) {
-  form.SpriteEngine.MovePass(16);
-  form.SpriteEngine.DeadPass();
-  form.SpriteEngine.DrawPass();
-  TCanvas& canvas = form.dxdraw.Canvas();
-  if (BlinkShown(form.SceneTime)) DrawBlinkingLine(canvas, 200, 300, "GAME END");
+void GameEndFrame(SceneHost& game) {
+  game.Engine().MovePass(16);
+  game.Engine().DeadPass();
+  game.Engine().DrawPass();
+  TCanvas& canvas = game.Canvas();
+  if (BlinkShown(game.SceneClock())) DrawBlinkingLine(canvas, 200, 300, "GAME END");
   DrawLines(canvas, namedPage);
-  form.UpdateSceneTime();
+  game.UpdateSceneTime();
   canvas.Release();
   // The game window closes as it does from the menu, and the program ends.
-  if (LeaveOnFirstButton(form, kPauseMilliseconds)) form.FormClose();
+  if (LeaveOnFirstButton(game, kPauseMilliseconds)) game.CloseGameWindow();
 }

@@ -1,15 +1,15 @@
 #pragma once
 #include <string>
 
-class TMainForm;
+class SceneHost;
 
 // Scene 10's set-up: its scenery, and the page its last line names.
-void GameEndStart(TMainForm& form);
+void GameEndStart(SceneHost& game);
 
 // Scene 10, after the boss of level 4: a blinking "GAME END" and four yellow
 // lines over the drifting texture of the scene's set-up. The first button
 // ends the program.
-void GameEndFrame(TMainForm& form);
+void GameEndFrame(SceneHost& game);
 
 // The fourth line: where newer versions of the game can be found.
 std::string GameEndWebLine(const std::string& address);

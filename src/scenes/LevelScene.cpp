@@ -1,7 +1,8 @@
 #include "scenes/LevelScene.h"
 
 #include "core/PlayState.h"
-#include "shell/MainForm.h"
+#include "core/Wrap32.h"
+#include "scenes/SceneHost.h"
 #include "sprites/TPlayerSprite.h"
 
 namespace {
@@ -16,26 +17,26 @@ constexpr std::uint32_t kFillValue = 15000;
 // The joystick's "Machine gun" rumble follows the first button: on with a
 // press, off with a release, as this frame's states differ from the last
 // level frame's.
-void FollowFireButton(TMainForm& form) {
+void FollowFireButton(SceneHost& game) {
   const TInputStates fire = InputBit(InputButton1);
-  const bool held = (form.DXInput.States & fire) != 0;
-  const bool wasHeld = (form.PrevInputStates & fire) != 0;
+  const bool held = (game.Input().States & fire) != 0;
+  const bool wasHeld = (game.LastLevelInput() & fire) != 0;
   if (held == wasHeld) return;
-  ForceFeedbackEffect& machineGun = form.DXInput.JoystickEffects.Find("Machine gun");
+  ForceFeedbackEffect& machineGun = game.Input().JoystickEffects.Find("Machine gun");
   if (held)
-    form.DXInput.StartEffect(machineGun);
+    game.Input().StartEffect(machineGun);
   else
-    form.DXInput.StopEffect(machineGun);
+    game.Input().StopEffect(machineGun);
 }
 
 // Takes every row that is due, in table order: a row waits for the one
 // before it even when its own Frame has long passed.
-void SpawnDueEnemies(TMainForm& form, std::span<const SpawnRow> spawns) {
+void SpawnDueEnemies(SceneHost& game, std::span<const SpawnRow> spawns) {
   const auto lastRow = std::int32_t(spawns.size()) - 1;
   while (Play.SpawnIndex >= 0 && Play.SpawnIndex <= lastRow &&
          spawns[std::size_t(Play.SpawnIndex)].Frame <= Play.LevelFrame) {
     const SpawnRow& row = spawns[std::size_t(Play.SpawnIndex)];
-    TEnemy* enemy = row.EnemyClass(form.SpriteEngine);
+    TEnemy* enemy = row.EnemyClass(game.Engine());
     enemy->X = double(kRightEdge + row.XOffset);
     enemy->Y = double(row.Y);
     ++Play.SpawnIndex;
@@ -51,35 +52,35 @@ const std::array<LevelData, 4> Levels{{
     {4, false, Level4Spawns, &DialogueA, Level4Scenery},
 }};
 
-void StartLevel(TMainForm& form, const LevelData& level) {
+void StartLevel(SceneHost& game, const LevelData& level) {
   Play.Level = level.Number;
   if (level.StartsGame) {
     Play.Score = 0;
   } else {
-    form.StopSound("bossdead");
-    form.PlaySound("music", true);
+    game.StopSound("bossdead");
+    game.PlaySound("music", true);
   }
   Play.SpawnIndex = 0;
   Play.LevelFrame = 0;
-  form.SpriteEngine.Create<TPlayerSprite>();
-  LayScenery(form, level.Layers);
+  game.Engine().Create<TPlayerSprite>();
+  LayScenery(game, level.Layers);
 }
 
-void LevelFrameRoutine(TMainForm& form, const LevelData& level) {
-  form.UpdateInput();
-  FollowFireButton(form);
-  form.PrevInputStates = form.DXInput.States;
-  form.SpriteEngine.MovePass(kMoveCount);
-  form.SpriteEngine.DeadPass();
-  SpawnDueEnemies(form, level.Spawns);
-  form.dxdraw.Surface().Fill(std::uint8_t(kFillValue));
+void LevelFrameRoutine(SceneHost& game, const LevelData& level) {
+  game.UpdateInput();
+  FollowFireButton(game);
+  game.LastLevelInput() = game.Input().States;
+  game.Engine().MovePass(kMoveCount);
+  game.Engine().DeadPass();
+  SpawnDueEnemies(game, level.Spawns);
+  game.BackBuffer().Fill(std::uint8_t(kFillValue));
   // In the frame that asks for another scene only the fill shows.
-  if (Play.NextScene == 0) {
-    form.SpriteEngine.DrawPass();
-    form.dowork();
-    TCanvas& canvas = form.dxdraw.Canvas();
+  if (Play.NextScene == SceneId::None) {
+    game.Engine().DrawPass();
+    game.dowork();
+    TCanvas& canvas = game.Canvas();
     DrawDialogue(canvas, *level.Dialogue, Play.LevelFrame);
     canvas.Release();
   }
-  ++Play.LevelFrame;
+  Play.LevelFrame = Wrap32Add(Play.LevelFrame, 1);
 }

@@ -7,7 +7,7 @@
 #include "scenes/Scenery.h"
 #include "scenes/SpawnTables.h"
 
-class TMainForm;
+class SceneHost;
 
 // What makes one level differ from another: nothing but data.
 struct LevelData {
@@ -24,19 +24,19 @@ extern const std::array<LevelData, 4> Levels;
 
 // The set-up of a level's scene, also when a lost ship restarts it: level
 // state, sound, then the ship and the scenery.
-void StartLevel(TMainForm& form, const LevelData& level);
+void StartLevel(SceneHost& game, const LevelData& level);
 // One frame of a level: input and the fire button's force feedback, the
 // sprites' moves, the enemies that are due, the fill, and, unless a scene
 // change was asked for in this frame, the sprites, the status display and
 // the dialogue. LevelFrame counts every frame.
-void LevelFrameRoutine(TMainForm& form, const LevelData& level);
+void LevelFrameRoutine(SceneHost& game, const LevelData& level);
 
 // The scene table's routines of level N.
 template <int N>
-void StartLevel(TMainForm& form) {
-  StartLevel(form, Levels[N - 1]);
+void StartLevel(SceneHost& game) {
+  StartLevel(game, Levels[N - 1]);
 }
 template <int N>
-void PlayLevel(TMainForm& form) {
-  LevelFrameRoutine(form, Levels[N - 1]);
+void PlayLevel(SceneHost& game) {
+  LevelFrameRoutine(game, Levels[N - 1]);
 }

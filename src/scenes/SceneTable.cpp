@@ -6,15 +6,15 @@
 #include "scenes/GameOverScene.h"
 #include "scenes/LevelChangeScenes.h"
 #include "scenes/LevelScene.h"
+#include "scenes/SceneHost.h"
 #include "scenes/Scenery.h"
 #include "scenes/TitleScene.h"
-#include "shell/MainForm.h"
 
 namespace {
 
 // Scenes 3, 4 and 10 end without freeing their sprites, so what they show
 // carries over into the next scene.
-void FreeAllSprites(TMainForm& form) { form.SpriteEngine.ClearSprites(); }
+void FreeAllSprites(SceneHost& game) { game.Engine().ClearSprites(); }
 
 constexpr std::array<SceneRoutines, 10> kScenes{{
     /* 1 title           */ {TitleStart, TitleFrame, FreeAllSprites},
@@ -31,7 +31,8 @@ constexpr std::array<SceneRoutines, 10> kScenes{{
 
 }  // namespace
 
-const SceneRoutines* SceneRoutinesOf(std::uint8_t scene) {
-  if (scene < 1 || scene > kScenes.size()) return nullptr;
-  return &kScenes[scene - 1];
+const SceneRoutines* SceneRoutinesOf(SceneId scene) {
+  const auto number = std::size_t(scene);
+  if (number < 1 || number > kScenes.size()) return nullptr;
+  return &kScenes[number - 1];
 }

@@ -1,9 +1,9 @@
 #pragma once
-#include <cstdint>
+#include "core/SceneId.h"
 
-class TMainForm;
+class SceneHost;
 
-using SceneRoutine = void (*)(TMainForm&);
+using SceneRoutine = void (*)(SceneHost&);
 
 // The three routines of a scene; a null routine does nothing.
 struct SceneRoutines {
@@ -13,4 +13,4 @@ struct SceneRoutines {
 };
 
 // The routines of scenes 1 to 10; nullptr for any other number.
-const SceneRoutines* SceneRoutinesOf(std::uint8_t scene);
+const SceneRoutines* SceneRoutinesOf(SceneId scene);

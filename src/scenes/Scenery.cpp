@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "shell/MainForm.h"
+#include "scenes/SceneHost.h"
 #include "sprites/TScrollBackground.h"
 
 namespace {
@@ -51,10 +51,10 @@ TBackgroundSprite* MakeLayer(TSpriteEngine& engine, const SceneryLayer& layer) {
 const Scenery Level1Scenery{kLevel1}, Level2Scenery{kLevel2}, Level3Scenery{kLevel3}, Level4Scenery{kLevel4};
 const Scenery Scene6Scenery{kScene6}, Scene10Scenery{kScene10};
 
-void LayScenery(TMainForm& form, Scenery scenery) {
+void LayScenery(SceneHost& game, Scenery scenery) {
   for (const SceneryLayer& layer : scenery) {
-    TBackgroundSprite* sprite = MakeLayer(form.SpriteEngine, layer);
-    sprite->SetImage(form.ImageList.Find(layer.Image));
+    TBackgroundSprite* sprite = MakeLayer(game.Engine(), layer);
+    sprite->SetImage(game.Image(layer.Image));
     sprite->SetMapSize(1, 1);
     sprite->SetZ(layer.Z);
     sprite->X = layer.X;
@@ -63,5 +63,5 @@ void LayScenery(TMainForm& form, Scenery scenery) {
   }
 }
 
-void Scene6Start(TMainForm& form) { LayScenery(form, Scene6Scenery); }
-void Scene10Start(TMainForm& form) { LayScenery(form, Scene10Scenery); }
+void Scene6Start(SceneHost& game) { LayScenery(game, Scene6Scenery); }
+void Scene10Start(SceneHost& game) { LayScenery(game, Scene10Scenery); }

@@ -1,7 +1,7 @@
 #pragma once
 #include <span>
 
-class TMainForm;
+class SceneHost;
 
 enum class LayerKind { Fixed, Drifting };  // a TBackgroundSprite or a TScrollBackground
 
@@ -23,9 +23,9 @@ extern const Scenery Level1Scenery, Level2Scenery, Level3Scenery, Level4Scenery;
 extern const Scenery Scene6Scenery, Scene10Scenery;
 
 // Makes the layers as the newest sprites of the engine.
-void LayScenery(TMainForm& form, Scenery scenery);
+void LayScenery(SceneHost& game, Scenery scenery);
 
 // Scene 6 shows a still picture, scene 10 a texture drifting left and down;
 // they change nothing else, not even Level.
-void Scene6Start(TMainForm& form);
-void Scene10Start(TMainForm& form);
+void Scene6Start(SceneHost& game);
+void Scene10Start(SceneHost& game);

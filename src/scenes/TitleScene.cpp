@@ -4,8 +4,8 @@
 #include "core/Trig256.h"
 #include "platform/Colors.h"
 #include "scenes/Language.h"
+#include "scenes/SceneHost.h"
 #include "scenes/WaitForButton.h"
-#include "shell/MainForm.h"
 #include "sprites/TScrollBackground.h"
 
 namespace {
@@ -13,9 +13,9 @@ namespace {
 constexpr int kCreditsY = 440, kCreditsWrap = -470;
 constexpr int kLogoX = 156, kLogoY = 80, kLogoWavePeriod = 32;
 
-void DrawLogo(TMainForm& form) {
-  form.ImageList.Find("Logo").DrawRowWave(form.dxdraw.Surface(), kLogoX, kLogoY, 0, LogoWaveAmplitude(form.SceneTime),
-                                          kLogoWavePeriod, LogoWavePhase(form.SceneTime));
+void DrawLogo(SceneHost& game) {
+  game.Image("Logo").DrawRowWave(game.BackBuffer(), kLogoX, kLogoY, 0, LogoWaveAmplitude(game.SceneClock()),
+                                 kLogoWavePeriod, LogoWavePhase(game.SceneClock()));
 }
 
 // Both lines blink together.
@@ -54,36 +54,36 @@ int LogoWaveAmplitude(std::uint32_t sceneTime) {
 
 int LogoWavePhase(std::uint32_t sceneTime) { return int(((0u - sceneTime) / 5) & 0xFF); }
 
-void TitleStart(TMainForm& form) {
-  CreditsX = form.dxdraw.Surface().Width();
-  form.StopSound("bossdead");
+void TitleStart(SceneHost& game) {
+  CreditsX = game.BackBuffer().Width();
+  game.StopSound("bossdead");
   Play.GodMode = false;
   Play.Weapon = 0;
-  form.PlaySound("music", true);
+  game.PlaySound("music", true);
 
-  auto* steel = form.SpriteEngine.Create<TScrollBackground>();
-  steel->SetImage(form.ImageList.Find("steel"));
+  auto* steel = game.Engine().Create<TScrollBackground>();
+  steel->SetImage(game.Image("steel"));
   steel->SetMapSize(1, 1);
   steel->SetZ(-5);
   steel->ScrollSpeedY = -2.0;  // 1.92 pixels down a frame
   steel->Tiled = true;
 }
 
-void TitleFrame(TMainForm& form) {
+void TitleFrame(SceneHost& game) {
   Play.Lives = 2;
   // The tiled steel covers the whole back buffer, so nothing clears it first.
-  form.SpriteEngine.MovePass(16);
-  form.SpriteEngine.DeadPass();
-  form.SpriteEngine.DrawPass();
-  DrawLogo(form);  // with the scene time before this frame's update
+  game.Engine().MovePass(16);
+  game.Engine().DeadPass();
+  game.Engine().DrawPass();
+  DrawLogo(game);  // with the scene time before this frame's update
 
-  TCanvas& canvas = form.dxdraw.Canvas();
+  TCanvas& canvas = game.Canvas();
   canvas.Brush.Style = TBrushStyle::bsClear;
-  DrawTitleLines(canvas, form.SceneTime);
-  form.UpdateSceneTime();
-  MoveCredits(form.dxdraw.Surface().Width());
+  DrawTitleLines(canvas, game.SceneClock());
+  game.UpdateSceneTime();
+  MoveCredits(game.BackBuffer().Width());
   DrawCredits(canvas);
   canvas.Release();
 
-  if (LeaveOnFirstButton(form, 200)) form.StartScene(2);
+  if (LeaveOnFirstButton(game, 200)) game.StartScene(SceneId::Level1);
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-class TMainForm;
+class SceneHost;
 
 // Scene 1: the steel plate running down, the waving logo, the blinking title
 // lines and the credits crawling along the bottom. The first button starts
@@ -9,10 +9,10 @@ class TMainForm;
 
 // Resets what a previous game left (god mode, weapon), starts the music and
 // lays the steel.
-void TitleStart(TMainForm& form);
+void TitleStart(SceneHost& game);
 // One frame of the title. Every frame sets Lives to 2, so every game starts
 // with two spare lives.
-void TitleFrame(TMainForm& form);
+void TitleFrame(SceneHost& game);
 
 // The makers' notice that crawls along the bottom. At most 470 pixels wide in
 // arial 12, so it has left the screen when it wraps at x -470.

@@ -1,7 +1,7 @@
 #include "scenes/WaitForButton.h"
 
 #include "platform/Colors.h"
-#include "shell/MainForm.h"
+#include "scenes/SceneHost.h"
 
 namespace {
 constexpr std::uint32_t kBlinkMilliseconds = 300;
@@ -17,10 +17,10 @@ void DrawBlinkingLine(TCanvas& canvas, int x, int y, std::string_view text) {
   canvas.TextOut(x, y, text);
 }
 
-bool LeaveOnFirstButton(TMainForm& form, std::uint32_t pauseMilliseconds) {
-  if (!(form.DXInput.States & InputBit(InputButton1))) return false;
-  form.PlaySound("SceneMov", false);
-  form.FadeTo(0, kFadeMilliseconds);
-  form.Sleep(pauseMilliseconds);
+bool LeaveOnFirstButton(SceneHost& game, std::uint32_t pauseMilliseconds) {
+  if (!(game.Input().States & InputBit(InputButton1))) return false;
+  game.PlaySound("SceneMov", false);
+  game.FadeTo(0, kFadeMilliseconds);
+  game.Sleep(pauseMilliseconds);
   return true;
 }

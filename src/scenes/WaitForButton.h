@@ -3,7 +3,7 @@
 #include <string_view>
 
 class TCanvas;
-class TMainForm;
+class SceneHost;
 
 // What the scenes that wait for the first button have in common: the title,
 // game over, the scenes between levels and the game end.
@@ -21,4 +21,4 @@ void DrawBlinkingLine(TCanvas& canvas, int x, int y, std::string_view text);
 // sound, the fade to black and the scene's pause, and true, so the caller
 // leaves the scene. A button held into the scene was taken off by
 // StartScene, so only a fresh press counts.
-bool LeaveOnFirstButton(TMainForm& form, std::uint32_t pauseMilliseconds);
+bool LeaveOnFirstButton(SceneHost& game, std::uint32_t pauseMilliseconds);

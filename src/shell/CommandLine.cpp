@@ -2,6 +2,9 @@
 
 #include <charconv>
 
+#include "platform/ScriptVerbs.h"
+#include "shell/ScriptedNames.h"
+
 namespace {
 
 int ParseCount(const std::string& option, const std::string& text, int minimum, int maximum) {
@@ -11,6 +14,22 @@ int ParseCount(const std::string& option, const std::string& text, int minimum, 
     throw CommandLineError(option + " takes a whole number from " + std::to_string(minimum) + " to " +
                            std::to_string(maximum) + ", not '" + text + "'");
   return value;
+}
+
+// Names after a heading, comma-separated, wrapped under the help's column.
+std::string Listed(const std::string& heading, const std::vector<std::string>& names) {
+  constexpr std::size_t kWidth = 100;
+  const std::string indent(23, ' ');
+  std::string text, line = indent + heading;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const std::string word = " " + names[i] + (i + 1 < names.size() ? "," : "");
+    if (line.size() + word.size() > kWidth) {
+      text += line + "\n";
+      line = indent + " ";
+    }
+    line += word;
+  }
+  return text + line + "\n";
 }
 
 }  // namespace
@@ -74,7 +93,10 @@ GameOptions ResolveOptions(const CommandLine& line, const StoredChoices& stored)
 }
 
 std::string CommandLineHelp() {
-  return
+  const ScriptNames names = GameScriptNames();
+  std::vector<std::string> controls;
+  for (const auto& [word, control] : names.controls) controls.push_back(word);
+  return std::string() +
       "Usage: zibbo-rure [OPTION]...\n"
       "The Zibbo Rure: clear the street of zibbos, four levels and their bosses.\n"
       "With no option the game opens on its loading screen, then as you left it: the first time in\n"
@@ -97,9 +119,10 @@ std::string CommandLineHelp() {
       "\n"
       "Headless runs (no window, no sound card, a virtual clock; the same script gives the same run):\n"
       "  --headless           run without a window\n"
-      "  --script FILE        input events, one per line: 'PASS hold|release KEY', 'PASS type TEXT',\n"
-      "                       'PASS key KEY [alt] [shift] [ctrl]', 'PASS menu ITEM',\n"
-      "                       'STEP click loading-cancel|loading-label', 'PASS activate|deactivate'\n"
+      "  --script FILE        input events, one per line, at the start of game pass PASS:\n" +
+      ScriptVerbsHelp("                         ") +
+      "                       KEY: A-Z, 0-9, Space, Enter, Esc, Up, Down, Left, Right, F1-F12, Num0-Num9\n" +
+      Listed("ITEM:", names.menuItems) + Listed("CONTROL:", controls) +
       "  --frames N           end after N passes of the game window\n"
       "  --trace FILE         write one JSON line per frame\n"
       "  --screenshot N:FILE  save the screen after pass N as a PNG (repeatable)\n"

@@ -7,9 +7,9 @@ void TMainForm::DXTimerTimer(int /*lagCount: the move count is fixed at 16 per f
   if (!dxdraw.CanDraw()) return;
   UpdateInput();
   if (const SceneRoutines* routines = SceneRoutinesOf(Play.Scene); routines && routines->frame) routines->frame(*this);
-  if (Play.NextScene != 0) {
+  if (Play.NextScene != SceneId::None) {
     StartScene(Play.NextScene);
-    Play.NextScene = 0;
+    Play.NextScene = SceneId::None;
   }
   if (OptionShowFPS->Checked) {
     TCanvas& canvas = dxdraw.Canvas();
@@ -24,13 +24,13 @@ void TMainForm::DXTimerTimer(int /*lagCount: the move count is fixed at 16 per f
 
 void TMainForm::UpdateInput() { DXInput.Update(); }
 
-void TMainForm::StartScene(std::uint8_t scene) {
+void TMainForm::StartScene(SceneId scene) {
   EndScene();
   // Buttons held through a change count as released; directions carry on.
   DXInput.States &= TInputStates(0xF);
   Play.Scene = scene;
   ResetSceneTime();
-  application_.Events.Add("scene:" + std::to_string(scene));
+  application_.Events.Add("scene:" + std::to_string(int(scene)));
   if (const SceneRoutines* routines = SceneRoutinesOf(scene); routines && routines->start) routines->start(*this);
 }
 

@@ -39,14 +39,14 @@ void TMainForm::FormKeyPress(char key) {
     Play.Weapon = std::int16_t((Play.Weapon + 1) % 3);
   }
   switch (key) {
-    case '0': StartScene(10); break;
-    case '1': Play.Level = 1; StartScene(2); break;
-    case '2': Play.Level = 2; StartScene(5); break;
-    case '3': Play.Level = 3; StartScene(7); break;
-    case '4': Play.Level = 4; StartScene(9); break;
-    case '6': StartScene(4); break;
-    case '7': StartScene(6); break;
-    case '8': StartScene(8); break;
+    case '0': StartScene(SceneId::GameEnd); break;
+    case '1': Play.Level = 1; StartScene(SceneId::Level1); break;
+    case '2': Play.Level = 2; StartScene(SceneId::Level2); break;
+    case '3': Play.Level = 3; StartScene(SceneId::Level3); break;
+    case '4': Play.Level = 4; StartScene(SceneId::Level4); break;
+    case '6': StartScene(SceneId::EnteringLevel2); break;
+    case '7': StartScene(SceneId::EnteringLevel3); break;
+    case '8': StartScene(SceneId::EnteringLevel4); break;
     default: break;  // "5", "9" and every other character do nothing here
   }
   Play.WeaponCodeStep = 0;

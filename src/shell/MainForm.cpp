@@ -8,6 +8,7 @@
 #include "platform/VirtualKeys.h"
 #include "shell/LoadingForm.h"
 #include "shell/PrefsForm.h"
+#include "shell/ScriptedNames.h"
 #include "shell/SoftFlashes.h"
 
 TMainForm* MainForm = nullptr;
@@ -28,7 +29,7 @@ const char* const kStory =
 }
 
 TMainForm::TMainForm(TApplication& application, const GameOptions& options)
-    : dxdraw(application.Devices().screen, application.Devices().clock),
+    : dxdraw(application.Devices().screen),
       DXInput(application.Devices().input, application.Devices().feedback),
       DXSound(application.Devices().audio),
       DXWaveList(DXSound),
@@ -69,7 +70,7 @@ void TMainForm::BuildMenu() {
   GameStart = &game.Add("GameStart", "&Baslat", VK_F2, [this] { GameStartClick(); });
   GamePause = &game.Add("GamePause", "&Durdur", VK_F3, [this] { GamePauseClick(); });
   game.Add("N4", "-");
-  GameExit = &game.Add("GameExit", "Çıkış", 0, [this] { GameExitClick(); });
+  GameExit = &game.Add(kGameExitItem, "Çıkış", 0, [this] { GameExitClick(); });
   TMenuItem& options = MainMenu.Add("OptionMenu", "&Options");
   OptionFullScreen = &options.Add("OptionFullScreen", "Tam Ekran", VK_F4,
                                   Remembered(&TMainForm::OptionFullScreenClick, OptionFullScreen, kFullScreenValue));
@@ -143,7 +144,7 @@ void TMainForm::FormDestroy() { DXTimer.SetEnabled(false); }
 
 void TMainForm::FormClose() { application_.Terminate(); }
 
-void TMainForm::GameStartClick() { StartScene(1); }
+void TMainForm::GameStartClick() { StartScene(SceneId::Title); }
 
 void TMainForm::GamePauseClick() {
   GamePause->Checked = !GamePause->Checked;
@@ -215,6 +216,16 @@ void TMainForm::VostrakPelliwick1Click() {
 }
 
 WebAddress TMainForm::WebPage() const { return LookUpWebAddress(options_.webAddress); }
+
+// A settings file that cannot be read, or an address the menu item would
+// refuse, is the menu's to report; the ending names our own page instead.
+std::string TMainForm::EndingWebPage() const {
+  try {
+    if (const WebAddress page = WebPage(); page.acceptable) return page.text;
+  } catch (const ComponentError&) {
+  }
+  return std::string(kDefaultWebAddress);
+}
 
 void TMainForm::dxdrawInitializing() { application_.Devices().ui.SetBorderless(dxdraw.FullScreen()); }
 

@@ -17,13 +17,13 @@
 #include "platform/TDXWaveList.h"
 #include "platform/TMenuItem.h"
 #include "platform/TSpriteEngine.h"
+#include "scenes/SceneHost.h"
 #include "shell/GameOptions.h"
 #include "shell/WebAddress.h"
-#include "sprites/GameServices.h"
 
 // The game window: owns every component and the game state of the frame
 // loop, and handles the menu, the display modes and the keys.
-class TMainForm final : public GameServices {
+class TMainForm final : public SceneHost {
  public:
   TMainForm(TApplication& application, const GameOptions& options);
   ~TMainForm();
@@ -85,14 +85,12 @@ class TMainForm final : public GameServices {
   void DXTimerTimer(int lagCount);
 
   // The scene machinery and the shared operations.
-  void StartScene(std::uint8_t scene);
+  void StartScene(SceneId scene) override;
   void EndScene();
   void ResetSceneTime();
-  void UpdateSceneTime();
-  void UpdateInput();
-  // The status display of the level scenes: score, god-mode mark, weapon name
-  // and life icons on the back buffer's canvas, which it leaves open.
-  void dowork();
+  void UpdateSceneTime() override;
+  void UpdateInput() override;
+  void dowork() override;
 
   // The services sprites use (sprites/GameServices.h).
   const TPictureCollectionItem& Image(std::string_view name) override { return ImageList.Find(name); }
@@ -100,9 +98,19 @@ class TMainForm final : public GameServices {
   void StopSound(std::string_view name) override;
   void AddScore(std::int32_t points) override { Play.Score += points; }
   TInputStates InputStates() const override { return DXInput.States; }
-  void RequestScene(std::uint8_t scene) override { Play.NextScene = scene; }
+  void RequestScene(SceneId scene) override { Play.NextScene = scene; }
   void FadeTo(PaletteEntry colour, std::uint32_t milliseconds) override;
   void FlashScreen(int milliseconds, std::uint32_t colorRef) override;
+
+  // What the scenes see (scenes/SceneHost.h).
+  TSpriteEngine& Engine() override { return SpriteEngine; }
+  Surface8& BackBuffer() override { return dxdraw.Surface(); }
+  TCanvas& Canvas() override { return dxdraw.Canvas(); }
+  TDXInput& Input() override { return DXInput; }
+  TInputStates& LastLevelInput() override { return PrevInputStates; }
+  std::uint32_t SceneClock() const override { return SceneTime; }
+  void CloseGameWindow() override { FormClose(); }
+  std::string EndingWebPage() const override;
 
   TApplication& Application() { return application_; }
   Clock& SystemClock() { return application_.Devices().clock; }

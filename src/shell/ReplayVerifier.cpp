@@ -14,7 +14,7 @@ std::uint32_t FrameDigest(TMainForm& form) {
 }
 
 std::string StateInWords(const PlayState& play) {
-  return "scene=" + std::to_string(play.Scene) + " level=" + std::to_string(play.Level) +
+  return "scene=" + std::to_string(int(play.Scene)) + " level=" + std::to_string(play.Level) +
          " score=" + std::to_string(play.Score) + " lives=" + std::to_string(play.Lives);
 }
 

@@ -2,8 +2,10 @@
 
 #include <charconv>
 #include <cstdio>
+#include <optional>
+#include <string_view>
 
-#include "core/PlayState.h"
+#include "core/PlayStateFields.h"
 #include "platform/TImageSprite.h"
 #include "shell/MainForm.h"
 
@@ -40,7 +42,7 @@ void AppendNumber(std::string& json, double value) {
   json += s;
 }
 
-void AppendField(std::string& json, const char* name, long long value) {
+void AppendField(std::string& json, std::string_view name, long long value) {
   json += ",\"";
   json += name;
   json += "\":";
@@ -67,15 +69,14 @@ void AppendSprite(std::string& json, const TSprite& sprite) {
   json += '}';
 }
 
-// The game state after the scene, in the trace's order.
-void AppendGameState(std::string& json, TMainForm& form) {
-  AppendField(json, "level", Play.Level);
-  AppendField(json, "level_frame", Play.LevelFrame);
-  AppendField(json, "spawn_index", Play.SpawnIndex);
-  AppendField(json, "score", Play.Score);
-  AppendField(json, "lives", Play.Lives);
-  AppendField(json, "weapon", Play.Weapon);
-  AppendField(json, "god", Play.GodMode ? 1 : 0);
+// The play state whole, as its table gives it, then the input. The scene
+// clock, which is not play, follows the scene it counts when it is given.
+void AppendPlayAndInput(std::string& json, TMainForm& form, std::optional<std::uint32_t> sceneTime) {
+  ForEachPlayField(Play, [&](std::string_view name, const auto& field, Recorded recorded) {
+    if (recorded == Recorded::Never) return;
+    AppendField(json, name, static_cast<long long>(field));
+    if (sceneTime && name == "scene") AppendField(json, "scene_time", *sceneTime);
+  });
   AppendField(json, "input", static_cast<long long>(form.DXInput.States));
 }
 
@@ -95,9 +96,7 @@ void AppendSprites(std::string& json, TMainForm& form) {
 std::string TraceLine(TMainForm& form, int pass) {
   std::string json = "{\"frame\":" + std::to_string(pass);
   AppendField(json, "tick", form.SystemClock().TickCount());
-  AppendField(json, "scene", Play.Scene);
-  AppendField(json, "scene_time", form.SceneTime);
-  AppendGameState(json, form);
+  AppendPlayAndInput(json, form, form.SceneTime);
   AppendField(json, "fps", form.DXTimer.FrameRate());
   json += ",\"options\":{\"fullscreen\":" + std::to_string(form.OptionFullScreen->Checked ? 1 : 0);
   AppendField(json, "sound", form.OptionSound->Checked ? 1 : 0);
@@ -119,11 +118,10 @@ std::string TraceLine(TMainForm& form, int pass) {
 }
 
 std::string DigestedState(TMainForm& form) {
-  std::string json = "{\"scene\":" + std::to_string(Play.Scene);
-  AppendGameState(json, form);
-  AppendSprites(json, form);
-  json += '}';
-  return json;
+  std::string fields;
+  AppendPlayAndInput(fields, form, std::nullopt);
+  AppendSprites(fields, form);
+  return "{" + fields.substr(1) + "}";  // without the first field's comma
 }
 
 TraceWriter::TraceWriter(const std::string& path, std::function<int()> pass) : out_(path), pass_(std::move(pass)) {}

@@ -10,6 +10,7 @@
 #include "shell/CommandLine.h"
 #include "shell/MainForm.h"
 #include "shell/ReplayVerifier.h"
+#include "shell/ScriptedNames.h"
 #include "shell/TheZibboRure.h"
 #include "shell/TraceWriter.h"
 
@@ -45,7 +46,7 @@ RunHooks Watch(const FrameWatchers& watchers) {
 // The recorder stands between the game and the window system it is given.
 std::unique_ptr<ScriptRecorder> OpenRecorder(const CommandLine& line, UiHost& ui, bool startWindowed) {
   if (line.recordPath.empty()) return nullptr;
-  auto recorder = std::make_unique<ScriptRecorder>(ui, line.recordPath, startWindowed);
+  auto recorder = std::make_unique<ScriptRecorder>(ui, line.recordPath, startWindowed, kGameExitItem);
   if (!recorder->Good()) throw std::runtime_error("cannot write " + line.recordPath);
   return recorder;
 }
@@ -65,7 +66,7 @@ GameOptions PlayerOptions(const CommandLine& line) {
 
 int RunHeadless(const CommandLine& line) {
   std::vector<ScriptEvent> script;
-  if (!line.scriptPath.empty()) script = LoadScript(line.scriptPath);
+  if (!line.scriptPath.empty()) script = LoadScript(line.scriptPath, GameScriptNames());
   GameOptions game = PlayerOptions(line);
   std::optional<ReplayVerifier> verifier;
   if (line.verify) {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/SceneId.h"
 #include "platform/Palette.h"
 #include "platform/TDXImageList.h"
 #include "platform/TDXInput.h"
@@ -28,7 +29,7 @@ class GameServices {
   virtual TInputStates InputStates() const = 0;
   // Sets NextScene: the frame loop starts that scene once the frame's scene
   // routine is done. The last request of a frame wins.
-  virtual void RequestScene(std::uint8_t scene) = 0;
+  virtual void RequestScene(SceneId scene) = 0;
   // Blocking screen effects: a fade to a palette-layout colour, and the
   // bosses' palette flash towards a Windows colour (red in the low byte).
   virtual void FadeTo(PaletteEntry colour, std::uint32_t milliseconds) = 0;

@@ -4,6 +4,7 @@
 
 #include "core/PlayState.h"
 #include "core/Trig256.h"
+#include "core/Wrap32.h"
 #include "sprites/Animation.h"
 #include "sprites/GameServices.h"
 
@@ -47,7 +48,7 @@ void TRegularEnemy::OnMove(int moveCount) {
     X -= kDrift * moveCount;
     if (MoveTime > kCorpseTime) MarkDead();
   }
-  MoveTime += moveCount;
+  MoveTime = Wrap32Add(MoveTime, moveCount);
 }
 
 // Hit has already stopped the enemy colliding. The corpse keeps the enemy's

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/PlayState.h"
+#include "core/Wrap32.h"
 #include "platform/TSpriteEngine.h"
 #include "sprites/Animation.h"
 #include "sprites/GameServices.h"
@@ -16,13 +17,13 @@ constexpr int kFieldWidth = 640, kFieldHeight = 480;
 constexpr int kMostShots = 8;
 constexpr std::int32_t kRefireTime = 100;  // 7 frames at 16 a frame
 constexpr std::int32_t kExplosionTime = 200, kGoneTime = 1500;
-constexpr std::uint8_t kGameOverScene = 3;
 
 // The scene that leads into each level again; level 1 restarts at once,
 // the others through their "Entering Level" scene.
-std::uint8_t RestartScene(std::int16_t level) {
-  constexpr std::array<std::uint8_t, 5> kByLevel{0, 2, 4, 6, 8};
-  return level >= 1 && level <= 4 ? kByLevel[std::size_t(level)] : 0;
+SceneId RestartScene(std::int16_t level) {
+  using enum SceneId;
+  constexpr std::array<SceneId, 5> kByLevel{None, Level1, EnteringLevel2, EnteringLevel3, EnteringLevel4};
+  return level >= 1 && level <= 4 ? kByLevel[std::size_t(level)] : None;
 }
 
 }  // namespace
@@ -43,13 +44,13 @@ void TPlayerSprite::OnMove(int moveCount) {
     Visible = false;
   }
   if (PlayerState == Gone && MoveTime > kGoneTime) LeaveLevel();
-  MoveTime += moveCount;
+  MoveTime = Wrap32Add(MoveTime, moveCount);
 }
 
 void TPlayerSprite::Fly(int moveCount) {
   Steer(moveCount * 0.25);
   if ((Game().InputStates() & InputBit(InputButton1)) && ShotCount < kMostShots &&
-      MoveTime - LastShotTime >= kRefireTime)
+      Wrap32Subtract(MoveTime, LastShotTime) >= kRefireTime)
     Fire();
   // God mode takes the ship out of collisions; its shots still test their own.
   if (!Play.GodMode) Engine().CheckCollisions(this);
@@ -82,9 +83,9 @@ void TPlayerSprite::Fire() {
 void TPlayerSprite::LeaveLevel() {
   if (Play.Lives > 0) {
     --Play.Lives;
-    if (const std::uint8_t scene = RestartScene(Play.Level)) Game().RequestScene(scene);
+    if (const SceneId scene = RestartScene(Play.Level); scene != SceneId::None) Game().RequestScene(scene);
   } else {
-    Game().RequestScene(kGameOverScene);
+    Game().RequestScene(SceneId::GameOver);
   }
   Game().PlaySound("SceneMov", false);
   Game().FadeTo(0, 300);

@@ -12,8 +12,7 @@
 // One row per boss class: how to make it, and the numbers that set it apart.
 struct BossCase {
   std::string_view className;
-  TEnemy* (*make)(TSpriteEngine& engine);
-  BossBehaviour& (*behaviour)(TEnemy& boss);
+  TBoss* (*make)(TSpriteEngine& engine);
   std::string_view image;
   int width, height;
   std::int32_t life;
@@ -22,7 +21,7 @@ struct BossCase {
   int shotDX, shotDY;
   std::int32_t killBonus;
   bool flashes;
-  std::uint8_t nextScene;
+  SceneId nextScene;
 };
 
 inline std::ostream& operator<<(std::ostream& out, const BossCase& c) { return out << c.className; }
@@ -30,18 +29,17 @@ inline std::ostream& operator<<(std::ostream& out, const BossCase& c) { return o
 template <class Boss>
 constexpr BossCase Row(std::string_view className, std::string_view image, int width, int height, std::int32_t life,
                        int haltMove, double haltX, int shotDX, int shotDY, std::int32_t killBonus, bool flashes,
-                       std::uint8_t nextScene) {
+                       SceneId nextScene) {
   return {className,
-          [](TSpriteEngine& engine) -> TEnemy* { return engine.Create<Boss>(); },
-          [](TEnemy& boss) -> BossBehaviour& { return static_cast<Boss&>(boss).Boss; },
+          [](TSpriteEngine& engine) -> TBoss* { return engine.Create<Boss>(); },
           image, width, height, life, haltMove, haltX, shotDX, shotDY, killBonus, flashes, nextScene};
 }
 
 inline const std::vector<BossCase> kBossCases = {
-    Row<TEnemyBoss>("TEnemyBoss", "boss", 151, 126, 22, 41, 448.0, 0, 0, 100000, false, 4),
-    Row<TEnemyBoss2>("TEnemyBoss2", "boss2", 299, 120, 25, 63, 342.4, 15, 36, 100000, true, 6),
-    Row<TEnemyBoss3>("TEnemyBoss3", "boss", 151, 126, 25, 63, 342.4, 15, 36, 150000, true, 8),
-    Row<TEnemyBoss4>("TEnemyBoss4", "boss", 151, 126, 27, 63, 342.4, 15, 36, 250000, true, 10),
+    Row<TEnemyBoss>("TEnemyBoss", "boss", 151, 126, 22, 41, 448.0, 0, 0, 100000, false, SceneId::EnteringLevel2),
+    Row<TEnemyBoss2>("TEnemyBoss2", "boss2", 299, 120, 25, 63, 342.4, 15, 36, 100000, true, SceneId::EnteringLevel3),
+    Row<TEnemyBoss3>("TEnemyBoss3", "boss", 151, 126, 25, 63, 342.4, 15, 36, 150000, true, SceneId::EnteringLevel4),
+    Row<TEnemyBoss4>("TEnemyBoss4", "boss", 151, 126, 27, 63, 342.4, 15, 36, 250000, true, SceneId::GameEnd),
 };
 
 inline std::string CaseName(const ::testing::TestParamInfo<BossCase>& info) { return std::string(info.param.className); }
@@ -61,13 +59,13 @@ class BossFixture : public Fixture, public ::testing::WithParamInterface<BossCas
 
   TSpriteEngine& Engine() { return this->form->SpriteEngine; }
 
-  TEnemy* Spawn() {
+  TBoss* Spawn() {
     boss = GetParam().make(Engine());
     boss->X = 640;
     boss->Y = 200;
     return boss;
   }
-  BossBehaviour& Behaviour() { return GetParam().behaviour(*boss); }
+  TBoss& Behaviour() { return *boss; }
 
   void Frame() {
     Engine().MovePass(16);
@@ -89,7 +87,7 @@ class BossFixture : public Fixture, public ::testing::WithParamInterface<BossCas
     return shots;
   }
 
-  TEnemy* boss = nullptr;
+  TBoss* boss = nullptr;
 };
 
 // Moves the generator on so that its next Random(n) gives value; the draws

@@ -177,7 +177,7 @@ TEST_P(BossKillTest, AsksForTheNextScene657FramesAfterTheExplosions) {
   KillAfter(0);
   Frame();
   ASSERT_EQ(Explosions().size(), 21u);
-  const std::uint8_t sceneBefore = Play.NextScene;
+  const SceneId sceneBefore = Play.NextScene;
   ASSERT_NE(sceneBefore, c.nextScene);
   Events();
   for (int frame = 1; frame < 657; ++frame) {

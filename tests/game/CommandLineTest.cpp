@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
+#include "platform/Script.h"
+#include "platform/ScriptVerbs.h"
 #include "shell/CommandLine.h"
+#include "shell/ScriptedNames.h"
 
 namespace {
 
@@ -70,6 +76,37 @@ TEST(CommandLineTest, HelpListsEveryOption) {
                              "--no-sound", "--skip-loading", "--scale", "--fps", "--export-assets", "--web-address",
                              "--verify", "--soften-flashes", "--language", "--help", "--version"})
     EXPECT_NE(help.find(option), std::string::npos) << option;
+}
+
+// The parser takes its verbs from the same table that --help prints, so a
+// verb the parser accepts cannot be missing from the help, nor the names of
+// the game's menu items and controls that a script may use.
+TEST(CommandLineTest, HelpListsEveryScriptVerbTheParserTakes) {
+  const std::string help = CommandLineHelp();
+  const ScriptNames names = GameScriptNames();
+  // A line's arguments, by the first word of what the verb takes.
+  const std::map<std::string, std::string, std::less<>> samples{
+      {"", ""}, {"KEY", "Space"}, {"TEXT", "kux"}, {"CODE", "254"}, {"ITEM", names.menuItems.front()},
+      {"CONTROL", names.controls.front().first}};
+  for (const ScriptVerb& verb : ScriptVerbs()) {
+    std::string usage = "PASS " + std::string(verb.word);
+    if (!verb.arguments.empty()) usage += " " + std::string(verb.arguments);
+    EXPECT_NE(help.find(usage), std::string::npos) << usage;
+    const std::string_view takes = verb.arguments.substr(0, verb.arguments.find(' '));
+    ASSERT_TRUE(samples.contains(takes)) << verb.word << " takes " << verb.arguments;
+    const std::string line = "0 " + std::string(verb.word) + " " + samples.find(takes)->second;
+    const auto events = ParseScript(line, "help.txt", names);
+    ASSERT_EQ(events.size(), 1u) << line;
+    EXPECT_EQ(events[0].kind, verb.kind) << line;
+  }
+  for (const std::string& item : names.menuItems) {
+    EXPECT_NE(help.find(item), std::string::npos) << item;
+    EXPECT_NO_THROW(ParseScript("0 menu " + item, "help.txt", names)) << item;
+  }
+  for (const auto& [word, control] : names.controls) {
+    EXPECT_NE(help.find(word), std::string::npos) << word;
+    EXPECT_EQ(ParseScript("0 click " + word, "help.txt", names).at(0).text, control) << word;
+  }
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ TEST_F(DisplayModesTest, StartsFullScreenWithSoundAtTheTitle) {
   EXPECT_TRUE(form->OptionSound->Checked);
   EXPECT_FALSE(form->OptionShowFPS->Checked);
   EXPECT_FALSE(form->GamePause->Checked);
-  EXPECT_EQ(Play.Scene, 1);
+  EXPECT_EQ(Play.Scene, SceneId::Title);
   EXPECT_TRUE(Screen().FullScreen());
   EXPECT_EQ(form->dxdraw.Surface().Height(), 480);
   EXPECT_EQ(form->dxdraw.ColorTable, form->dxdraw.DefColorTable);
@@ -76,7 +76,7 @@ TEST_F(DisplayModesTest, SoundOffReleasesTheOutputAndOnOpensItAgain) {
 
 TEST_F(DisplayModesTest, FrameRateTextReadsZeroDuringTheFirstSecond) {
   form->OptionShowFPSClick();
-  form->StartScene(3);
+  form->StartScene(SceneId::GameOver);
   form->dxdraw.Surface().Fill(0);
   form->DXTimerTimer(0);
   EXPECT_EQ(form->DXTimer.FrameRate(), 0);
@@ -122,7 +122,7 @@ TEST(SoundFailureTest, AFailedOpenLeavesSoundUncheckedAndTheGameSilent) {
   MainForm = &form;
   form.FormCreate();
   EXPECT_FALSE(form.OptionSound->Checked);
-  EXPECT_EQ(Play.Scene, 1) << "the game goes on to the title";
+  EXPECT_EQ(Play.Scene, SceneId::Title) << "the game goes on to the title";
   EXPECT_TRUE(messages.str().empty()) << "no message is shown";
   form.OptionSoundClick();
   EXPECT_FALSE(form.OptionSound->Checked);

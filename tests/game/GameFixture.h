@@ -5,7 +5,7 @@
 #include <sstream>
 #include <vector>
 
-#include "core/PlayState.h"
+#include "../fixtures/FreshGameState.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "shell/MainForm.h"
 
@@ -29,10 +29,11 @@ class PaletteWatch : public Screen {
 };
 
 // A game window on the headless backend, created the way the loading screen
-// creates it.
+// creates it, on a fresh game state.
 class GameFixture : public ::testing::Test {
  protected:
   void SetUp() override {
+    FreshGameState();
     application.Title = "The Zibbo Rure";
     application.Events.Enable();
     backend.Attach(application.Events);

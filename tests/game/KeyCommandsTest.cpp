@@ -47,7 +47,7 @@ TEST_P(TypedCodeTest, CodesFollowTheTypedLetters) {
   EXPECT_EQ(Play.GodCodeStep, c.godStep);
   EXPECT_EQ(Play.WeaponCodeStep, c.weaponStep);
   EXPECT_EQ(application.Events.Take(), c.sounds);
-  EXPECT_EQ(Play.Scene, 1) << "letters start no scene";
+  EXPECT_EQ(Play.Scene, SceneId::Title) << "letters start no scene";
 }
 
 const std::string kGod = "sound:god", kShotgun = "sound:shotgun";
@@ -103,7 +103,7 @@ TEST_P(SceneKeyTest, DigitsJumpToTheirScenesAndClearBothCodes) {
   std::vector<std::string> started = application.Events.Take();
   std::erase_if(started, [](const std::string& event) { return event.rfind("scene:", 0) != 0; });
   EXPECT_EQ(started, c.scene ? std::vector<std::string>{"scene:" + std::to_string(c.scene)} : std::vector<std::string>{});
-  EXPECT_EQ(Play.Scene, c.scene ? c.scene : 1);
+  EXPECT_EQ(Play.Scene, c.scene ? SceneId(c.scene) : SceneId::Title);
   EXPECT_EQ(Play.Level, c.level);
   // Level 1's set-up clears the score; no key clears it itself.
   if (c.keepsScore) {

@@ -59,7 +59,7 @@ TEST_F(LoadingScreenTest, HundredthStepOpensTheGameWindowOnceAndHidesTheLoadingS
   EXPECT_EQ(MainForm, gameWindow.get()) << "the global names the window its owner holds";
   EXPECT_FALSE(loading->Timer1.Enabled());
   EXPECT_FALSE(loading->Visible());
-  EXPECT_EQ(Play.Scene, 1);
+  EXPECT_EQ(Play.Scene, SceneId::Title);
   EXPECT_EQ(loading->StatusText(), "Done...") << "step 100 leaves the status line alone";
 }
 

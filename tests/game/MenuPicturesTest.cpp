@@ -5,6 +5,7 @@
 #include <string>
 
 #include "GameFixture.h"
+#include "shell/ScriptedNames.h"
 
 namespace {
 
@@ -30,6 +31,18 @@ TEST_F(MenuPicturesTest, FourItemsCarryAPictureOnATransparentCorner) {
       EXPECT_GT(shown, 16 * 16 / 4) << item->Name << " shows something on its transparent colour";
     }
   EXPECT_EQ(checked, 4);
+}
+
+// A script clicks menu items by the names the game gives the script reader:
+// exactly the items of the menu that do something.
+TEST_F(MenuPicturesTest, ScriptsNameEveryMenuCommand) {
+  std::set<std::string> commands;
+  for (const auto& menu : form->MainMenu.Items)
+    for (const auto& item : menu->Items)
+      if (item->OnClick) commands.insert(item->Name);
+  const std::vector<std::string> named = GameScriptNames().menuItems;
+  EXPECT_EQ(std::set<std::string>(named.begin(), named.end()), commands);
+  EXPECT_TRUE(commands.contains(kGameExitItem));
 }
 
 }  // namespace

@@ -106,7 +106,7 @@ TEST_F(PlayerTest, ClampsLeftThenRight) {
 
 TEST_F(PlayerTest, DirectionsHeldThroughASceneChangeKeepSteering) {
   Hold({InputRight, InputButton1});
-  form->StartScene(0);
+  form->StartScene(SceneId::None);
   TPlayerSprite* ship = Ship(100, 100);
   Frames(8);
   EXPECT_EQ(ship->X, 132.0);
@@ -260,7 +260,7 @@ class DeathTest : public PlayerTest {
   // after the touch, with the touch frame first.
   std::vector<Look> RunToTheEnd(TPlayerSprite* ship) {
     std::vector<Look> looks;
-    while (Play.NextScene == 0 && looks.size() < 200) {
+    while (Play.NextScene == SceneId::None && looks.size() < 200) {
       Frames(1);
       looks.push_back({ship->PlayerState, ship->Visible, ship->Frame()});
     }
@@ -333,12 +333,12 @@ TEST_P(DeathEndTest, TakesALifeAndAsksForTheSceneByLevel) {
   enemy->Width = enemy->Height = 40;
   Frames(1 + 106);  // the touch, then 106 frames
   EXPECT_EQ(Play.Lives, c.lives);
-  EXPECT_EQ(Play.NextScene, 0);
+  EXPECT_EQ(Play.NextScene, SceneId::None);
   application.Events.Take();
   const std::uint32_t before = Tick();
   Frames(1);
   EXPECT_EQ(Play.Lives, c.livesAfter);
-  EXPECT_EQ(Play.NextScene, c.scene);
+  EXPECT_EQ(Play.NextScene, SceneId(c.scene));
   EXPECT_EQ(application.Events.Take(), (Events{"sound:SceneMov", "fade:0:300"}));
   EXPECT_NEAR(Tick() - before, 300 + 5 * 1000.0 / 60 + 200, 1.0) << "the fade, its five fills, then 200 ms";
   EXPECT_EQ(ship->PlayerState, TPlayerSprite::Gone);
@@ -363,7 +363,7 @@ TEST_F(DeathTest, GodModeDuringTheSequenceChangesNothing) {
   Play.GodMode = true;
   const std::vector<Look> looks = RunToTheEnd(ship);
   EXPECT_EQ(looks.size(), 1u + 107u - 16u);
-  EXPECT_EQ(Play.NextScene, 2) << "level 1 again";
+  EXPECT_EQ(Play.NextScene, SceneId::Level1) << "level 1 again";
 }
 
 // ---------------------------------------------------------------- god mode

@@ -286,7 +286,7 @@ TEST(PrefsAtStartUpTest, DamagedSettingsNeverStopTheGameFromStarting) {
     gameWindow = true;
     ASSERT_NE(prefs, nullptr) << "the dialog exists before the game window";
     EXPECT_FALSE(prefs->Visible());
-    EXPECT_EQ(Play.Scene, 1);
+    EXPECT_EQ(Play.Scene, SceneId::Title);
   };
   EXPECT_EQ(RunTheZibboRure(backend.Devices(), options, hooks), 0);
   EXPECT_TRUE(gameWindow);

@@ -7,25 +7,25 @@ class SceneMachineTest : public GameFixture {};
 
 TEST_F(SceneMachineTest, StartSceneClearsButtonBitsOnly) {
   form->DXInput.States = (TInputStates(1) << 36) - 1;  // all 36 bits
-  form->StartScene(3);
+  form->StartScene(SceneId::GameOver);
   EXPECT_EQ(form->DXInput.States, TInputStates(0xF));
-  EXPECT_EQ(Play.Scene, 3);
+  EXPECT_EQ(Play.Scene, SceneId::GameOver);
 }
 
 TEST_F(SceneMachineTest, StartSceneEndsTheOldSceneThenResetsTheClock) {
-  form->StartScene(3);
+  form->StartScene(SceneId::GameOver);
   form->SpriteEngine.ClearSprites();
   form->SpriteEngine.Create<TSprite>();
   form->Sleep(500);
   form->UpdateSceneTime();
   ASSERT_EQ(form->SceneTime, 500u);
-  form->StartScene(4);  // scene 3 has no end routine: the sprite carries over
+  form->StartScene(SceneId::EnteringLevel2);  // scene 3 has no end routine: the sprite carries over
   EXPECT_EQ(form->SpriteEngine.Sprites().size(), 1u);
   EXPECT_EQ(form->SceneTime, 0u);
   EXPECT_EQ(form->LastTick, Tick());
-  form->StartScene(8);
+  form->StartScene(SceneId::EnteringLevel4);
   EXPECT_EQ(form->SpriteEngine.Sprites().size(), 1u);
-  form->StartScene(3);  // scene 8's end frees every sprite
+  form->StartScene(SceneId::GameOver);  // scene 8's end frees every sprite
   EXPECT_TRUE(form->SpriteEngine.Sprites().empty());
 }
 
@@ -37,9 +37,9 @@ class SceneEndTest : public GameFixture, public ::testing::WithParamInterface<En
 
 TEST_P(SceneEndTest, OnlyScenesWithAnEndRoutineFreeTheirSprites) {
   form->SpriteEngine.ClearSprites();
-  Play.Scene = GetParam().from;
+  Play.Scene = SceneId(GetParam().from);
   form->SpriteEngine.Create<TSprite>();
-  form->StartScene(3);
+  form->StartScene(SceneId::GameOver);
   EXPECT_EQ(form->SpriteEngine.Sprites().empty(), GetParam().frees) << "from scene " << int(GetParam().from);
 }
 
@@ -50,12 +50,12 @@ INSTANTIATE_TEST_SUITE_P(Scenes, SceneEndTest,
                                            EndCase{11, false}));
 
 TEST_F(SceneMachineTest, NextSceneIsAppliedAtTheEndOfTheFrameAndCleared) {
-  form->StartScene(4);
-  Play.NextScene = 3;
+  form->StartScene(SceneId::EnteringLevel2);
+  Play.NextScene = SceneId::GameOver;
   application.Events.Take();
   form->DXTimerTimer(0);
-  EXPECT_EQ(Play.Scene, 3);
-  EXPECT_EQ(Play.NextScene, 0);
+  EXPECT_EQ(Play.Scene, SceneId::GameOver);
+  EXPECT_EQ(Play.NextScene, SceneId::None);
   const auto events = application.Events.Take();
   ASSERT_EQ(events.size(), 1u);
   EXPECT_EQ(events[0], "scene:3");
@@ -63,10 +63,10 @@ TEST_F(SceneMachineTest, NextSceneIsAppliedAtTheEndOfTheFrameAndCleared) {
 
 TEST_F(SceneMachineTest, FrameOnADisplayThatCannotDrawIsSkippedWhole) {
   form->dxdraw.Finalize();
-  Play.NextScene = 3;
+  Play.NextScene = SceneId::GameOver;
   const int presents = Screen().Presents();
   form->DXTimerTimer(0);
-  EXPECT_EQ(Play.NextScene, 3) << "no scene change either";
+  EXPECT_EQ(Play.NextScene, SceneId::GameOver) << "no scene change either";
   EXPECT_EQ(Screen().Presents(), presents);
 }
 

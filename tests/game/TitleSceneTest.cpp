@@ -49,7 +49,7 @@ TEST_F(TitleSceneTest, SetUpClearsTheLastGameStartsTheMusicAndLaysTheSteel) {
   Play.GodMode = true;
   Play.Weapon = 2;
   CreditsX = 5;
-  form->StartScene(1);
+  form->StartScene(SceneId::Title);
   EXPECT_EQ(application.Events.Take(), (std::vector<std::string>{"scene:1", "stop:bossdead", "sound:music"}));
   EXPECT_FALSE(Play.GodMode);
   EXPECT_EQ(Play.Weapon, 0);
@@ -71,7 +71,7 @@ TEST_F(TitleSceneTest, SetUpClearsTheLastGameStartsTheMusicAndLaysTheSteel) {
 TEST_F(TitleSceneTest, StoppingTheBossSoundDoesNotNeedSoundSwitchedOn) {
   form->OptionSoundClick();
   application.Events.Take();
-  form->StartScene(1);
+  form->StartScene(SceneId::Title);
   EXPECT_EQ(application.Events.Take(), (std::vector<std::string>{"scene:1", "stop:bossdead"}));
 }
 
@@ -122,7 +122,7 @@ TEST_F(TitleSceneTest, FirstButtonStartsLevelOneAfterTheFade) {
   form->DXInput.States |= InputBit(InputButton1);
   const std::uint32_t start = Tick();
   Frames(1);
-  EXPECT_EQ(Play.Scene, 2);
+  EXPECT_EQ(Play.Scene, SceneId::Level1);
   EXPECT_EQ(application.Events.Take(), (std::vector<std::string>{"sound:SceneMov", "fade:0:300", "scene:2"}));
   EXPECT_GE(Tick() - start, 300u + 200u);
   EXPECT_EQ(form->DXInput.States & InputBit(InputButton1), 0u) << "the press does not carry into level 1";
@@ -131,7 +131,7 @@ TEST_F(TitleSceneTest, FirstButtonStartsLevelOneAfterTheFade) {
 TEST_F(TitleSceneTest, OtherButtonsDoNothing) {
   form->DXInput.States |= InputBit(InputButton1 + 1) | InputBit(InputUp);
   Frames(3);
-  EXPECT_EQ(Play.Scene, 1);
+  EXPECT_EQ(Play.Scene, SceneId::Title);
 }
 
 }  // namespace

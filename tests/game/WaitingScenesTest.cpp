@@ -70,7 +70,7 @@ class WaitingScenesTest : public GameFixture {
   // The scene started the way the game starts it, then emptied of the
   // scenery its set-up made, so the frame draws over black.
   void Enter(std::uint8_t scene) {
-    form->StartScene(scene);
+    form->StartScene(SceneId(scene));
     form->SpriteEngine.ClearSprites();
     form->dxdraw.Surface().Fill(0);
     application.Events.Take();
@@ -200,7 +200,7 @@ TEST_P(LeaveTest, OnAFreshPressOfTheFirstButton) {
   const Leave& c = GetParam();
   Enter(c.scene);
   for (int i = 0; i < 5; ++i) Frame();
-  EXPECT_EQ(Play.Scene, c.scene) << "the scene waits";
+  EXPECT_EQ(Play.Scene, SceneId(c.scene)) << "the scene waits";
   // What a frame and a fade take on their own, to find the pause.
   std::uint32_t before = Tick();
   Frame();
@@ -235,7 +235,7 @@ TEST_F(WaitingScenesTest, GameEndEndsTheProgram) {
   EXPECT_FALSE(application.Terminated());
   PressFirstButton();
   EXPECT_TRUE(application.Terminated());
-  EXPECT_EQ(Play.Scene, 10) << "no scene follows";
+  EXPECT_EQ(Play.Scene, SceneId::GameEnd) << "no scene follows";
 }
 
 class HeldButtonTest : public WaitingScenesTest, public ::testing::WithParamInterface<std::uint8_t> {};
@@ -248,13 +248,13 @@ TEST_P(HeldButtonTest, AButtonHeldFromTheLevelDoesNotLeave) {
   ASSERT_NE(form->DXInput.States & InputBit(InputButton1), 0u);
   Enter(GetParam());
   for (int i = 0; i < 10; ++i) Frame();
-  EXPECT_EQ(Play.Scene, GetParam());
+  EXPECT_EQ(Play.Scene, SceneId(GetParam()));
   input().Release('Z');
   Frame();
-  EXPECT_EQ(Play.Scene, GetParam());
+  EXPECT_EQ(Play.Scene, SceneId(GetParam()));
   EXPECT_FALSE(application.Terminated());
   PressFirstButton();
-  EXPECT_TRUE(Play.Scene != GetParam() || application.Terminated());
+  EXPECT_TRUE(Play.Scene != SceneId(GetParam()) || application.Terminated());
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, HeldButtonTest, ::testing::Values(3, 4, 6, 8, 10));
@@ -264,7 +264,7 @@ TEST_F(WaitingScenesTest, OtherButtonsAndDirectionsDoNotLeave) {
   input().Press('X');  // the second button
   input().Press(VK_LEFT);
   for (int i = 0; i < 5; ++i) Frame();
-  EXPECT_EQ(Play.Scene, 4);
+  EXPECT_EQ(Play.Scene, SceneId::EnteringLevel2);
 }
 
 TEST_F(WaitingScenesTest, SceneSixMovesAndDrawsItsPicture) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <span>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "TestPictures.h"
@@ -174,3 +178,87 @@ TEST_F(BackgroundSpriteTest, EmptyMapDrawsNothing) {
 }
 
 }  // namespace
+
+// A layer that never claims a covered row, drawn in full as before.
+class UncoveringLayer : public TBackgroundSprite {
+ public:
+  using TBackgroundSprite::TBackgroundSprite;
+
+ protected:
+  void MarkCoveredRows(std::span<int>, int) const override {}
+};
+
+// A sprite beneath the layers that notes which rows it was spared.
+class CoverSpy : public TSprite {
+ public:
+  using TSprite::TSprite;
+  std::vector<bool> spared;
+
+ protected:
+  void OnDrawUncovered(Surface8& dest, std::span<const int> coveredBy, int index) override {
+    spared.clear();
+    for (int row : coveredBy) spared.push_back(row > index);
+    OnDraw(dest);
+  }
+};
+
+// The street's picture: holes in its top rows, solid below them.
+const std::vector<std::string> kStreet = {"B.BB", "..B.", "BBBB", "CCCC"};
+// No row of the far band is solid: it covers nothing itself.
+const std::vector<std::string> kFarBand = {"AA.A", "A.AA", ".AAA"};
+
+template <class Layer>
+void LayTwo(TSpriteEngine& engine, const TPictureCollectionItem& far, const TPictureCollectionItem& street,
+            double streetY) {
+  for (auto [image, y, z] : {std::tuple{&far, 1.0, -6}, std::tuple{&street, streetY, -5}}) {
+    auto* layer = engine.Create<Layer>();
+    layer->SetImage(*image);
+    layer->SetMapSize(1, 1);
+    layer->X = 1;
+    layer->Y = y;
+    layer->Tiled = true;
+    layer->SetZ(z);
+  }
+}
+
+TEST_F(BackgroundSpriteTest, RowsCoveredByALaterTiledLayerAreLeftOutWithTheSamePicture) {
+  const TPictureCollectionItem far = PictureFromRows(kFarBand), street = PictureFromRows(kStreet);
+  for (double streetY : {0.0, 2.0, -3.0}) {
+    SCOPED_TRACE(streetY);
+    TSpriteEngine covering, plain;
+    LayTwo<TBackgroundSprite>(covering, far, street, streetY);
+    LayTwo<UncoveringLayer>(plain, far, street, streetY);
+    auto* spy = covering.Create<CoverSpy>();
+    spy->SetZ(-7);
+    spy->Width = 9;
+    spy->Height = 11;
+    Surface8 left(9, 11), right(9, 11);
+    left.Fill(0);
+    right.Fill(0);
+    covering.SetSurface(&left);
+    covering.DrawPass();
+    plain.SetSurface(&right);
+    plain.DrawPass();
+    EXPECT_EQ(left.Pixels(), right.Pixels());
+    // The street's solid rows 2 and 3 repeat every 4 rows from its offset.
+    ASSERT_EQ(spy->spared.size(), 11u);
+    for (int row = 0; row < 11; ++row) {
+      const int inTile = ((row - int(streetY)) % 4 + 4) % 4;
+      EXPECT_EQ(spy->spared[std::size_t(row)], inTile >= 2) << "row " << row;
+    }
+  }
+}
+
+TEST_F(BackgroundSpriteTest, AHiddenLayerCoversNothing) {
+  const TPictureCollectionItem far = PictureFromRows(kFarBand), street = PictureFromRows(kStreet);
+  LayTwo<TBackgroundSprite>(engine, far, street, 0);
+  engine.DrawOrder().back()->Visible = false;
+  auto* spy = engine.Create<CoverSpy>();
+  spy->SetZ(-7);
+  spy->Width = 9;
+  spy->Height = 11;
+  Surface8 surface(9, 11);
+  Draw(surface);
+  ASSERT_EQ(spy->spared.size(), 11u);
+  EXPECT_EQ(std::count(spy->spared.begin(), spy->spared.end(), true), 0);
+}

@@ -13,6 +13,8 @@ namespace {
 
 using Kind = ScriptEvent::Kind;
 
+const ScriptNames kNames{{"GamePause", "GameExit"}, {}};
+
 // A window system that hands out a fixed list of events, one per pass.
 class ListedEvents : public UiHost {
  public:
@@ -66,7 +68,7 @@ class ScriptRecorderTest : public ::testing::Test {
   std::string Record(std::vector<UiEvent> events) {
     ListedEvents window(std::move(events));
     {
-      ScriptRecorder recorder(window, path, false);
+      ScriptRecorder recorder(window, path, false, "GameExit");
       TMainMenu root;
       recorder.CreateGameWindow(root);
       while (recorder.PollEvent()) recorder.EndPass(true);
@@ -89,7 +91,7 @@ TEST_F(ScriptRecorderTest, WritesAScriptThatReplaysWhatThePlayerDid) {
           Key(UiEvent::Type::KeyUp, 'K'), Key(UiEvent::Type::KeyDown, VK_RETURN, ssAlt),
           Key(UiEvent::Type::KeyUp, VK_RETURN, ssAlt), menu, Key(UiEvent::Type::KeyDown, 200),  // no name
           Key(UiEvent::Type::KeyDown, VK_LEFT)});
-  const auto events = LoadScript(path);
+  const auto events = LoadScript(path, kNames);
   ASSERT_EQ(events.size(), 6u);
   EXPECT_EQ(events[0].kind, Kind::Hold);
   EXPECT_EQ(events[0].key, 'K');
@@ -112,7 +114,7 @@ TEST_F(ScriptRecorderTest, AutoRepeatCountsForKeysThatActOnEveryKeyDown) {
           Key(UiEvent::Type::KeyDown, VK_RETURN, ssAlt), Key(UiEvent::Type::KeyDown, VK_RETURN, ssAlt),
           Key(UiEvent::Type::KeyDown, 'Z'), Key(UiEvent::Type::KeyDown, 'Z'), Key(UiEvent::Type::KeyDown, VK_ESCAPE),
           Key(UiEvent::Type::KeyDown, VK_ESCAPE)});
-  const auto events = LoadScript(path);
+  const auto events = LoadScript(path, kNames);
   std::vector<std::pair<Kind, int>> seen;
   for (const ScriptEvent& e : events) seen.emplace_back(e.kind, e.pass);
   EXPECT_EQ(seen, (std::vector<std::pair<Kind, int>>{{Kind::Hold, 0},
@@ -135,7 +137,7 @@ TEST_F(ScriptRecorderTest, EveryTypedCharacterComesBackTheSame) {
   for (char c : typed) events.push_back(Typed(c));
   Record(events);
   std::string replayed;
-  for (const ScriptEvent& e : LoadScript(path)) {
+  for (const ScriptEvent& e : LoadScript(path, kNames)) {
     EXPECT_TRUE(e.kind == Kind::Char || e.kind == Kind::CharCode);
     replayed += e.text;
   }
@@ -144,7 +146,7 @@ TEST_F(ScriptRecorderTest, EveryTypedCharacterComesBackTheSame) {
 
 TEST_F(ScriptRecorderTest, ClosingTheWindowOrEndingTheSessionIsTheMenusExit) {
   Record({Message(UiEvent::Type::CloseGameWindow), Message(UiEvent::Type::Quit)});
-  const auto events = LoadScript(path);
+  const auto events = LoadScript(path, kNames);
   ASSERT_EQ(events.size(), 2u);
   for (const ScriptEvent& e : events) {
     EXPECT_EQ(e.kind, Kind::Menu);
@@ -156,7 +158,7 @@ TEST_F(ScriptRecorderTest, WritesEachFramesDigestAndTheEnd) {
   // Passes 0 and 1 run frames, 2 none (paused), 3 a frame; then the end.
   ListedEvents window({});
   {
-    ScriptRecorder recorder(window, path, true);
+    ScriptRecorder recorder(window, path, true, "GameExit");
     TMainMenu root;
     recorder.CreateGameWindow(root);
     recorder.CheckFrame(0xA1, "scene=1 level=0 score=0 lives=2");
@@ -174,7 +176,7 @@ TEST_F(ScriptRecorderTest, WritesEachFramesDigestAndTheEnd) {
   EXPECT_EQ(checks.lastPass, 3);
   EXPECT_EQ(checks.endPass, 4);
   EXPECT_EQ(checks.endState, "scene=2 level=1 score=0 lives=2");
-  EXPECT_TRUE(LoadScript(path).empty()) << "the checks are comments to the script reader";
+  EXPECT_TRUE(LoadScript(path, kNames).empty()) << "the checks are comments to the script reader";
 }
 
 }  // namespace

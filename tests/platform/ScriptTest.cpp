@@ -8,6 +8,9 @@ namespace {
 
 using Kind = ScriptEvent::Kind;
 
+// The names a game would give: its menu items and loading-screen controls.
+const ScriptNames kNames{{"GamePause", "GameExit"}, {{"loading-cancel", "SpeedButton1"}}};
+
 TEST(ScriptTest, ReadsEveryKindOfLine) {
   const auto events = ParseScript(
       "# warm-up\n"
@@ -24,7 +27,7 @@ TEST(ScriptTest, ReadsEveryKindOfLine) {
       "11 hold Num8\n"
       "12 repeat Enter alt\n"
       "13 char-code 254\n",
-      "s.txt");
+      "s.txt", kNames);
   ASSERT_EQ(events.size(), 12u);
   EXPECT_EQ(events[0].kind, Kind::Hold);
   EXPECT_EQ(events[0].key, VK_UP);
@@ -36,7 +39,8 @@ TEST(ScriptTest, ReadsEveryKindOfLine) {
   EXPECT_EQ(events[3].key, VK_RETURN);
   EXPECT_EQ(events[3].shift, unsigned(ssAlt));
   EXPECT_EQ(events[4].text, "GamePause");
-  EXPECT_EQ(events[5].kind, Kind::ClickLoadingCancel);
+  EXPECT_EQ(events[5].kind, Kind::Click);
+  EXPECT_EQ(events[5].text, "SpeedButton1") << "the control's own name, as the game gave it";
   EXPECT_EQ(events[6].kind, Kind::Deactivate);
   EXPECT_EQ(events[7].kind, Kind::Activate);
   EXPECT_EQ(events[8].key, VK_F4);
@@ -58,7 +62,7 @@ class MalformedScriptTest : public ::testing::TestWithParam<BadLine> {};
 TEST_P(MalformedScriptTest, NamesFileLineAndReason) {
   const BadLine& c = GetParam();
   try {
-    ParseScript(std::string("0 hold A\n") + c.text + "\n", "play.txt");
+    ParseScript(std::string("0 hold A\n") + c.text + "\n", "play.txt", kNames);
     FAIL() << "accepted: " << c.text;
   } catch (const ScriptError& error) {
     const std::string message = error.what();

@@ -36,4 +36,40 @@ TEST_P(RefreshTest, VsyncOnlyWhereTheRefreshIsTheFrameRate) {
 
 INSTANTIATE_TEST_SUITE_P(Displays, RefreshTest, testing::ValuesIn(kRefreshes), CaseName{});
 
+// The GL probe is -1 where it must not run at all: it loads the GL.
+struct PathCase {
+  const char* name;
+  RendererChoice choice;
+  bool driverNamed;
+  bool gpuDevice;
+  int probeFindsRealGpu;
+  FramePath path;
+};
+
+void PrintTo(const PathCase& c, std::ostream* out) { *out << c.name; }
+
+const PathCase kPaths[] = {
+    {"software asked", RendererChoice::Software, false, true, -1, FramePath::WindowPixels},
+    {"accelerated asked", RendererChoice::Accelerated, false, false, -1, FramePath::Accelerated},
+    {"a driver named in the environment", RendererChoice::Automatic, true, false, -1, FramePath::Accelerated},
+    {"no GPU device loads no GL", RendererChoice::Automatic, false, false, -1, FramePath::WindowPixels},
+    {"a real GPU", RendererChoice::Automatic, false, true, 1, FramePath::Accelerated},
+    {"a GPU device whose GL is drawn on the CPU", RendererChoice::Automatic, false, true, 0, FramePath::WindowPixels},
+};
+
+class FramePathTest : public testing::TestWithParam<PathCase> {};
+
+TEST_P(FramePathTest, PathTakenAndGlProbedOnlyWhereItCanTell) {
+  const PathCase& c = GetParam();
+  int probes = 0;
+  const FramePath path = ChooseFramePath(c.choice, c.driverNamed, c.gpuDevice, [&] {
+    ++probes;
+    return c.probeFindsRealGpu == 1;
+  });
+  EXPECT_EQ(path, c.path);
+  EXPECT_EQ(probes, c.probeFindsRealGpu < 0 ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, FramePathTest, testing::ValuesIn(kPaths), CaseName{});
+
 }  // namespace

@@ -2,7 +2,6 @@
 (Xvfb): each test gets the display and a folder for the game to run in."""
 import os
 import shutil
-import sys
 import tempfile
 import unittest
 
@@ -21,24 +20,11 @@ class DisplayCase(unittest.TestCase):
         self.addCleanup(self.display.close)
 
     def start(self, *args):
-        """The game in a window on the display, with these options. Now and
-        then, on a loaded machine, a game's first connection to a server that
-        has just started fails and the game ends at once saying it found no
-        display; such a start is tried again, twice at most, and said so."""
+        """The game in a window on the display, with these options."""
         env = {"DISPLAY": self.display.name, "SDL_VIDEODRIVER": None, "WAYLAND_DISPLAY": None}
-        for attempt in range(3):
-            game = game_process.Game(["--window", *args], self.workdir, env)
-            self.addCleanup(game.kill)
-            if not self._found_no_display(game):
-                break
-            print(f"the game found no display on {self.display.name}; starting it again", file=sys.stderr)
+        game = game_process.Game(["--window", *args], self.workdir, env)
+        self.addCleanup(game.kill)
         return game
-
-    def _found_no_display(self, game, timeout=10):
-        # Either of the game's windows showing, or the game still running
-        # after the timeout, is a start that found its display.
-        game_process.wait_until(lambda: not game.running() or self.display.window("Zibbo"), timeout)
-        return not game.running() and "no display found" in game.report()
 
     def wait_for_window(self, game, name, timeout=60):
         found = game_process.wait_until(lambda: not game.running() or self.display.window(name), timeout)

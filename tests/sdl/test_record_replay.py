@@ -5,7 +5,6 @@ game end and leaves it, which ends the program."""
 import json
 import os
 import subprocess
-import time
 
 import display_case
 import game_process
@@ -23,28 +22,44 @@ def scenes_in_order(frames):
 
 
 class RecordAndReplay(display_case.DisplayCase):
-    def press(self, key, hold=0.2):
+    """Each key is held until the game's own trace shows what it did, so a
+    press is never lost in a fade that blocks the game, however loaded the
+    machine."""
+
+    def shown_scene(self):
+        """The scene of the newest frame in the game's trace so far, or None."""
+        try:
+            with open(self.trace, encoding="utf-8") as f:
+                lines = f.read().splitlines()
+        except FileNotFoundError:
+            return None
+        for line in reversed(lines):
+            try:
+                return json.loads(line)["scene"]
+            except ValueError:
+                continue  # the line is still being written
+        return None
+
+    def hold_until(self, game, key, done, what):
         self.assertTrue(self.display.key("keydown", key))
-        time.sleep(hold)
-        self.assertTrue(self.display.key("keyup", key))
+        reached = game_process.wait_until(lambda: not game.running() or done(), 60)
+        self.display.key("keyup", key)
+        self.assertTrue(reached and done(), f"{key} did not lead to {what}: {game.report()}")
 
     def play(self, recording):
         # The pointer stays away from the game, whose mouse would steer too
         # (a script holds keys only); the keys go to the focused window.
         self.display.move_pointer(0, 0)
-        game = self.start("--skip-loading", "--record", recording)
+        self.trace = os.path.join(self.workdir, "played.jsonl")
+        game = self.start("--skip-loading", "--record", recording, "--trace", self.trace)
         self.wait_for_window(game, GAME_WINDOW)
         self.assertTrue(self.display.focus(GAME_WINDOW))
-        time.sleep(1)
-        self.press("z")         # the title starts level 1
-        time.sleep(1.5)
-        self.press("6", 0.05)   # the digit key jumps to "Entering Level 2"
-        time.sleep(1)
-        self.press("z")         # level 2
-        time.sleep(1.5)
-        self.press("0", 0.05)   # the game end
-        time.sleep(1)
-        self.press("z")         # ends the program
+        self.assertTrue(game_process.wait_until(lambda: self.shown_scene() == 1, 60), "no title")
+        # The title starts level 1; the digit key jumps to "Entering Level
+        # 2", the button continues to level 2, "0" jumps to the game end.
+        for key, scene in (("z", 2), ("6", 4), ("z", 5), ("0", 10)):
+            self.hold_until(game, key, lambda: self.shown_scene() == scene, f"scene {scene}")
+        self.hold_until(game, "z", lambda: not game.running(), "the end of the program")
         return game
 
     def test_a_game_recorded_in_the_window_replays_the_same_headless(self):

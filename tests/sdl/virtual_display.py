@@ -7,6 +7,7 @@ import select
 import shutil
 import subprocess
 import sys
+import time
 import unittest
 
 import pictures
@@ -32,7 +33,13 @@ def run_tests_or_skip():
 
 
 class VirtualDisplay:
-    """Xvfb on a display number it picks itself (-displayfd), ended by close()."""
+    """Xvfb on a display number it picks itself (-displayfd), ended by close().
+
+    By default an X server resets itself whenever its last client leaves,
+    and the reset closes every connection, also one it accepted a moment
+    before: a game that connected just as one of our own xdotool calls
+    ended was cut off and found no display. -noreset keeps the server as it
+    is, and the display is known to answer before anything starts on it."""
 
     def __init__(self, folder, timeout=30):
         self.folder = folder
@@ -40,13 +47,14 @@ class VirtualDisplay:
         try:
             self.server = subprocess.Popen(
                 ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{WIDTH}x{HEIGHT}x24", "-nolisten", "tcp",
-                 "-fbdir", folder],
+                 "-noreset", "-fbdir", folder],
                 pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                 stderr=subprocess.DEVNULL, start_new_session=True)
         finally:
             os.close(write_end)
         try:
             self.name = ":" + self._read_number(read_end, timeout)
+            self._wait_until_answering(timeout)
         except Exception:
             self.close()
             raise
@@ -64,6 +72,13 @@ class VirtualDisplay:
                 raise RuntimeError("Xvfb ended before it opened a display")
             number += chunk
         return number.decode().strip()
+
+    def _wait_until_answering(self, timeout):
+        deadline = time.monotonic() + timeout
+        while self._xdotool("getdisplaygeometry").returncode != 0:
+            if self.server.poll() is not None or time.monotonic() > deadline:
+                raise RuntimeError(f"Xvfb on {self.name} does not answer")
+            time.sleep(0.05)
 
     def close(self):
         if self.server.poll() is None:

@@ -11,8 +11,7 @@ HeadlessUi::HeadlessUi(VirtualClock& clock, HeadlessScreen& screen, ScriptedInpu
                        std::vector<ScriptEvent> script, std::ostream& messages)
     : clock_(clock), screen_(screen), input_(input), messages_(messages) {
   for (ScriptEvent& event : script) {
-    const bool loading =
-        event.kind == ScriptEvent::Kind::ClickLoadingCancel || event.kind == ScriptEvent::Kind::ClickLoadingLabel;
+    const bool loading = event.kind == ScriptEvent::Kind::Click;
     (loading ? loadingScript_ : gameScript_).push_back(std::move(event));
   }
   auto byPass = [](const ScriptEvent& a, const ScriptEvent& b) { return a.pass < b.pass; };
@@ -109,11 +108,10 @@ void HeadlessUi::Expand(const ScriptEvent& event) {
       Queue(e);
       break;
     }
-    case ScriptEvent::Kind::ClickLoadingCancel:
-    case ScriptEvent::Kind::ClickLoadingLabel: {
+    case ScriptEvent::Kind::Click: {
       UiEvent e;
       e.type = UiEvent::Type::LoadingClick;
-      e.item = event.kind == ScriptEvent::Kind::ClickLoadingCancel ? "SpeedButton1" : "Label2";
+      e.item = event.text;
       Queue(e);
       break;
     }

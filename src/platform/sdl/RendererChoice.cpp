@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -47,20 +48,34 @@ bool AcceleratedRendererIsReal() {
   return *real;
 }
 
-bool UseSoftware(RendererChoice choice) {
-  switch (choice) {
-    case RendererChoice::Software:
-      return true;
-    case RendererChoice::Accelerated:
-      return false;
-    case RendererChoice::Automatic:
-      break;
+// A GPU shows itself as a DRM device; a machine without one (a server, a
+// container, most virtual machines) would only find a GL drawn on the CPU,
+// and loading that GL to learn so costs tens of megabytes that stay mapped.
+bool HasGpuDevice() {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("card", 0) == 0 || name.rfind("renderD", 0) == 0) return true;
   }
-  if (SDL_GetHint(SDL_HINT_RENDER_DRIVER)) return false;
-  return !AcceleratedRendererIsReal();
+  return false;
 }
 
 }  // namespace
+
+FramePath ChooseFramePath(RendererChoice choice, bool driverNamed, bool gpuDevice,
+                          const std::function<bool()>& acceleratedIsReal) {
+  switch (choice) {
+    case RendererChoice::Software:
+      return FramePath::WindowPixels;
+    case RendererChoice::Accelerated:
+      return FramePath::Accelerated;
+    case RendererChoice::Automatic:
+      break;
+  }
+  if (driverNamed) return FramePath::Accelerated;
+  if (!gpuDevice) return FramePath::WindowPixels;
+  return acceleratedIsReal() ? FramePath::Accelerated : FramePath::WindowPixels;
+}
 
 bool RefreshKeepsTheBeat(int refreshRate, int framesPerSecond) {
   // SDL rounds the refresh to whole hertz: a 59.94 Hz display says 59 or 60.
@@ -68,7 +83,8 @@ bool RefreshKeepsTheBeat(int refreshRate, int framesPerSecond) {
 }
 
 SDL_Renderer* CreateRenderer(SDL_Window* window, RendererChoice choice, int framesPerSecond) {
-  const bool software = UseSoftware(choice);
+  const bool software = ChooseFramePath(choice, SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr, HasGpuDevice(),
+                                        AcceleratedRendererIsReal) == FramePath::WindowPixels;
   SDL_DisplayMode mode{};
   const bool vsync = !software &&
                      SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window)), &mode) == 0 &&

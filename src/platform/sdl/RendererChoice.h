@@ -2,16 +2,32 @@
 #include <SDL_render.h>
 #include <SDL_video.h>
 
+#include <functional>
+
 // Which of SDL's renderers draws the game window.
 enum class RendererChoice {
-  // An accelerated renderer, unless the only one is a GL rasterised on the
-  // CPU (Mesa's llvmpipe, as under Xvfb or on a machine without a GPU
-  // driver): SDL's own software renderer then presents about five times
-  // faster. SDL_RENDER_DRIVER, when set, decides instead.
+  // An accelerated renderer where the machine has a GPU, unless the only
+  // one is a GL rasterised on the CPU (Mesa's llvmpipe, as under Xvfb or on
+  // a machine without a GPU driver): SDL's own software renderer then
+  // presents several times faster. SDL_RENDER_DRIVER, when set, decides
+  // instead. See ChooseFramePath.
   Automatic,
   Software,
   Accelerated,
 };
+
+// How the game window's frames reach the screen: SDL's software renderer,
+// with the frames written straight into the window's own pixels, or an
+// accelerated renderer drawing them from a texture.
+enum class FramePath { WindowPixels, Accelerated };
+
+// The path for a choice. An automatic choice takes the renderer that
+// SDL_RENDER_DRIVER names when set (`driverNamed`); without a GPU device
+// (`gpuDevice`: a DRM node under /dev/dri) the window's pixels, never
+// loading a GL to find that out; with one, the accelerated renderer unless
+// `acceleratedIsReal` finds its GL rasterised on the CPU.
+FramePath ChooseFramePath(RendererChoice choice, bool driverNamed, bool gpuDevice,
+                          const std::function<bool()>& acceleratedIsReal);
 
 // Whether a display refreshing refreshRate times a second (SDL's whole
 // number; 0 when unknown) can pace frames at framesPerSecond by vsync.

@@ -25,6 +25,7 @@ class SdlBackend {
  public:
   explicit SdlBackend(const SdlOptions& options);
   Backend& Devices() { return devices_; }
+  SdlGameWindow& GameWindow() { return gameWindow_; }
 
  private:
   SdlSession session_;

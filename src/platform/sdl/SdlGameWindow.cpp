@@ -37,6 +37,7 @@ SdlGameWindow::~SdlGameWindow() {
   menuBar_.reset();
   layer_.reset();
   frame_.reset();
+  surface_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
 }
@@ -54,6 +55,10 @@ void SdlGameWindow::Create() {
     throw;
   }
   vsync_ = ::PresentsWithVsync(renderer_);
+  if (SDL_RendererInfo info; SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+    surface_ = std::make_unique<SurfaceFrame>(window_);
+    if (!surface_->Fits()) surface_.reset();
+  }
   frame_ = std::make_unique<PaletteTexture>(renderer_);
   layer_ = std::make_unique<ImGuiLayer>(window_, renderer_, scale_);
   menuBar_ = std::make_unique<SdlMenuBar>(*layer_, renderer_);
@@ -132,12 +137,17 @@ void SdlGameWindow::SetPlacement(const WindowPlacement& placement) {
 
 void SdlGameWindow::Present(const Surface8& frame, const PaletteTable& palette) {
   Create();
-  frame_->Update(frame, palette);
-  Redraw();
+  if (surface_) {
+    DrawOnSurface(frame, palette);
+  } else {
+    frame_->Update(frame, palette);
+    DrawThroughTexture();
+  }
+  if (staleFrames_ > 0) --staleFrames_;
 }
 
-SDL_Rect SdlGameWindow::FrameRect() const {
-  const int width = frame_->Width(), height = frame_->Height();
+SDL_Rect SdlGameWindow::FrameRect(int width, int height) const {
+  if (width <= 0 || height <= 0) return {0, MenuBarShown() ? menuBar_->Height() : 0, 0, 0};
   if (!fullScreen_) return {0, MenuBarShown() ? menuBar_->Height() : 0, width * scale_, height * scale_};
   int outputWidth = 0, outputHeight = 0;
   SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
@@ -168,26 +178,53 @@ bool SdlGameWindow::FrameCoversWindow(const SDL_Rect& frame) const {
 
 void SdlGameWindow::Redraw() {
   if (!window_) return;
-  const SDL_Rect target = frame_->Texture() ? FrameRect() : SDL_Rect{};
+  if (surface_) {
+    DrawOnSurface(surface_->Frame(), surface_->Palette());
+  } else {
+    DrawThroughTexture();
+  }
+  if (staleFrames_ > 0) --staleFrames_;
+}
+
+// Rows of the frame that did not change are left as they are in the
+// window, and so is the menu bar above them, while nothing over the frame
+// can have moved: no menu or box open, no event ImGui is still settling.
+// Otherwise the whole window is drawn again, the frame, the bar and what
+// lies over them.
+void SdlGameWindow::DrawOnSurface(const Surface8& frame, const PaletteTable& palette) {
+  const bool overlaid = box_ || (MenuBarShown() && (menuBar_->MenuOpen() || staleFrames_ > 0));
+  const bool everything =
+      surface_->Draw(frame, palette, FrameRect(frame.Width(), frame.Height()), overlaid || overlaid_);
+  overlaid_ = overlaid;
+  if (everything && (MenuBarShown() || box_)) {
+    DrawMenuAndBox();
+    SDL_RenderFlush(renderer_);
+  }
+  surface_->Show(everything);
+}
+
+void SdlGameWindow::DrawThroughTexture() {
+  const SDL_Rect target = frame_->Texture() ? FrameRect(frame_->Width(), frame_->Height()) : SDL_Rect{};
   if (!FrameCoversWindow(target)) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
   }
   if (frame_->Texture()) SDL_RenderCopy(renderer_, frame_->Texture(), nullptr, &target);
-  if (MenuBarShown() || box_) {
-    layer_->BeginFrame();
-    // Under a message box the bar shows but takes no clicks, as the window
-    // behind a modal box took none.
-    if (MenuBarShown()) menuBar_->Draw(box_ != nullptr);
-    if (box_) {
-      int width = 0, height = 0;
-      SDL_GetRendererOutputSize(renderer_, &width, &height);
-      box_->Draw(*layer_, width, height);
-    }
-    layer_->EndFrame();
-  }
+  if (MenuBarShown() || box_) DrawMenuAndBox();
   SDL_RenderPresent(renderer_);
-  if (staleFrames_ > 0) --staleFrames_;
+}
+
+void SdlGameWindow::DrawMenuAndBox() {
+  layer_->BeginFrame();
+  // Under a message box the bar shows but takes no clicks, as the window
+  // behind a modal box took none.
+  if (MenuBarShown()) menuBar_->Draw(box_ != nullptr);
+  if (box_) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    box_->Draw(*layer_, width, height);
+  }
+  layer_->EndFrame();
 }
 
 void SdlGameWindow::Feed(const SDL_Event& event) {

@@ -17,6 +17,7 @@
 #include "platform/sdl/SdlMenuBar.h"
 #include "platform/sdl/SdlMessageBox.h"
 #include "platform/sdl/SdlModalBox.h"
+#include "platform/sdl/SurfaceFrame.h"
 
 // The game window: the display's frames below the menu bar in a window, or
 // alone on the desktop's full screen, scaled by whole factors and centred on
@@ -67,8 +68,11 @@ class SdlGameWindow : public MessageBoxWindow {
  private:
   void ApplyLayout();
   void ShowCursor() const;
-  SDL_Rect FrameRect() const;
+  SDL_Rect FrameRect(int width, int height) const;
   bool FrameCoversWindow(const SDL_Rect& frame) const;
+  void DrawOnSurface(const Surface8& frame, const PaletteTable& palette);
+  void DrawThroughTexture();
+  void DrawMenuAndBox();
 
   int scale_;
   RendererChoice rendererChoice_;
@@ -76,7 +80,12 @@ class SdlGameWindow : public MessageBoxWindow {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool vsync_ = false;
+  // Frames go straight into the window's pixels where SDL's software
+  // renderer draws the window; through a texture where a GPU does.
+  std::unique_ptr<SurfaceFrame> surface_;
   std::unique_ptr<PaletteTexture> frame_;
+  // The menu bar, a menu or a box was drawn over the frame's rows last time.
+  bool overlaid_ = false;
   std::unique_ptr<ImGuiLayer> layer_;
   std::unique_ptr<SdlMenuBar> menuBar_;
   SdlModalBox* box_ = nullptr;

@@ -3,57 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstdlib>
 
+#include "platform/sdl/HapticMapping.h"
 #include "platform/sdl/SdlSession.h"
-
-namespace {
-
-// Effect levels and gains run from 0 to 10000, as DirectInput's did.
-constexpr long kFull = 10000;
-
-Sint16 Level(int value, int power) {
-  const long level = long(value) * power / kFull * 32767 / kFull;
-  return Sint16(std::clamp(level, -32767L, 32767L));
-}
-
-Uint32 Length(int milliseconds) { return milliseconds > 0 ? Uint32(milliseconds) : SDL_HAPTIC_INFINITY; }
-
-// Along the Y axis, where the effects push.
-SDL_HapticDirection AlongY() {
-  SDL_HapticDirection direction{};
-  direction.type = SDL_HAPTIC_CARTESIAN;
-  direction.dir[1] = 1;
-  return direction;
-}
-
-// What periodic and constant effects share: direction, length, envelope.
-template <class Description>
-void Describe(Description& haptic, const ForceFeedbackEffect& effect) {
-  haptic.direction = AlongY();
-  haptic.length = Length(effect.Time);
-  haptic.attack_length = Uint16(effect.AttackTime);
-  haptic.attack_level = Uint16(std::abs(Level(effect.AttackLevel, kFull)));
-  haptic.fade_length = Uint16(effect.FadeTime);
-  haptic.fade_level = Uint16(std::abs(Level(effect.FadeLevel, kFull)));
-}
-
-SDL_HapticEffect HapticEffectFor(const ForceFeedbackEffect& effect) {
-  SDL_HapticEffect haptic{};
-  if (effect.EffectType == TEffectType::etPeriodic) {
-    haptic.type = SDL_HAPTIC_SINE;
-    Describe(haptic.periodic, effect);
-    haptic.periodic.period = Uint16(std::max(1, effect.Period));
-    haptic.periodic.magnitude = Level(effect.ConstantY, effect.Power);
-  } else {
-    haptic.type = SDL_HAPTIC_CONSTANT;
-    Describe(haptic.constant, effect);
-    haptic.constant.level = Level(effect.ConstantY, effect.Power);
-  }
-  return haptic;
-}
-
-}  // namespace
 
 SdlHaptics::SdlHaptics(SdlGamepad& gamepad) : gamepad_(gamepad), started_(TryStartSubsystem(SDL_INIT_HAPTIC)) {}
 
@@ -83,8 +35,7 @@ SDL_Haptic* SdlHaptics::Haptic() {
 bool SdlHaptics::StartHaptic(const ForceFeedbackEffect& effect) {
   SDL_Haptic* haptic = Haptic();
   if (!haptic) return false;
-  const unsigned wanted = effect.EffectType == TEffectType::etPeriodic ? SDL_HAPTIC_SINE : SDL_HAPTIC_CONSTANT;
-  if (!(SDL_HapticQuery(haptic) & wanted)) return false;
+  if (!(SDL_HapticQuery(haptic) & HapticKindFor(effect))) return false;
   auto found = uploaded_.find(&effect);
   if (found == uploaded_.end()) {
     SDL_HapticEffect description = HapticEffectFor(effect);
@@ -99,13 +50,7 @@ void SdlHaptics::Start(const ForceFeedbackEffect& effect) {
   if (effect.EffectType == TEffectType::etNone) return;
   if (StartHaptic(effect)) return;
   if (!gamepad_.Joystick()) return;
-  // Rumble instead: a periodic effect buzzes the light motor, a constant
-  // force leans on the heavy one.
-  const Uint16 strength = Uint16(std::abs(long(Level(effect.ConstantY, effect.Power))) * 2);
-  Rumble rumble;
-  (effect.EffectType == TEffectType::etPeriodic ? rumble.high : rumble.low) = strength;
-  rumble.milliseconds = effect.Time > 0 ? Uint32(effect.Time) : 0xFFFF;
-  rumbling_[&effect] = rumble;
+  rumbling_[&effect] = RumbleFor(effect);
   ApplyRumble();
 }
 
@@ -120,7 +65,7 @@ void SdlHaptics::Stop(const ForceFeedbackEffect& effect) {
 void SdlHaptics::ApplyRumble() {
   SDL_Joystick* joystick = gamepad_.Joystick();
   if (!joystick) return;
-  Rumble combined;
+  RumbleStrength combined;
   for (const auto& [effect, rumble] : rumbling_) {
     combined.low = std::max(combined.low, rumble.low);
     combined.high = std::max(combined.high, rumble.high);

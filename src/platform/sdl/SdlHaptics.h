@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/ForceFeedbackEffect.h"
+#include "platform/sdl/HapticMapping.h"
 #include "platform/InputDevices.h"
 #include "platform/sdl/SdlGamepad.h"
 
@@ -23,11 +24,6 @@ class SdlHaptics : public ForceFeedback {
   void Stop(const ForceFeedbackEffect& effect) override;
 
  private:
-  struct Rumble {
-    Uint16 low = 0, high = 0;  // the heavy and the light motor
-    Uint32 milliseconds = 0;
-  };
-
   // The haptic device of the gamepad as it is now; null when it has none.
   SDL_Haptic* Haptic();
   void Detach();
@@ -39,5 +35,5 @@ class SdlHaptics : public ForceFeedback {
   SDL_JoystickID attachedTo_ = -1;
   SDL_Haptic* haptic_ = nullptr;
   std::map<const ForceFeedbackEffect*, int> uploaded_;
-  std::map<const ForceFeedbackEffect*, Rumble> rumbling_;
+  std::map<const ForceFeedbackEffect*, RumbleStrength> rumbling_;
 };

@@ -11,11 +11,42 @@ bool SdlInput::OverGame(Uint32 windowId) const {
   return !(window_.MenuBarShown() && bar && bar->WantsMouse());
 }
 
+namespace {
+
+// Input state bits 4, 5 and 6 follow the left, right and middle buttons.
+std::uint32_t MouseButtonBit(Uint8 button) {
+  switch (button) {
+    case SDL_BUTTON_LEFT: return 1u;
+    case SDL_BUTTON_RIGHT: return 2u;
+    case SDL_BUTTON_MIDDLE: return 4u;
+    default: return 0u;
+  }
+}
+
+}  // namespace
+
+// The buttons are followed by their events: a button pressed over the game
+// holds until it is let go anywhere, or the window loses the focus.
 void SdlInput::Observe(const SDL_Event& event) {
   gamepad_.Observe(event);
-  if (event.type == SDL_MOUSEMOTION && OverGame(event.motion.windowID)) {
-    dx_ += event.motion.xrel;
-    dy_ += event.motion.yrel;
+  switch (event.type) {
+    case SDL_MOUSEMOTION:
+      if (OverGame(event.motion.windowID)) {
+        dx_ += event.motion.xrel;
+        dy_ += event.motion.yrel;
+      }
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (OverGame(event.button.windowID)) buttons_ |= MouseButtonBit(event.button.button);
+      break;
+    case SDL_MOUSEBUTTONUP:
+      buttons_ &= ~MouseButtonBit(event.button.button);
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) buttons_ = 0;
+      break;
+    default:
+      break;
   }
 }
 
@@ -33,11 +64,6 @@ MouseReading SdlInput::Mouse() {
   MouseReading reading;
   reading.dx = std::exchange(dx_, 0);
   reading.dy = std::exchange(dy_, 0);
-  SDL_Window* focus = SDL_GetMouseFocus();
-  if (!focus || !OverGame(SDL_GetWindowID(focus))) return reading;
-  const Uint32 buttons = SDL_GetMouseState(nullptr, nullptr);
-  if (buttons & SDL_BUTTON_LMASK) reading.buttons |= 1u;
-  if (buttons & SDL_BUTTON_RMASK) reading.buttons |= 2u;
-  if (buttons & SDL_BUTTON_MMASK) reading.buttons |= 4u;
+  reading.buttons = buttons_;
   return reading;
 }

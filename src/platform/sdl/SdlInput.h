@@ -13,7 +13,7 @@ class SdlInput : public InputDevices {
   SdlInput(const SdlKeyMap& keys, SdlGamepad& gamepad, SdlGameWindow& window)
       : keys_(keys), gamepad_(gamepad), window_(window) {}
 
-  // Mouse motion and gamepad hot-plug, from the event queue.
+  // Mouse motion and buttons and gamepad hot-plug, from the event queue.
   void Observe(const SDL_Event& event);
 
   bool KeyDown(int virtualKey) override;
@@ -27,4 +27,5 @@ class SdlInput : public InputDevices {
   SdlGamepad& gamepad_;
   SdlGameWindow& window_;
   int dx_ = 0, dy_ = 0;
+  std::uint32_t buttons_ = 0;  // as MouseReading::buttons
 };

@@ -55,6 +55,7 @@ void SdlMenuBar::Feed(const SDL_Event& event) {
     layer_.Feed(event);
     return;
   }
+  if (event.type == SDL_KEYDOWN && SteerBetweenMenus(event.key.keysym.scancode)) return;
   layer_.MakeCurrent();
   ImGuiIO& io = ImGui::GetIO();
   // This ImGui takes an item with Space; Windows menus take it with Enter.
@@ -85,12 +86,40 @@ bool SdlMenuBar::OpenByAccessLetter(int virtualKey) {
 
 void SdlMenuBar::CloseMenus() { closeRequest_ = true; }
 
+// As on a desktop's menu bar: Left and Right open the neighbouring menu,
+// round the ends, and Esc closes the menu and ends the keyboard's hold on
+// the bar. ImGui would leave the bar for the bar's own row instead.
+bool SdlMenuBar::SteerBetweenMenus(SDL_Scancode key) {
+  const std::optional<std::size_t> open = openRequest_ ? openRequest_ : openIndex_;
+  if (!menu_ || menu_->Items.empty() || !open) return false;
+  const std::size_t count = menu_->Items.size();
+  switch (key) {
+    case SDL_SCANCODE_LEFT:
+      openRequest_ = (*open + count - 1) % count;
+      return true;
+    case SDL_SCANCODE_RIGHT:
+      openRequest_ = (*open + 1) % count;
+      return true;
+    case SDL_SCANCODE_ESCAPE:
+      CloseMenus();
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool SdlMenuBar::WantsMouse() const { return layer_.WantsMouse(); }
 
 std::vector<std::string> SdlMenuBar::TakeCommands() { return std::exchange(commands_, {}); }
 
 void SdlMenuBar::Draw(bool inert) {
-  if (std::exchange(closeRequest_, false)) ImGui::ClosePopupToLevel(0, true);
+  if (std::exchange(closeRequest_, false)) {
+    openRequest_.reset();
+    ImGui::ClosePopupToLevel(0, false);
+    // Nothing on the bar stays marked for the keyboard.
+    ImGui::FocusWindow(nullptr);
+    ImGui::GetCurrentContext()->NavDisableHighlight = true;
+  }
   // Windows prints shortcuts like the captions, not greyed out.
   ImGui::PushStyleColor(ImGuiCol_TextDisabled, ImGui::GetStyleColorVec4(ImGuiCol_Text));
   // A Windows 98 menu bar marks a title only while its menu is open, not
@@ -109,6 +138,7 @@ void SdlMenuBar::Draw(bool inert) {
   // Also true while ImGui swaps one menu for the next, a frame in which no
   // menu is drawn.
   menuOpen_ = ImGui::IsPopupOpen(nullptr, ImGuiPopupFlags_AnyPopupId | ImGuiPopupFlags_AnyPopupLevel);
+  if (!menuOpen_) openIndex_.reset();
 }
 
 void SdlMenuBar::DrawTitle(const TMenuItem& title, std::size_t index) {
@@ -126,6 +156,7 @@ void SdlMenuBar::DrawTitle(const TMenuItem& title, std::size_t index) {
   const bool open = ImGui::BeginMenu(label.c_str());
   Underline(*bar->DrawList, title, textAt);
   if (!open) return;
+  openIndex_ = index;
   FrameMenu();
   DrawItems(title);
   ImGui::EndMenu();

@@ -44,12 +44,16 @@ class SdlMenuBar {
   // clicks.
   void Draw(bool inert);
   bool MenuOpen() const { return menuOpen_ || openRequest_.has_value(); }
+  // The open menu by its place on the bar (while ImGui swaps menus, the
+  // one drawn open last).
+  std::optional<std::size_t> OpenMenu() const { return openIndex_; }
   // The pointer is over the bar or a menu: its motion and buttons are not
   // the game's.
   bool WantsMouse() const;
   std::vector<std::string> TakeCommands();
 
  private:
+  bool SteerBetweenMenus(SDL_Scancode key);
   void DrawTitle(const TMenuItem& title, std::size_t index);
   void FrameMenu();
   void DrawItems(const TMenuItem& menu);
@@ -63,6 +67,7 @@ class SdlMenuBar {
   TMainMenu* menu_ = nullptr;
   std::string glyphColumn_;
   std::optional<std::size_t> openRequest_;
+  std::optional<std::size_t> openIndex_;
   bool closeRequest_ = false;
   bool menuOpen_ = false;
   std::vector<std::string> commands_;

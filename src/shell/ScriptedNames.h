@@ -1,0 +1,10 @@
+#pragma once
+#include "platform/Script.h"
+
+// The names by which a script (platform/Script.h) may click the game's menu
+// items and the loading screen's controls.
+ScriptNames GameScriptNames();
+
+// The menu item that ends the game; a recording writes it for a window
+// closed or a session ended.
+inline constexpr const char* kGameExitItem = "GameExit";

@@ -1,0 +1,72 @@
+// The machine gun's force feedback on a pad without a haptic device: the
+// level starts and stops the effect as the fire button changes, and the
+// rumble fallback hands the pad's motors the effect's strength and length.
+#include <SDL.h>
+
+#include "SdlGameFixture.h"
+#include "VirtualPad.h"
+
+namespace {
+
+// "Machine gun" holds a periodic 4000 and a constant 8000, both at full
+// power for 1000 ms: the light motor buzzes at twice 4000 / 10000 of
+// 32767, the heavy one at twice 8000 / 10000.
+constexpr VirtualPad::Motors kMachineGun{52426, 26212};
+constexpr VirtualPad::Motors kStill{0, 0};
+constexpr Uint32 kEffectMilliseconds = 1000;
+
+class RumbleTest : public SdlGameFixture {
+ protected:
+  void SetUp() override {
+    SdlGameFixture::SetUp();
+    pad = std::make_unique<VirtualPad>();
+    EnterScene(2);
+    Frame();
+  }
+  void TearDown() override {
+    pad.reset();
+    SdlGameFixture::TearDown();
+  }
+
+  std::unique_ptr<VirtualPad> pad;
+};
+
+TEST_F(RumbleTest, FireButtonStartsAndStopsTheMachineGun) {
+  EXPECT_EQ(pad->LastRumble(), kStill) << "nothing before the button";
+  pad->Button(SDL_CONTROLLER_BUTTON_A, true);
+  Frame();
+  EXPECT_EQ(pad->LastRumble(), kMachineGun);
+  const std::size_t started = pad->rumbles.size();
+  for (int i = 0; i < 5; ++i) Frame();
+  for (std::size_t i = started; i < pad->rumbles.size(); ++i)
+    EXPECT_NE(pad->rumbles[i], kStill) << "a held button keeps the motors going";
+
+  pad->Button(SDL_CONTROLLER_BUTTON_A, false);
+  Frame();
+  EXPECT_EQ(pad->LastRumble(), kStill);
+}
+
+TEST_F(RumbleTest, OtherButtonsLeaveTheMotorsAlone) {
+  pad->Button(SDL_CONTROLLER_BUTTON_B, true);
+  pad->Stick(32767, 0);
+  for (int i = 0; i < 3; ++i) Frame();
+  EXPECT_TRUE(pad->rumbles.empty());
+}
+
+// SDL stops a rumble when its length has passed: the motors fall still
+// once the effect's second is over, not before, with the button still held.
+TEST_F(RumbleTest, RumbleLastsTheEffectsLength) {
+  pad->Button(SDL_CONTROLLER_BUTTON_A, true);
+  const Uint32 start = SDL_GetTicks();
+  Frame();
+  ASSERT_EQ(pad->LastRumble(), kMachineGun);
+  while (pad->LastRumble() != kStill && SDL_GetTicks() - start < 20 * kEffectMilliseconds) {
+    SDL_Delay(10);
+    Pump();
+  }
+  const Uint32 lasted = SDL_GetTicks() - start;
+  EXPECT_EQ(pad->LastRumble(), kStill) << "still rumbling after " << lasted << " ms";
+  EXPECT_GE(lasted, kEffectMilliseconds);
+}
+
+}  // namespace

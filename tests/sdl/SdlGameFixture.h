@@ -1,0 +1,65 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "../fixtures/FreshGameState.h"
+#include "../fixtures/ScopedVariable.h"
+#include "platform/TApplication.h"
+#include "platform/sdl/SdlBackend.h"
+#include "shell/MainForm.h"
+
+// The game window on the real SDL backend, with SDL's dummy video and audio
+// drivers: no display or sound card, yet SDL's own events, keyboard, mouse,
+// gamepads and rumble, fed by the test. Made the way the loading screen
+// makes it, in a window, on a fresh game state.
+class SdlGameFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FreshGameState();
+    backend = std::make_unique<SdlBackend>(SdlOptions{});
+    application = std::make_unique<TApplication>(backend->Devices());
+    application->Title = "The Zibbo Rure";
+    GameOptions options;
+    options.startWindowed = true;
+    options.noSound = true;
+    form = std::make_unique<TMainForm>(*application, options);
+    MainForm = form.get();
+    form->FormCreate();
+    Pump();
+  }
+  void TearDown() override {
+    form.reset();
+    MainForm = nullptr;
+    application.reset();
+    backend.reset();
+  }
+
+  // Hands SDL's queued events to the backend, as the message loop does
+  // between frames; returns the messages they became for the application.
+  std::vector<UiEvent> Pump() {
+    std::vector<UiEvent> messages;
+    while (auto message = backend->Devices().ui.PollEvent()) messages.push_back(std::move(*message));
+    return messages;
+  }
+
+  void EnterScene(std::uint8_t scene) {
+    form->StartScene(scene);
+    Pump();
+  }
+  // One frame, as the frame timer runs it, after the events before it.
+  void Frame() {
+    Pump();
+    form->DXTimerTimer(0);
+  }
+
+  ScopedVariable video{"SDL_VIDEODRIVER", "dummy"};
+  ScopedVariable audio{"SDL_AUDIODRIVER", "dummy"};
+  // The dummy driver gives no window the keyboard focus, and SDL drops a
+  // pad's input to an application in the background.
+  ScopedVariable padsInBackground{"SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1"};
+  std::unique_ptr<SdlBackend> backend;
+  std::unique_ptr<TApplication> application;
+  std::unique_ptr<TMainForm> form;
+};
