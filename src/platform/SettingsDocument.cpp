@@ -262,6 +262,7 @@ SettingsDocument SettingsDocument::Parse(std::string_view text, const std::strin
       key.fromFile_ = key.values_.size();
       kept.key = current;
       kept.value = int(key.byName_.at(Lower(name)));
+      key.values_[std::size_t(kept.value)].line = lineNumber;
     } else {
       reader.Fail("expected [key], \"name\"=value or a # comment");
     }

@@ -17,6 +17,7 @@
 struct SettingsValue {
   std::string name;
   std::variant<std::int32_t, std::string> data;
+  int line = 0;  // where the file that was read holds it; 0 for a value made since
 };
 
 class SettingsKey {

@@ -86,16 +86,25 @@ bool TRegistry::OpenKey(std::string_view path, bool canCreate) {
   return true;
 }
 
-std::optional<TRegistry::Data> TRegistry::Lookup(std::string_view name) const {
-  if (!currentKey_) return std::nullopt;
+const SettingsValue* TRegistry::FindValue(std::string_view name) const {
+  if (!currentKey_) return nullptr;
   if (!document_) document_ = Load();
   const SettingsKey* key = document_->Find(*currentKey_);
-  const SettingsValue* value = key ? key->Find(name) : nullptr;
+  return key ? key->Find(name) : nullptr;
+}
+
+std::optional<TRegistry::Data> TRegistry::Lookup(std::string_view name) const {
+  const SettingsValue* value = FindValue(name);
   if (!value) return std::nullopt;
   return value->data;
 }
 
 bool TRegistry::ValueExists(std::string_view name) const { return Lookup(name).has_value(); }
+
+int TRegistry::ValueLine(std::string_view name) const {
+  const SettingsValue* value = FindValue(name);
+  return value ? value->line : 0;
+}
 
 TRegistry::Data TRegistry::Read(std::string_view name) const {
   std::optional<Data> data = Lookup(name);

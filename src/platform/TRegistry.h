@@ -43,6 +43,9 @@ class TRegistry {
   // for 'NAME'" when it holds the other type.
   std::int32_t ReadInteger(std::string_view name) const;
   std::string ReadString(std::string_view name) const;
+  // The line of the settings file that holds the value, so that a value
+  // the game cannot use can be named; 0 when it is not there.
+  int ValueLine(std::string_view name) const;
   // Writing replaces a value of either type. "Failed to set data for
   // 'NAME'", with the reason, when the file cannot be written.
   void WriteInteger(std::string_view name, std::int32_t value);
@@ -53,6 +56,7 @@ class TRegistry {
   SettingsDocument Load() const;
   void Save(const SettingsDocument& document) const;
   // The value of that name in the open key, if there is one.
+  const SettingsValue* FindValue(std::string_view name) const;
   std::optional<Data> Lookup(std::string_view name) const;
   Data Read(std::string_view name) const;
   void Write(std::string_view name, Data data);

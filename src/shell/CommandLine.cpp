@@ -28,15 +28,23 @@ std::pair<int, std::string> ParseScreenshot(const std::string& option, const std
 }
 
 constexpr CommandLineOption kOptions[] = {
-    {"--window", nullptr, "Start in a window instead of full screen (F4, Esc or Alt+Enter switch).", Group::Play,
+    {"--window", nullptr,
+     "Start in a window this time (F4, Esc or Alt+Enter switch, and the game remembers the mode you leave it in).",
+     Group::Play,
      [](CommandLine& l, const std::string&, const std::string&) { l.game.startWindowed = true; }},
     {"--scale", "N",
-     "Enlarge the window by a whole factor N, from 1 to 16; a factor too large for the screen is lowered to the "
-     "largest that fits.",
-     Group::Play, [](CommandLine& l, const std::string& o, const std::string& v) { l.scale = ParseCount(o, v, 1, 16); }},
+     "Enlarge the window by a whole factor N this time, from 1 to 16; a factor too large for the screen is lowered "
+     "to the largest that fits. Options > Seçenekler... stores one.",
+     Group::Play,
+     [](CommandLine& l, const std::string& o, const std::string& v) { l.scale = ParseCount(o, v, 1, kLargestScale); }},
+    {"--language", "tr|en", "The game's texts in Turkish (as it was written) or in English, this time.", Group::Play,
+     [](CommandLine& l, const std::string& o, const std::string& v) {
+       l.language = LanguageNamed(v);
+       if (!l.language) throw CommandLineError(o + " takes tr or en, not '" + v + "'");
+     }},
     {"--fps", "N", "Frames per second (default 60, the speed the game was made for).", Group::Play,
      [](CommandLine& l, const std::string& o, const std::string& v) { l.fps = ParseCount(o, v, 1, 1000); }},
-    {"--no-sound", nullptr, "Start with sound switched off.", Group::Play,
+    {"--no-sound", nullptr, "Start with sound switched off this time.", Group::Play,
      [](CommandLine& l, const std::string&, const std::string&) { l.game.noSound = true; }},
     {"--skip-loading", nullptr, "Go straight to the game window, without the loading screen.", Group::Play,
      [](CommandLine& l, const std::string&, const std::string&) { l.game.skipLoading = true; }},
@@ -157,12 +165,26 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   return line;
 }
 
+GameOptions ResolveOptions(const CommandLine& line, const StoredChoices& stored) {
+  GameOptions game = line.game;
+  game.startWindowed = line.game.startWindowed || stored.fullScreen == false;
+  game.noSound = line.game.noSound || stored.sound == false;
+  game.showFps = stored.showFps.value_or(false);
+  game.forceFeedback = stored.forceFeedback.value_or(true);
+  game.scale = line.scale.value_or(stored.scale.value_or(1));
+  game.language = line.language.value_or(stored.language.value_or(Language::Turkish));
+  game.controls = stored.controls;
+  game.settingsProblems = stored.problems;
+  return game;
+}
+
 std::string CommandLineHelp() {
   constexpr std::size_t kColumn = 23, kWidth = 100;
   std::string help =
       "Usage: zibbo-rure [OPTION]...\n"
       "The Zibbo Rure: clear the street of zibbos, four levels and their bosses.\n"
-      "With no option the game opens on its loading screen, then full screen with sound.\n";
+      "With no option the game opens on its loading screen, then as you left it: the first time in\n"
+      "full screen with sound, in Turkish. Options > Seçenekler... holds the rest, controls included.\n";
   std::optional<Group> group;
   for (const CommandLineOption& option : kOptions) {
     if (option.group != group) {

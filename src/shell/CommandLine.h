@@ -23,7 +23,8 @@ struct CommandLine {
   std::string replayPath;  // a recording to watch in the game window
   bool verify = false;     // check the replay against the script's own checks
   std::string exportDir;
-  int scale = 1;
+  std::optional<int> scale;  // none: the stored scale, else 1
+  std::optional<Language> language;  // none: the stored language, else Turkish
   int fps = 60;
 };
 
@@ -54,4 +55,6 @@ struct ScriptArgumentHelp {
 std::vector<ScriptArgumentHelp> ScriptArgumentsHelp();
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+// The run's options: the command line's over the player's stored choices.
+GameOptions ResolveOptions(const CommandLine& line, const StoredChoices& stored);
 std::string CommandLineHelp();

@@ -73,6 +73,14 @@ Backend Through(ScriptRecorder* recorder, Backend& devices) {
   return Backend{devices.clock, devices.screen, devices.audio, devices.input, devices.feedback, *recorder};
 }
 
+// The command line's choices over the player's stored ones, which the run
+// keeps up to date.
+GameOptions PlayerOptions(const CommandLine& line) {
+  GameOptions game = ResolveOptions(line, ReadStoredChoices(TRegistry::ForCurrentUser));
+  game.settings = TRegistry::ForCurrentUser;
+  return game;
+}
+
 std::unique_ptr<TraceWriter> OpenTrace(const CommandLine& line, std::function<int()> pass) {
   if (line.tracePath.empty()) return nullptr;
   auto trace = std::make_unique<TraceWriter>(line.tracePath, std::move(pass));
@@ -95,7 +103,7 @@ std::string Verdict(const std::string& path, const ReplayVerifier& verifier, boo
 int RunHeadless(const CommandLine& line) {
   std::vector<ScriptEvent> script;
   if (!line.scriptPath.empty()) script = LoadScript(line.scriptPath, GameScriptNames());
-  GameOptions game = line.game;
+  GameOptions game = PlayerOptions(line);
   std::optional<ReplayVerifier> verifier;
   if (line.verify) {
     ReplayChecks checks = LoadReplayChecks(line.scriptPath);
@@ -144,10 +152,10 @@ std::optional<WatchedRecording> LoadRecording(const CommandLine& line) {
 
 int RunWindowed(const CommandLine& line) {
   std::optional<WatchedRecording> recording = LoadRecording(line);
-  GameOptions game = line.game;
+  GameOptions game = PlayerOptions(line);
   if (recording) game.startWindowed = game.startWindowed || recording->checks.windowed;
   const WindowIconPixels icon = EmbeddedWindowIcon();
-  SdlBackend backend(SdlOptions{line.scale, line.fps, RendererChoice::Automatic, {icon.size, icon.pixels}});
+  SdlBackend backend(SdlOptions{game.scale, line.fps, RendererChoice::Automatic, {icon.size, icon.pixels}});
   Backend& real = backend.Devices();
   FastForwardScreen screen(real.screen);
   RecordingFeedback feedback(&real.feedback);

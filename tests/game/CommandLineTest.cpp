@@ -18,7 +18,8 @@ TEST(CommandLineTest, NoOptionIsTheGameAsItAlwaysWas) {
   EXPECT_FALSE(line.game.noSound);
   EXPECT_FALSE(line.game.skipLoading);
   EXPECT_FALSE(line.game.softenFlashes);
-  EXPECT_EQ(line.scale, 1);
+  EXPECT_EQ(line.scale, std::nullopt) << "the stored scale, else 1";
+  EXPECT_EQ(line.language, std::nullopt) << "the stored language, else Turkish";
   EXPECT_EQ(line.fps, 60);
   EXPECT_FALSE(line.frames.has_value());
 }
@@ -28,7 +29,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
                                              "--screenshot", "5:a.png", "--screenshot", "7:dir/b:c.png", "--window",
                                              "--no-sound", "--skip-loading", "--scale", "3", "--fps", "120",
                                              "--web-address", "https://x.example", "--record", "r.txt", "--verify",
-                                             "--soften-flashes"});
+                                             "--soften-flashes", "--language", "en"});
   EXPECT_TRUE(line.headless);
   EXPECT_EQ(line.scriptPath, "s.txt");
   EXPECT_EQ(line.frames, 90);
@@ -37,6 +38,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_EQ(line.screenshots[1], (std::pair<int, std::string>{7, "dir/b:c.png"}));
   EXPECT_TRUE(line.game.startWindowed && line.game.noSound && line.game.skipLoading && line.game.softenFlashes);
   EXPECT_EQ(line.scale, 3);
+  EXPECT_EQ(line.language, Language::English);
   EXPECT_EQ(line.fps, 120);
   EXPECT_EQ(line.game.webAddress, "https://x.example");
   EXPECT_EQ(line.recordPath, "r.txt");
@@ -79,6 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--headless", "--screenshot", "3:"}, "PASS:FILE"},
                       BadCase{{"--script", "s.txt"}, "go with --headless"},
                       BadCase{{"--verify"}, "go with --headless"},
+                      BadCase{{"--language", "de"}, "--language takes tr or en, not 'de'"},
                       BadCase{{"--headless", "--verify"}, "needs the --script"},
                       BadCase{{"--replay"}, "needs a value"},
                       BadCase{{"--headless", "--replay", "r.txt", "--script", "s.txt"}, "leave out --script"},
@@ -88,7 +91,7 @@ TEST(CommandLineTest, HelpListsEveryOption) {
   const std::string help = CommandLineHelp();
   for (const char* option : {"--headless", "--script", "--frames", "--trace", "--screenshot", "--record", "--window",
                              "--no-sound", "--skip-loading", "--scale", "--fps", "--export-assets", "--web-address",
-                             "--verify", "--soften-flashes", "--replay", "--help", "--version"})
+                             "--verify", "--soften-flashes", "--replay", "--language", "--help", "--version"})
     EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 

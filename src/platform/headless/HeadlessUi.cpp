@@ -5,6 +5,8 @@
 
 #include "platform/PngWriter.h"
 #include "platform/ScriptExpansion.h"
+#include "platform/TDialog.h"
+#include "platform/VirtualKeys.h"
 
 HeadlessUi::HeadlessUi(VirtualClock& clock, HeadlessScreen& screen, ScriptedInput& input,
                        std::vector<ScriptEvent> script, std::ostream& messages)
@@ -22,6 +24,30 @@ void HeadlessUi::ShowLoadingWindow(const Surface8&, const PaletteTable&) { loadi
 
 void HeadlessUi::ShowMessage(std::string_view caption, std::string_view text) {
   messages_ << caption << ": " << text << '\n';
+}
+
+void HeadlessUi::ShowDialog(TDialog& dialog) {
+  if (events_) events_->Add("dialog:" + dialog.Caption);
+  while (dialog.Visible()) {
+    std::optional<UiEvent> event = PollEvent();
+    if (!event) {
+      if (ScriptOver() && !passLimit_) {
+        dialog.KeyDown(VK_ESCAPE, 0);
+        if (dialog.Visible()) dialog.Close();
+        break;
+      }
+      // No frames run behind a modal dialog, but the passes go on.
+      clock_.AdvanceOneRefresh();
+      EndPass(false);
+      continue;
+    }
+    if (event->type == UiEvent::Type::KeyDown) {
+      dialog.KeyDown(event->key, event->shift);
+    } else if (event->type == UiEvent::Type::Quit) {
+      dialog.Close();
+      pending_.push_front(*event);
+    }
+  }
 }
 
 bool HeadlessUi::OpenUrl(const std::string& url) {

@@ -242,7 +242,7 @@ void SdlGameWindow::Feed(const SDL_Event& event) {
   Invalidate();
 }
 
-void SdlGameWindow::ShowMessageBox(SdlMessageBox* box) {
+void SdlGameWindow::ShowMessageBox(SdlModalBox* box) {
   box_ = box;
   ShowCursor();
   Invalidate();
