@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 // Replaces a file's contents so that a reader, or the next start after a
@@ -8,4 +9,11 @@
 // the disk, then renamed over the old file. The folder is created when it
 // is missing. On failure the old file is untouched, no temporary file is
 // left behind, and ComponentError "cannot write FILE: reason" is raised.
-void WriteFileAtomically(const std::filesystem::path& file, std::string_view contents);
+//
+// A symbolic link is written through: its target gets the new contents
+// and the link stays. The new file keeps the old one's permissions (a new
+// file is readable by its owner only). Temporary files that a write killed
+// half-way left behind are removed: those of our own pattern, ".NAME.XXXXXX",
+// and those of the pattern "NAME.XXXXXX" that isOldTemporary owns up to.
+void WriteFileAtomically(const std::filesystem::path& file, std::string_view contents,
+                         const std::function<bool(const std::filesystem::path&)>& isOldTemporary = {});

@@ -22,8 +22,10 @@ void Write(const std::string& path, int width, int height, const std::vector<std
   }
   std::vector<png_byte> row(std::size_t(width) * channels);
   if (setjmp(png_jmpbuf(png))) {
+    // libpng gives up on a short write; the reason is the system's.
+    const int error = errno;
     png_destroy_write_struct(&png, &info);
-    throw std::runtime_error("cannot write " + path);
+    throw std::runtime_error("cannot write " + path + ": " + std::strerror(error));
   }
   png_init_io(png, file.get());
   png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
@@ -43,6 +45,11 @@ void Write(const std::string& path, int width, int height, const std::vector<std
   }
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
+  // A full disk shows only when the last of the buffer goes out.
+  const bool written = std::fflush(file.get()) == 0 && !std::ferror(file.get());
+  const int error = errno;
+  if (std::fclose(file.release()) != 0 || !written)
+    throw std::runtime_error("cannot write " + path + ": " + std::strerror(written ? errno : error));
 }
 
 }  // namespace

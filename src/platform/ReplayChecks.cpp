@@ -3,14 +3,18 @@
 #include <algorithm>
 #include <charconv>
 #include <functional>
-#include <fstream>
 #include <sstream>
 
+#include "platform/FileText.h"
 #include "platform/Script.h"
 
 namespace {
 
 constexpr int kEntriesPerLine = 16;
+// No run is that long: at 60 frames a second it is more than a month.
+constexpr long long kLongestRun = 200000000;
+
+using Fail = std::function<void(const std::string&)>;
 
 // The number a whole word spells, or none.
 std::optional<long long> Number(std::string_view word, int base = 10) {
@@ -20,12 +24,39 @@ std::optional<long long> Number(std::string_view word, int base = 10) {
   return value;
 }
 
+std::string Passes(long long first, long long count) {
+  return count == 1 ? "pass " + std::to_string(first)
+                    : "passes " + std::to_string(first) + " to " + std::to_string(first + count - 1);
+}
+
+// Adds a run of passes, refusing one that another line already claimed or
+// that reaches the recorded end. Nothing is stored before the run passes.
+void Claim(ReplayChecks& checks, std::map<int, int>& lineOf, int line, long long first, long long count,
+           std::optional<std::uint32_t> digest, const Fail& fail) {
+  const long long limit = checks.endPass ? *checks.endPass : kLongestRun;
+  if (first + count > limit)
+    fail("a claim on " + Passes(first, count) +
+         (checks.endPass ? " at or after the recorded end at pass " + std::to_string(limit) : " beyond the longest run"));
+  auto next = checks.runs.lower_bound(int(first));
+  const auto clash = [&](std::map<int, FrameRun>::const_iterator run) {
+    fail("a claim on " + Passes(first, count) + " overlaps the claim on " + Passes(run->first, run->second.length) +
+         " of line " + std::to_string(lineOf.at(run->first)));
+  };
+  if (next != checks.runs.end() && next->first < first + count) clash(next);
+  if (next != checks.runs.begin() && std::prev(next)->first + std::prev(next)->second.length > first)
+    clash(std::prev(next));
+  checks.runs.emplace_hint(next, int(first), FrameRun{int(count), digest});
+  lineOf[int(first)] = line;
+  checks.lastPass = std::max(checks.lastPass, int(first + count - 1));
+}
+
 // One "#frames" line: the digests of the passes it covers.
-void ReadFrames(std::istringstream& words, ReplayChecks& checks, const std::function<void(const std::string&)>& fail) {
+void ReadFrames(std::istringstream& words, ReplayChecks& checks, std::map<int, int>& lineOf, int line,
+                const Fail& fail) {
   std::string word;
   words >> word;
   const auto first = Number(word);
-  if (!first || *first > 100000000) fail("expected a pass number, found '" + word + "'");
+  if (!first || *first > kLongestRun) fail("expected a pass number, found '" + word + "'");
   long long pass = *first;
   while (words >> word) {
     const auto star = word.find('*');
@@ -33,7 +64,7 @@ void ReadFrames(std::istringstream& words, ReplayChecks& checks, const std::func
     long long count = 1;
     if (star != std::string::npos) {
       const auto repeat = Number(std::string_view(word).substr(star + 1));
-      if (!repeat || *repeat < 1 || *repeat > 100000000) fail("bad repeat count in '" + word + "'");
+      if (!repeat || *repeat < 1 || *repeat > kLongestRun) fail("bad repeat count in '" + word + "'");
       count = *repeat;
     }
     std::optional<std::uint32_t> digest;
@@ -42,57 +73,76 @@ void ReadFrames(std::istringstream& words, ReplayChecks& checks, const std::func
       if (value.size() != 8 || !hex) fail("expected a digest of eight hex digits or '-', found '" + word + "'");
       digest = std::uint32_t(*hex);
     }
-    for (long long i = 0; i < count; ++i, ++pass)
-      if (digest) checks.frames[int(pass)] = *digest;
-    if (pass > 200000000) fail("passes beyond the longest run");
+    Claim(checks, lineOf, line, pass, count, digest, fail);
+    pass += count;
   }
-  checks.lastPass = std::max(checks.lastPass, int(pass - 1));
 }
 
 }  // namespace
 
+const FrameRun* ReplayChecks::RunAt(int pass) const {
+  auto run = runs.upper_bound(pass);
+  if (run == runs.begin()) return nullptr;
+  --run;
+  return pass < run->first + run->second.length ? &run->second : nullptr;
+}
+
+int ReplayChecks::FirstFrameBetween(int from, int to) const {
+  auto run = runs.upper_bound(from);
+  if (run != runs.begin()) --run;
+  for (; run != runs.end() && run->first < to; ++run) {
+    const int first = std::max(run->first, from);
+    if (run->second.digest && first < run->first + run->second.length && first < to) return first;
+  }
+  return -1;
+}
+
+// The end line comes last in a recording, but the runs are checked against
+// it, so the lines are read in two rounds: the display and the end first.
 ReplayChecks ParseReplayChecks(const std::string& text, const std::string& fileName) {
   ReplayChecks checks;
-  std::istringstream lines(text);
-  std::string line;
-  int lineNumber = 0;
-  while (std::getline(lines, line)) {
-    ++lineNumber;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    auto fail = [&](const std::string& why) {
-      throw ScriptError(fileName + ":" + std::to_string(lineNumber) + ": " + why);
-    };
-    std::istringstream words(line);
-    std::string tag;
-    words >> tag;
-    if (line.rfind(tag, 0) != 0) continue;  // check lines start at the line's start
-    if (tag == "#display") {
-      std::string mode, extra;
-      words >> mode;
-      if (mode != "window" && mode != "fullscreen") fail("'#display' is 'window' or 'fullscreen', not '" + mode + "'");
-      if (words >> extra) fail("unexpected '" + extra + "'");
-      checks.windowed = mode == "window";
-    } else if (tag == "#frames") {
-      ReadFrames(words, checks, fail);
-    } else if (tag == "#end") {
-      std::string word;
-      words >> word;
-      const auto pass = Number(word);
-      if (!pass || *pass > 200000000) fail("expected a pass number, found '" + word + "'");
-      checks.endPass = int(*pass);
-      std::getline(words >> std::ws, checks.endState);
+  std::map<int, int> lineOf;  // first pass of a run -> its line
+  std::optional<int> displayLine, endLine;
+  for (const bool framesRound : {false, true}) {
+    std::istringstream lines(text);
+    std::string line;
+    int lineNumber = 0;
+    while (std::getline(lines, line)) {
+      ++lineNumber;
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      const Fail fail = [&](const std::string& why) {
+        throw ScriptError(fileName + ":" + std::to_string(lineNumber) + ": " + Printable(why));
+      };
+      std::istringstream words(line);
+      std::string tag;
+      words >> tag;
+      if (line.rfind(tag, 0) != 0) continue;  // check lines start at the line's start
+      if (framesRound) {
+        if (tag == "#frames") ReadFrames(words, checks, lineOf, lineNumber, fail);
+      } else if (tag == "#display") {
+        std::string mode, extra;
+        words >> mode;
+        if (mode != "window" && mode != "fullscreen") fail("'#display' is 'window' or 'fullscreen', not '" + mode + "'");
+        if (words >> extra) fail("unexpected '" + extra + "'");
+        if (displayLine) fail("a second '#display'; line " + std::to_string(*displayLine) + " has one");
+        displayLine = lineNumber;
+        checks.windowed = mode == "window";
+      } else if (tag == "#end") {
+        std::string word;
+        words >> word;
+        const auto pass = Number(word);
+        if (!pass || *pass > kLongestRun) fail("expected a pass number, found '" + word + "'");
+        if (endLine) fail("a second '#end'; line " + std::to_string(*endLine) + " has one");
+        endLine = lineNumber;
+        checks.endPass = int(*pass);
+        std::getline(words >> std::ws, checks.endState);
+      }
     }
   }
   return checks;
 }
 
-ReplayChecks LoadReplayChecks(const std::string& path) {
-  std::ifstream file(path);
-  if (!file) throw ScriptError(path + ": cannot be read");
-  std::stringstream text;
-  text << file.rdbuf();
-  return ParseReplayChecks(text.str(), path);
-}
+ReplayChecks LoadReplayChecks(const std::string& path) { return ParseReplayChecks(ReadScriptText(path), path); }
 
 void ReplayCheckWriter::Display(bool windowed) {
   out_ << "#display " << (windowed ? "window" : "fullscreen") << '\n' << std::flush;

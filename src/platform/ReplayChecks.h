@@ -17,16 +17,30 @@
 //
 // A digest covers only what replays identically on every backend, so a run
 // recorded in the real window checks a headless replay frame by frame.
-struct ReplayChecks {
-  bool windowed = false;
-  std::map<int, std::uint32_t> frames;  // pass -> digest of the frame it ran
-  int lastPass = -1;                    // the last pass the #frames lines cover
-  std::optional<int> endPass;
-  std::string endState;
+//
+// Each pass is claimed once: lines that cover a pass twice, or a pass at or
+// after the end line's, contradict each other and the file is refused.
+struct FrameRun {
+  int length = 1;
+  std::optional<std::uint32_t> digest;  // none: the passes ran no frame
 };
 
-// Reads the check lines of a script's text; a malformed one raises
-// ScriptError naming the file, the line and what is wrong.
+struct ReplayChecks {
+  bool windowed = false;
+  std::map<int, FrameRun> runs;  // first pass -> the run of alike passes from there; none overlap
+  int lastPass = -1;             // the last pass the #frames lines cover
+  std::optional<int> endPass;
+  std::string endState;
+
+  // The run that claims the pass, or nullptr when no line does.
+  const FrameRun* RunAt(int pass) const;
+  // The first pass from `from` to before `to` that the recorded run drew a
+  // frame in; -1 when there is none.
+  int FirstFrameBetween(int from, int to) const;
+};
+
+// Reads the check lines of a script's text; a malformed or contradictory
+// one raises ScriptError naming the file, the line and what is wrong.
 ReplayChecks ParseReplayChecks(const std::string& text, const std::string& fileName);
 ReplayChecks LoadReplayChecks(const std::string& path);
 

@@ -1,9 +1,10 @@
 #include "platform/Script.h"
 
-#include <fstream>
 #include <algorithm>
+#include <cstring>
 #include <sstream>
 
+#include "platform/FileText.h"
 #include "platform/ScriptVerbs.h"
 #include "platform/UiEvent.h"
 #include "platform/VirtualKeys.h"
@@ -37,7 +38,7 @@ int KeyCodeOf(const std::string& name) {
     if (name == key.name) return key.code;
   if (name.size() >= 2 && name[0] == 'F') {
     const std::string digits = name.substr(1);
-    if (digits.find_first_not_of("0123456789") == std::string::npos) {
+    if (digits.size() <= 2 && digits.find_first_not_of("0123456789") == std::string::npos) {
       const int n = std::stoi(digits);
       if (n >= 1 && n <= 12) return VK_F1 + n - 1;
     }
@@ -79,7 +80,7 @@ std::vector<ScriptEvent> ParseScript(const std::string& text, const std::string&
     const std::string line = Trim(raw.substr(0, raw.find('#')));
     if (line.empty()) continue;
     auto fail = [&](const std::string& why) {
-      throw ScriptError(fileName + ":" + std::to_string(lineNumber) + ": " + why);
+      throw ScriptError(fileName + ":" + std::to_string(lineNumber) + ": " + Printable(why));
     };
     std::istringstream words(line);
     std::string frame, verb;
@@ -96,15 +97,15 @@ std::vector<ScriptEvent> ParseScript(const std::string& text, const std::string&
     using enum ScriptEvent::Kind;
     event.kind = found->kind;
     const bool takesText = event.kind == Type || event.kind == Char;
-    const bool takesModifiers = event.kind == Key || event.kind == Repeat;
-    if (event.kind == Hold || event.kind == Release || takesModifiers) {
+    const bool takesModifiers = event.kind == Hold || event.kind == Key || event.kind == Repeat;
+    if (event.kind == Release || takesModifiers) {
       // "repeat" is a key's auto-repeat: one more key-down message while it
       // is held, for recordings.
       event.key = KeyCodeOf(argument);
       if (event.key == 0) fail("unknown key '" + argument + "'");
       std::string modifier;
       while (words >> modifier) {
-        if (!takesModifiers) fail("modifiers go with 'key' and 'repeat' only");
+        if (!takesModifiers) fail("a key is released without modifiers");
         if (modifier == "alt") event.shift |= ssAlt;
         else if (modifier == "shift") event.shift |= ssShift;
         else if (modifier == "ctrl") event.shift |= ssCtrl;
@@ -144,10 +145,12 @@ std::vector<ScriptEvent> ParseScript(const std::string& text, const std::string&
   return events;
 }
 
+std::string ReadScriptText(const std::string& path) {
+  std::string text;
+  if (const int error = ReadFileText(path, text)) throw ScriptError(path + ": cannot be read: " + std::strerror(error));
+  return text;
+}
+
 std::vector<ScriptEvent> LoadScript(const std::string& path, const ScriptNames& names) {
-  std::ifstream file(path);
-  if (!file) throw ScriptError(path + ": cannot be read");
-  std::stringstream text;
-  text << file.rdbuf();
-  return ParseScript(text.str(), path, names);
+  return ParseScript(ReadScriptText(path), path, names);
 }

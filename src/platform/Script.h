@@ -14,7 +14,7 @@ struct ScriptEvent {
   int pass = 0;  // loading timer steps for the clicks, game passes for the rest
   Kind kind = Kind::Key;
   int key = 0;           // virtual-key code (Hold, Release, Key, Repeat)
-  unsigned shift = 0;    // modifiers (Key, Repeat)
+  unsigned shift = 0;    // modifiers (Hold, Key, Repeat)
   std::string text;      // Type, Char, CharCode: the characters; Menu, Click: the item's or control's name
   int line = 0;
 };
@@ -38,6 +38,8 @@ struct ScriptNames {
 // those of platform/ScriptVerbs.h.
 std::vector<ScriptEvent> ParseScript(const std::string& text, const std::string& fileName, const ScriptNames& names);
 std::vector<ScriptEvent> LoadScript(const std::string& path, const ScriptNames& names);
+// A script file's whole text; ScriptError "FILE: cannot be read: reason".
+std::string ReadScriptText(const std::string& path);
 
 // The virtual-key code of a key name (A-Z, 0-9, Space, Enter, Esc, Up, Down,
 // Left, Right, F1-F12, Num0-Num9); 0 for an unknown name.

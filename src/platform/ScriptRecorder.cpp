@@ -30,7 +30,7 @@ std::string Modifiers(unsigned shift) {
 }  // namespace
 
 ScriptRecorder::ScriptRecorder(UiHost& inner, const std::string& path, bool startWindowed, std::string exitItem)
-    : inner_(inner), out_(path), exitItem_(std::move(exitItem)) {
+    : UiHostFilter(inner), out_(path), exitItem_(std::move(exitItem)) {
   out_ << "# recorded by zibbo-rure --record; replay with --headless --skip-loading --script FILE,\n"
           "# and add --verify to check that the game still plays the same\n";
   checks_.Display(startWindowed);
@@ -41,28 +41,26 @@ void ScriptRecorder::CheckFrame(std::uint32_t digest, std::string state) {
   lastState_ = std::move(state);
 }
 
-void ScriptRecorder::Finish() { checks_.End(pass_, lastState_); }
-
-void ScriptRecorder::CreateGameWindow(TMainMenu& menu) {
-  inner_.CreateGameWindow(menu);
-  gameWindow_ = true;
+bool ScriptRecorder::Finish() {
+  checks_.End(Pass(), lastState_);
+  return out_.Close();
 }
 
 std::optional<UiEvent> ScriptRecorder::PollEvent() {
-  std::optional<UiEvent> event = inner_.PollEvent();
-  if (event && gameWindow_) {
-    const std::string line = LineFor(*event, pass_);
+  std::optional<UiEvent> event = UiHostFilter::PollEvent();
+  if (event && GameWindowOpen()) {
+    const std::string line = LineFor(*event, Pass());
     if (!line.empty()) out_ << line << '\n' << std::flush;
   }
   return event;
 }
 
 void ScriptRecorder::EndPass(bool ranFrame) {
-  inner_.EndPass(ranFrame);
-  if (!gameWindow_) return;
-  checks_.Pass(pass_, ranFrame ? frameDigest_ : std::nullopt);
-  frameDigest_.reset();
-  ++pass_;
+  if (GameWindowOpen()) {
+    checks_.Pass(Pass(), ranFrame ? frameDigest_ : std::nullopt);
+    frameDigest_.reset();
+  }
+  UiHostFilter::EndPass(ranFrame);
 }
 
 std::string ScriptRecorder::LineFor(const UiEvent& event, int pass) {
@@ -71,17 +69,13 @@ std::string ScriptRecorder::LineFor(const UiEvent& event, int pass) {
     case UiEvent::Type::KeyDown: {
       const std::string name = KeyNameOf(event.key);
       if (name.empty()) return "";
-      if (held_.count(event.key) || pressed_.count(event.key))
+      // Every modifier goes with the key: Shift+F2 is no F2, and a key
+      // held with Ctrl or Alt still steers or fires while it is down.
+      if (!held_.insert(event.key).second)
         return RepeatCounts(event.key) ? Line(pass, Repeat) + " " + name + Modifiers(event.shift) : "";
-      if (event.shift & (ssAlt | ssCtrl)) {
-        pressed_.insert(event.key);
-        return Line(pass, Key) + " " + name + Modifiers(event.shift);
-      }
-      held_.insert(event.key);
-      return Line(pass, Hold) + " " + name;
+      return Line(pass, Hold) + " " + name + Modifiers(event.shift);
     }
     case UiEvent::Type::KeyUp:
-      if (pressed_.erase(event.key)) return "";
       if (!held_.erase(event.key)) return "";
       return Line(pass, Release) + " " + KeyNameOf(event.key);
     case UiEvent::Type::Character: {

@@ -9,7 +9,7 @@ namespace {
 using enum ScriptEvent::Kind;
 
 constexpr std::array<ScriptVerb, 11> kVerbs{{
-    {"hold", Hold, "KEY", "a key goes down and stays down"},
+    {"hold", Hold, "KEY [alt] [shift] [ctrl]", "a key goes down with modifiers and stays down"},
     {"release", Release, "KEY", "the key goes up"},
     {"key", Key, "KEY [alt] [shift] [ctrl]", "one press with modifiers, typing its character"},
     {"repeat", Repeat, "KEY [alt] [shift] [ctrl]", "one more key-down of a held key (auto-repeat)"},
@@ -35,11 +35,16 @@ std::string_view ScriptWord(ScriptEvent::Kind kind) {
   return std::find_if(kVerbs.begin(), kVerbs.end(), [&](const ScriptVerb& v) { return v.kind == kind; })->word;
 }
 
+std::string ScriptVerbUsage(const ScriptVerb& verb) {
+  std::string usage = "PASS " + std::string(verb.word);
+  if (!verb.arguments.empty()) usage += " " + std::string(verb.arguments);
+  return usage;
+}
+
 std::string ScriptVerbsHelp(std::string_view indent) {
   std::string help;
   for (const ScriptVerb& verb : kVerbs) {
-    std::string usage = "PASS " + std::string(verb.word);
-    if (!verb.arguments.empty()) usage += " " + std::string(verb.arguments);
+    std::string usage = ScriptVerbUsage(verb);
     usage.resize(std::max<std::size_t>(usage.size() + 2, 38), ' ');
     help += std::string(indent) + usage + std::string(verb.meaning) + "\n";
   }

@@ -1,5 +1,6 @@
 #pragma once
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/Script.h"
@@ -19,5 +20,7 @@ std::span<const ScriptVerb> ScriptVerbs();
 const ScriptVerb* FindScriptVerb(std::string_view word);
 // The word of a kind of event.
 std::string_view ScriptWord(ScriptEvent::Kind kind);
+// How a script writes a verb's line: "PASS key KEY [alt] [shift] [ctrl]".
+std::string ScriptVerbUsage(const ScriptVerb& verb);
 // Every verb with its arguments and meaning, a line each, indented by indent.
 std::string ScriptVerbsHelp(std::string_view indent);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <unordered_set>
 
 #include "platform/ComponentError.h"
+#include "platform/FileText.h"
 #include "platform/TextCase.h"
 
 namespace {
@@ -46,9 +48,20 @@ std::string_view Trim(std::string_view s) {
   return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
 }
 
-bool IsSubkeyPath(std::string_view path, std::string_view parent) {
-  return path.size() > parent.size() && path[parent.size()] == '\\' &&
-         EqualsIgnoringCase(path.substr(0, parent.size()), parent);
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower)
+    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+  return lower;
+}
+
+std::string ValueLine(const SettingsValue& value) {
+  std::string line = '"' + Escape(value.name) + "\"=";
+  if (const auto* number = std::get_if<std::int32_t>(&value.data))
+    line += "dword:" + std::to_string(*number);
+  else
+    line += '"' + Escape(std::get<std::string>(value.data)) + '"';
+  return line;
 }
 
 // Reads one file line at a time; every complaint names the file and line.
@@ -57,7 +70,7 @@ class LineReader {
   LineReader(const std::string& fileName, int line) : fileName_(fileName), line_(line) {}
 
   [[noreturn]] void Fail(const std::string& what) const {
-    throw ComponentError(fileName_ + ":" + std::to_string(line_) + ": " + what);
+    throw ComponentError(fileName_ + ":" + std::to_string(line_) + ": " + Printable(what));
   }
 
   std::string Unescape(std::string_view text) const {
@@ -113,7 +126,10 @@ std::string NormaliseKeyPath(std::string_view path) {
   std::size_t start = 0;
   while (start <= path.size()) {
     const auto end = std::min(path.find('\\', start), path.size());
-    normal = JoinKeyPath(normal, path.substr(start, end - start));
+    if (end > start) {
+      if (!normal.empty()) normal += '\\';
+      normal.append(path.substr(start, end - start));
+    }
     start = end + 1;
   }
   return normal;
@@ -125,83 +141,135 @@ std::string JoinKeyPath(std::string_view parent, std::string_view child) {
   return std::string(parent) + '\\' + std::string(child);
 }
 
-SettingsValue* SettingsKey::Find(std::string_view name) {
-  for (SettingsValue& value : values)
-    if (EqualsIgnoringCase(value.name, name)) return &value;
-  return nullptr;
+const SettingsValue* SettingsKey::Find(std::string_view name) const {
+  const auto found = byName_.find(Lower(name));
+  return found == byName_.end() ? nullptr : &values_[found->second];
 }
 
-void SettingsKey::Set(std::string_view name, std::variant<std::int32_t, std::string> data) {
-  if (SettingsValue* value = Find(name))
-    value->data = std::move(data);
-  else
-    values.push_back({std::string(name), std::move(data)});
+bool SettingsKey::Set(std::string_view name, std::variant<std::int32_t, std::string> data) {
+  const auto [found, added] = byName_.try_emplace(Lower(name), values_.size());
+  if (added) {
+    values_.push_back({std::string(name), std::move(data)});
+    edited_.push_back(false);
+    return true;
+  }
+  SettingsValue& value = values_[found->second];
+  if (value.data == data) return false;
+  value.data = std::move(data);
+  edited_[found->second] = true;
+  return true;
 }
 
-SettingsDocument::SettingsDocument() { keys_.push_back({}); }
-
-SettingsKey* SettingsDocument::Find(std::string_view path) {
-  for (SettingsKey& key : keys_)
-    if (EqualsIgnoringCase(key.path, path)) return &key;
-  return nullptr;
+SettingsDocument::SettingsDocument() {
+  keys_.emplace_back("");
+  byPath_.emplace("", 0);
+  for (std::string_view header = kHeader; !header.empty();) {
+    const auto end = header.find('\n');
+    lines_.push_back({std::string(header.substr(0, end))});
+    header.remove_prefix(end + 1);
+  }
 }
 
-SettingsKey& SettingsDocument::Create(std::string_view path) {
-  if (SettingsKey* key = Find(path)) return *key;
-  const auto slash = path.rfind('\\');
-  const std::string_view leaf = slash == std::string_view::npos ? path : path.substr(slash + 1);
-  // The parent keeps the spelling it already has.
-  std::string full = JoinKeyPath(Create(slash == std::string_view::npos ? "" : path.substr(0, slash)).path, leaf);
-  keys_.push_back({std::move(full), {}});
-  return keys_.back();
+const SettingsKey* SettingsDocument::Find(std::string_view path) const {
+  const auto found = byPath_.find(Lower(path));
+  return found == byPath_.end() ? nullptr : &keys_[found->second];
 }
 
-bool SettingsDocument::HasSubkeys(const SettingsKey& key) const {
-  for (const SettingsKey& other : keys_)
-    if (IsSubkeyPath(other.path, key.path)) return true;
-  return false;
+const SettingsKey& SettingsDocument::Create(std::string_view path) { return CreateKey(path); }
+
+// From the root down, one level at a time; each parent keeps the spelling
+// it already has.
+SettingsKey& SettingsDocument::CreateKey(std::string_view path) {
+  std::size_t key = 0;
+  std::size_t start = 0;
+  while (start < path.size()) {
+    const auto end = std::min(path.find('\\', start), path.size());
+    const auto [found, added] = byPath_.try_emplace(Lower(path.substr(0, end)), keys_.size());
+    if (added) {
+      keys_.emplace_back(JoinKeyPath(keys_[key].path_, path.substr(start, end - start)));
+      changed_ = true;
+    }
+    key = found->second;
+    start = end + 1;
+  }
+  return keys_[key];
+}
+
+void SettingsDocument::Set(std::string_view path, std::string_view name, std::variant<std::int32_t, std::string> data) {
+  if (CreateKey(path).Set(name, std::move(data))) changed_ = true;
 }
 
 std::string SettingsDocument::Format() const {
-  std::string text = kHeader;
-  for (const SettingsKey& key : keys_) {
-    if (key.values.empty() && (key.path.empty() || HasSubkeys(key))) continue;
-    text += "\n[" + Escape(key.path) + "]\n";
-    for (const SettingsValue& value : key.values) {
-      text += '"' + Escape(value.name) + "\"=";
-      if (const auto* number = std::get_if<std::int32_t>(&value.data))
-        text += "dword:" + std::to_string(*number);
-      else
-        text += '"' + Escape(std::get<std::string>(value.data)) + '"';
-      text += '\n';
-    }
+  // Keys that have subkeys: every path's parents.
+  std::unordered_set<std::string> parents{""};
+  for (const SettingsKey& key : keys_)
+    for (auto slash = key.path_.find('\\'); slash != std::string::npos; slash = key.path_.find('\\', slash + 1))
+      parents.insert(Lower(std::string_view(key.path_).substr(0, slash)));
+  std::vector<int> lastLine(keys_.size(), -1);
+  for (std::size_t i = 0; i < lines_.size(); ++i)
+    if (lines_[i].key >= 0) lastLine[std::size_t(lines_[i].key)] = int(i);
+
+  std::string text;
+  auto newValues = [&](const SettingsKey& key) {
+    for (std::size_t v = key.fromFile_; v < key.values_.size(); ++v) text += ValueLine(key.values_[v]) + '\n';
+  };
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    const Line& line = lines_[i];
+    const SettingsKey* key = line.key >= 0 ? &keys_[std::size_t(line.key)] : nullptr;
+    const bool edited = key && line.value >= 0 && key->edited_[std::size_t(line.value)];
+    text += edited ? ValueLine(key->values_[std::size_t(line.value)]) : line.text;
+    text += '\n';
+    if (key && lastLine[std::size_t(line.key)] == int(i)) newValues(*key);
+  }
+  for (std::size_t k = 0; k < keys_.size(); ++k) {
+    const SettingsKey& key = keys_[k];
+    if (lastLine[k] >= 0 || (key.values_.empty() && parents.count(Lower(key.path_)))) continue;
+    text += "\n[" + Escape(key.path_) + "]\n";
+    newValues(key);
   }
   return text;
 }
 
 SettingsDocument SettingsDocument::Parse(std::string_view text, const std::string& fileName) {
   SettingsDocument document;
-  SettingsKey* current = nullptr;
+  document.lines_.clear();
+  int current = -1;
   int lineNumber = 0;
   std::size_t start = 0;
   while (start < text.size()) {
     const auto end = std::min(text.find('\n', start), text.size());
-    const std::string_view line = Trim(text.substr(start, end - start));
+    const std::string_view raw = text.substr(start, end - start);
+    const std::string_view line = Trim(raw);
     start = end + 1;
     const LineReader reader(fileName, ++lineNumber);
-    if (line.empty() || line[0] == '#') continue;
-    if (line[0] == '[') {
+    Line kept{std::string(raw)};
+    if (line.empty() || line[0] == '#') {
+    } else if (line[0] == '[') {
       if (line.back() != ']') reader.Fail("a key needs its closing ']'");
-      current = &document.Create(NormaliseKeyPath(reader.Unescape(line.substr(1, line.size() - 2))));
+      const std::string path = NormaliseKeyPath(reader.Unescape(line.substr(1, line.size() - 2)));
+      if (path.size() > kLongestKeyPath)
+        reader.Fail("a key path longer than " + std::to_string(kLongestKeyPath) + " bytes");
+      const SettingsKey& key = document.CreateKey(path);
+      current = int(document.byPath_.at(Lower(key.path_)));
+      kept.key = current;
     } else if (line[0] == '"') {
-      if (!current) reader.Fail("a value before the first [key]");
+      if (current < 0) reader.Fail("a value before the first [key]");
       std::string_view rest = line;
       const std::string name = reader.Quoted(rest);
       if (rest.empty() || rest[0] != '=') reader.Fail("expected '=' after the name");
-      current->Set(name, reader.Data(Trim(rest.substr(1))));
+      SettingsKey& key = document.keys_[std::size_t(current)];
+      key.Set(name, reader.Data(Trim(rest.substr(1))));
+      key.fromFile_ = key.values_.size();
+      kept.key = current;
+      kept.value = int(key.byName_.at(Lower(name)));
+      key.values_[std::size_t(kept.value)].line = lineNumber;
     } else {
       reader.Fail("expected [key], \"name\"=value or a # comment");
     }
+    document.lines_.push_back(std::move(kept));
   }
+  // What was read is as it was: a change is what comes after.
+  for (SettingsKey& key : document.keys_) key.edited_.assign(key.values_.size(), false);
+  document.changed_ = false;
   return document;
 }

@@ -23,8 +23,10 @@ TInputStates TDXInput::HeldNow() {
       if (x > 0) held |= InputBit(3);
       if (y < 0) held |= InputBit(0);
       if (y > 0) held |= InputBit(1);
-      for (int k = 0; k + 4 < kInputStateCount; ++k)
-        if (js.buttons & (1u << k)) held |= InputBit(4 + k);
+      for (int k = 0; k + 4 < kInputStateCount; ++k) {
+        const int button = k == 0 ? FireButton : (k == FireButton ? 0 : k);
+        if (js.buttons & (1u << button)) held |= InputBit(4 + k);
+      }
     }
   }
   if (MouseBindInputStates) {
@@ -48,12 +50,21 @@ void TDXInput::Update() {
 }
 
 void TDXInput::StartEffect(ForceFeedbackEffect& effect) {
-  if (!Joystick.ForceFeedback) return;
+  if (!Joystick.ForceFeedback) {
+    if (Events) Events->Add("effect-off:" + effect.Name);
+    return;
+  }
   feedback_.Start(effect);
-  for (auto& child : effect.Children) StartEffect(*child);
+  for (auto& child : effect.Children) StartChildren(*child);
+}
+
+void TDXInput::StartChildren(ForceFeedbackEffect& effect) {
+  feedback_.Start(effect);
+  for (auto& child : effect.Children) StartChildren(*child);
 }
 
 void TDXInput::StopEffect(ForceFeedbackEffect& effect) {
+  if (!Joystick.ForceFeedback) return;
   feedback_.Stop(effect);
   for (auto& child : effect.Children) StopEffect(*child);
 }

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/EventLog.h"
 #include "platform/ForceFeedbackEffect.h"
 #include "platform/InputDevices.h"
 
@@ -26,6 +27,9 @@ class TDXInput {
 
   TKeyAssigns KeyAssigns{};
   TJoystickSettings Joystick;
+  // The pad button (counted from 0) that holds the first button's state;
+  // it and the first button trade states. 0: button k holds state 4 + k.
+  int FireButton = 0;
   bool MouseBindInputStates = true;
   // Each device's effect tree; the root is named "Effects".
   ForceFeedbackEffect JoystickEffects;
@@ -33,6 +37,9 @@ class TDXInput {
   ForceFeedbackEffect MouseEffects;
 
   TInputStates States = 0;
+  // Where a start that the joystick's ForceFeedback switch held back is
+  // noted, as "effect-off:NAME"; none: nowhere.
+  EventLog* Events = nullptr;
 
   // A bit is set when its sources start holding it and cleared when they
   // stop; a bit cleared by the game stays clear until the next press.
@@ -42,11 +49,14 @@ class TDXInput {
   // Joystick axis value scaled to -range..range, 0 inside the dead zone.
   static int ScaleAxis(int raw, int range, int deadZonePercent);
 
+  // With the joystick's ForceFeedback off, neither reaches the device.
   void StartEffect(ForceFeedbackEffect& effect);
   void StopEffect(ForceFeedbackEffect& effect);
 
  private:
   InputDevices& devices_;
   ForceFeedback& feedback_;
+  void StartChildren(ForceFeedbackEffect& effect);
+
   TInputStates previousHeld_ = 0;
 };

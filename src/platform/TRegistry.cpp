@@ -10,9 +10,18 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/ComponentError.h"
-#include "platform/SettingsDocument.h"
+#include "platform/FileText.h"
 
 namespace {
+
+// What a write killed before this version's could leave: a temporary file
+// of the old name pattern, empty or opening with the old header comment.
+bool IsOldTemporary(const std::filesystem::path& file) {
+  constexpr std::string_view kOldHeader = "# The Zibbo Rure: the settings";
+  std::string text;
+  const int error = ReadFileText(file, text, kOldHeader.size());
+  return (error == 0 || error == EFBIG) && kOldHeader.starts_with(text.substr(0, kOldHeader.size()));
+}
 
 std::string Quote(std::string_view name) { return "'" + std::string(name) + "'"; }
 
@@ -22,33 +31,8 @@ std::filesystem::path HomeFolder() {
   throw ComponentError("cannot find the settings folder: neither XDG_CONFIG_HOME nor HOME is set");
 }
 
-[[noreturn]] void FailToRead(const std::filesystem::path& file, int error) {
-  throw ComponentError("cannot read " + file.string() + ": " + std::strerror(error));
-}
-
-// The whole file, or nullopt when there is none yet: a missing file, or a
-// missing folder on its way, simply means nothing was stored.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
-    FailToRead(file, errno);
-  }
-  std::string text;
-  char buffer[4096];
-  for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      const int error = errno;
-      ::close(fd);
-      FailToRead(file, error);
-    }
-    if (got == 0) break;
-    text.append(buffer, std::size_t(got));
-  }
-  ::close(fd);
-  return text;
+[[noreturn]] void FailToRead(const std::filesystem::path& file, const std::string& reason) {
+  throw ComponentError("cannot read " + file.string() + ": " + reason);
 }
 
 }  // namespace
@@ -62,42 +46,65 @@ TRegistry TRegistry::ForCurrentUser() {
   return TRegistry(folder / "zibbo-rure" / "settings");
 }
 
+// A missing file, or a missing folder on its way, simply means nothing was
+// stored yet.
 SettingsDocument TRegistry::Load() const {
-  const std::optional<std::string> text = ReadWholeFile(file_);
-  return text ? SettingsDocument::Parse(*text, file_.string()) : SettingsDocument();
+  std::string text;
+  switch (const int error = ReadFileText(file_, text, SettingsDocument::kLargestFile)) {
+    case 0: return SettingsDocument::Parse(text, file_.string());
+    case ENOENT:
+    case ENOTDIR: return SettingsDocument();
+    case EFBIG: FailToRead(file_, "larger than a settings file can be (" + std::to_string(SettingsDocument::kLargestFile) + " bytes)");
+    default: FailToRead(file_, std::strerror(error));
+  }
+}
+
+void TRegistry::Save(const SettingsDocument& document) const {
+  if (document.Changed()) WriteFileAtomically(file_, document.Format(), IsOldTemporary);
 }
 
 bool TRegistry::OpenKey(std::string_view path, bool canCreate) {
   const bool relative = path.empty() || path[0] != '\\';
   const std::string wanted = NormaliseKeyPath(relative && currentKey_ ? JoinKeyPath(*currentKey_, path) : path);
-  SettingsDocument document = Load();
-  if (const SettingsKey* key = document.Find(wanted)) {
-    currentKey_ = key->path;
+  document_.reset();
+  document_ = Load();
+  if (const SettingsKey* key = document_->Find(wanted)) {
+    currentKey_ = key->Path();
     return true;
   }
   if (!canCreate) return false;
-  std::string created = document.Create(wanted).path;
+  std::string created = document_->Create(wanted).Path();
   // A key that cannot be saved is a key that could not be created: the
   // registry call answers no, and the write that follows reports it.
   try {
-    WriteFileAtomically(file_, document.Format());
+    Save(*document_);
   } catch (const ComponentError&) {
+    document_.reset();
     return false;
   }
   currentKey_ = std::move(created);
   return true;
 }
 
+const SettingsValue* TRegistry::FindValue(std::string_view name) const {
+  if (!currentKey_) return nullptr;
+  if (!document_) document_ = Load();
+  const SettingsKey* key = document_->Find(*currentKey_);
+  return key ? key->Find(name) : nullptr;
+}
+
 std::optional<TRegistry::Data> TRegistry::Lookup(std::string_view name) const {
-  if (!currentKey_) return std::nullopt;
-  SettingsDocument document = Load();
-  SettingsKey* key = document.Find(*currentKey_);
-  SettingsValue* value = key ? key->Find(name) : nullptr;
+  const SettingsValue* value = FindValue(name);
   if (!value) return std::nullopt;
-  return std::move(value->data);
+  return value->data;
 }
 
 bool TRegistry::ValueExists(std::string_view name) const { return Lookup(name).has_value(); }
+
+int TRegistry::ValueLine(std::string_view name) const {
+  const SettingsValue* value = FindValue(name);
+  return value ? value->line : 0;
+}
 
 TRegistry::Data TRegistry::Read(std::string_view name) const {
   std::optional<Data> data = Lookup(name);
@@ -119,13 +126,15 @@ std::string TRegistry::ReadString(std::string_view name) const {
 
 void TRegistry::Write(std::string_view name, Data data) {
   if (!currentKey_) throw ComponentError("Failed to set data for " + Quote(name));
+  document_.reset();
   SettingsDocument document = Load();
-  document.Create(*currentKey_).Set(name, std::move(data));
+  document.Set(*currentKey_, name, std::move(data));
   try {
-    WriteFileAtomically(file_, document.Format());
+    Save(document);
   } catch (const ComponentError& error) {
     throw ComponentError("Failed to set data for " + Quote(name) + ": " + error.what());
   }
+  document_ = std::move(document);
 }
 
 void TRegistry::WriteInteger(std::string_view name, std::int32_t value) { Write(name, value); }

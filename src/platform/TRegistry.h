@@ -6,16 +6,20 @@
 #include <string_view>
 #include <variant>
 
-class SettingsDocument;
+#include "platform/SettingsDocument.h"
 
 // The per-user settings store that stands in for the registry: keys below
 // the user's root holding named 32-bit integers (REG_DWORD) and strings,
 // kept in a small text file (SettingsDocument.h gives its format).
 //
-// Every call reads the file as it is now and every change rewrites it
-// atomically, so a change is on the disk when the call returns, and a file
-// that cannot be read is never overwritten: each call that needs it raises
-// the reading error ("FILE:LINE: what is wrong") until the file is mended.
+// Opening a key reads the file once; the value calls read what it held
+// then. Every change reads the file again and rewrites it atomically, so a
+// change is on the disk when the call returns and merges with what another
+// program stored meanwhile; a change to nothing writes nothing. A file that
+// cannot be read is never overwritten: each call that needs it raises the
+// reading error ("FILE:LINE: what is wrong") until the file is mended.
+// The rewrite keeps the file's comments and order, writes through a
+// symbolic link to its target and keeps the file's permissions.
 // Errors are ComponentError, with the original framework's messages.
 class TRegistry {
  public:
@@ -39,6 +43,9 @@ class TRegistry {
   // for 'NAME'" when it holds the other type.
   std::int32_t ReadInteger(std::string_view name) const;
   std::string ReadString(std::string_view name) const;
+  // The line of the settings file that holds the value, so that a value
+  // the game cannot use can be named; 0 when it is not there.
+  int ValueLine(std::string_view name) const;
   // Writing replaces a value of either type. "Failed to set data for
   // 'NAME'", with the reason, when the file cannot be written.
   void WriteInteger(std::string_view name, std::int32_t value);
@@ -47,11 +54,14 @@ class TRegistry {
  private:
   using Data = std::variant<std::int32_t, std::string>;
   SettingsDocument Load() const;
+  void Save(const SettingsDocument& document) const;
   // The value of that name in the open key, if there is one.
+  const SettingsValue* FindValue(std::string_view name) const;
   std::optional<Data> Lookup(std::string_view name) const;
   Data Read(std::string_view name) const;
   void Write(std::string_view name, Data data);
 
   std::filesystem::path file_;
   std::optional<std::string> currentKey_;  // normalised path of the open key
+  mutable std::optional<SettingsDocument> document_;  // as the last open or change read it
 };

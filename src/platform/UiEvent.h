@@ -25,3 +25,25 @@ struct UiEvent {
   int x = 0, y = 0;
   std::string item;
 };
+
+// A message that carries nothing but its type.
+inline UiEvent Message(UiEvent::Type type) {
+  UiEvent event;
+  event.type = type;
+  return event;
+}
+
+// A key going down or up, with the modifiers held.
+inline UiEvent KeyMessage(UiEvent::Type type, int virtualKey, unsigned shift = 0) {
+  UiEvent event = Message(type);
+  event.key = virtualKey;
+  event.shift = shift;
+  return event;
+}
+
+// One typed byte.
+inline UiEvent Typed(char c) {
+  UiEvent event = Message(UiEvent::Type::Character);
+  event.character = c;
+  return event;
+}

@@ -9,6 +9,8 @@
 #include "platform/TMenuItem.h"
 #include "platform/UiEvent.h"
 
+class TDialog;
+
 // The window's place on the desktop, as stored before full screen.
 struct WindowPlacement {
   int x = 0, y = 0, width = 0, height = 0;
@@ -35,6 +37,9 @@ class UiHost {
 
   // A modal message box; returns when it is dismissed.
   virtual void ShowMessage(std::string_view caption, std::string_view text) = 0;
+  // A modal dialog, drawn in the game window in the message boxes' look;
+  // its keys and clicks go to it until it is no longer visible.
+  virtual void ShowDialog(TDialog& dialog) = 0;
   // Hands the address to the desktop's web browser; false when no browser
   // launcher could be started.
   virtual bool OpenUrl(const std::string& url) = 0;

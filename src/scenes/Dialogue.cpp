@@ -2,6 +2,7 @@
 
 #include "platform/Colors.h"
 #include "platform/TCanvas.h"
+#include "scenes/Language.h"
 
 namespace {
 
@@ -50,5 +51,5 @@ void DrawDialogue(TCanvas& canvas, const DialogueSet& set, std::int32_t levelFra
   const ShownLine shown = DialogueLineAt(set, levelFrame);
   if (!shown.line) return;
   canvas.Font.Color = shown.color;
-  canvas.TextOut(shown.line->X, kLineY, shown.line->Text);
+  canvas.TextOut(shown.line->X, kLineY, Shown(shown.line->Text));
 }

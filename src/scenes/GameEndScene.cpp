@@ -1,6 +1,7 @@
 #include "scenes/GameEndScene.h"
 
 #include "platform/Colors.h"
+#include "scenes/Language.h"
 #include "scenes/SceneHost.h"
 #include "scenes/Scenery.h"
 #include "scenes/WaitForButton.h"
@@ -16,9 +17,9 @@ void DrawLines(TCanvas& canvas, const std::string& address) {
   canvas.Font.Style = fsBold;
   canvas.Font.Name = "arial";
   canvas.Font.Size = 12;
-  canvas.TextOut(kLinesX, 150, "Ehuehehe Şimdilik buraya kadar yazdım onun için oyunu bitirmiş oluyosunuz :)");
-  canvas.TextOut(kLinesX, 175, " Oyunu bi daha bitirmek isterseniz oyunda \"KUX\" yazarak ölümsüz olabilir,");
-  canvas.TextOut(kLinesX, 200, " Yada \"FUMBL\" yazarak çok daha iyi Silahlara sahip olabilirsiniz...");
+  canvas.TextOut(kLinesX, 150, Shown("Ehuehehe Şimdilik buraya kadar yazdım onun için oyunu bitirmiş oluyosunuz :)"));
+  canvas.TextOut(kLinesX, 175, Shown(" Oyunu bi daha bitirmek isterseniz oyunda \"KUX\" yazarak ölümsüz olabilir,"));
+  canvas.TextOut(kLinesX, 200, Shown(" Yada \"FUMBL\" yazarak çok daha iyi Silahlara sahip olabilirsiniz..."));
   canvas.TextOut(kLinesX, 225, GameEndWebLine(address));
 }
 
@@ -28,7 +29,7 @@ std::string namedPage;
 }  // namespace
 
 std::string GameEndWebLine(const std::string& address) {
-  return " Oyunun yeni sürümlerini " + address + " adresinden indirebilirsiniz.";
+  return ShownWith(" Oyunun yeni sürümlerini %s adresinden indirebilirsiniz.", address);
 }
 
 void GameEndStart(SceneHost& game) {

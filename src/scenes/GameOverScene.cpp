@@ -1,6 +1,7 @@
 #include "scenes/GameOverScene.h"
 
 #include "platform/Colors.h"
+#include "scenes/Language.h"
 #include "scenes/SceneHost.h"
 #include "scenes/WaitForButton.h"
 
@@ -19,7 +20,7 @@ void GameOverFrame(SceneHost& game) {
   if (BlinkShown(game.SceneClock())) {
     canvas.Font.Color = clGreen;
     canvas.Font.Size = 30;
-    canvas.TextOut(30, 300, "Devam etmek için bi tuşa basın");
+    canvas.TextOut(30, 300, Shown("Devam etmek için bi tuşa basın"));
   }
   game.UpdateSceneTime();
   canvas.Release();

@@ -10,21 +10,22 @@ namespace {
 struct LevelChange {
   bool clearLine;    // the blinking "Level N Clear "
   bool pictureLayer; // moves and draws the sprites: scene 6's picture
-  std::int16_t level;  // the level it leads into
   const char* entering;
   SceneId next;
 };
 
-constexpr LevelChange kScene4{true, false, 2, "Entering Level 2", SceneId::Level2};
-constexpr LevelChange kScene6{false, true, 3, "Entering Level 3", SceneId::Level3};
-constexpr LevelChange kScene8{true, false, 4, "Entering Level 4", SceneId::Level4};
+constexpr LevelChange kScene4{true, false, "Entering Level 2", SceneId::Level2};
+constexpr LevelChange kScene6{false, true, "Entering Level 3", SceneId::Level3};
+constexpr LevelChange kScene8{true, false, "Entering Level 4", SceneId::Level4};
 constexpr std::uint32_t kPauseMilliseconds = 50;
 
 // Neither text sets the style: it stays bold after a level, whose dialogue
 // set it. The blinking line comes before the brush is set, so it is drawn
-// with the brush as the last scene left it. A lost ship comes back through
-// these scenes with Level still the level it lost; the original named that
-// level as cleared, but nothing was cleared, so then the line stays away.
+// with the brush as the last scene left it. It names Level, which a digit
+// key leaves as it was: 6 typed in level 3 shows "Level 3 Clear ". A lost
+// ship comes back through these scenes with Level still the level it lost;
+// the original named that level as cleared, but nothing was cleared, so
+// after a restart alone the line stays away.
 void LevelChangeFrame(SceneHost& game, const LevelChange& change) {
   game.BackBuffer().Fill(0);
   if (change.pictureLayer) {
@@ -33,7 +34,7 @@ void LevelChangeFrame(SceneHost& game, const LevelChange& change) {
     game.Engine().DrawPass();
   }
   TCanvas& canvas = game.Canvas();
-  if (change.clearLine && Play.Level < change.level && BlinkShown(game.SceneClock()))
+  if (change.clearLine && !game.LevelRestarted() && BlinkShown(game.SceneClock()))
     DrawBlinkingLine(canvas, 120, 300, LevelClearText(Play.Level));
   canvas.Brush.Style = TBrushStyle::bsClear;
   canvas.Font.Color = clRed;

@@ -31,6 +31,9 @@ class SceneHost : public GameServices {
   virtual std::uint32_t SceneClock() const = 0;
   virtual void UpdateSceneTime() = 0;
 
+  // The scene running was started by a lost ship going back to its level
+  // (GameServices::RequestLevelRestart), not by a cleared level or a digit key.
+  virtual bool LevelRestarted() const = 0;
   // Ends the current scene and starts another at once.
   virtual void StartScene(SceneId scene) = 0;
   // Closes the game window, which ends the program.

@@ -3,6 +3,7 @@
 #include "core/PlayState.h"
 #include "core/Trig256.h"
 #include "platform/Colors.h"
+#include "scenes/Language.h"
 #include "scenes/SceneHost.h"
 #include "scenes/WaitForButton.h"
 #include "sprites/TScrollBackground.h"
@@ -23,7 +24,7 @@ void DrawTitleLines(TCanvas& canvas, std::uint32_t sceneTime) {
   DrawBlinkingLine(canvas, 193, 280, "The Zibbo Rure");
   canvas.Font.Size = 15;
   canvas.Font.Color = clWhite;
-  canvas.TextOut(170, 350, "Caddedeki bütün Zibboleri Gebertin!");
+  canvas.TextOut(170, 350, Shown("Caddedeki bütün Zibboleri Gebertin!"));
 }
 
 void MoveCredits(int backBufferWidth) {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <ostream>
 
 #include "assets/Catalogue.h"
 #include "assets/EmbeddedAssets.h"
+#include "platform/OutputFile.h"
 #include "platform/PngWriter.h"
 #include "platform/TCanvas.h"
 
@@ -15,11 +15,12 @@ namespace {
 constexpr std::uint8_t kLightSquare = 7, kDarkSquare = 248, kBlack = 0;
 constexpr int kSheetWidth = 1700, kGap = 6, kLabelHeight = 18, kSwatch = 24;
 
+// Checked after the close: a full disk may show only then.
 bool WriteFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, std::ostream& log) {
-  std::ofstream out(path, std::ios::binary);
+  OutputFile out(path.string());
   out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-  if (!out) {
-    log << "cannot write " << path.string() << '\n';
+  if (!out.Close()) {
+    log << out.Failure() << '\n';
     return false;
   }
   return true;
@@ -87,12 +88,12 @@ Surface8 ContactSheet(const TDXImageList& images, const PaletteTable& palette) {
 
 }  // namespace
 
-int ExportAssets(const std::string& dir, std::ostream& log) {
+int ExportAssets(const std::string& dir, std::ostream& log, std::ostream& errors) {
   const std::filesystem::path root(dir);
   std::error_code error;
   std::filesystem::create_directories(root, error);
   if (error) {
-    log << "cannot create " << dir << ": " << error.message() << '\n';
+    errors << "cannot create " << dir << ": " << error.message() << '\n';
     return 1;
   }
   // The embedded files carry the catalogue's names already. The lists'
@@ -105,7 +106,7 @@ int ExportAssets(const std::string& dir, std::ostream& log) {
     const bool listed = path.parent_path() == "images" || path.parent_path() == "sounds";
     const std::filesystem::path target = root / (listed ? path.filename() : path);
     std::filesystem::create_directories(target.parent_path(), error);
-    ok &= WriteFile(target, file.data, log);
+    ok &= WriteFile(target, file.data, errors);
     (path.extension() == ".wav" ? sounds : pictures) += 1;
   }
 
@@ -117,8 +118,13 @@ int ExportAssets(const std::string& dir, std::ostream& log) {
   std::vector<std::uint32_t> pixels(sheet.Pixels().size());
   std::transform(sheet.Pixels().begin(), sheet.Pixels().end(), pixels.begin(),
                  [&](std::uint8_t index) { return palette[index] & 0xFFFFFF; });
-  WritePng((root / "contact-sheet.png").string(), sheet.Width(), sheet.Height(), pixels);
-  log << "wrote " << pictures << " pictures, " << sounds << " sounds and contact-sheet.png to "
-      << dir << '\n';
-  return ok ? 0 : 1;
+  try {
+    WritePng((root / "contact-sheet.png").string(), sheet.Width(), sheet.Height(), pixels);
+  } catch (const std::runtime_error& failure) {
+    errors << failure.what() << '\n';
+    ok = false;
+  }
+  if (!ok) return 1;
+  log << "wrote " << pictures << " pictures, " << sounds << " sounds and contact-sheet.png to " << dir << '\n';
+  return 0;
 }

@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 
 #include "scenes/SceneTable.h"
 #include "shell/MainForm.h"
@@ -29,6 +30,9 @@ void TMainForm::StartScene(SceneId scene) {
   // Buttons held through a change count as released; directions carry on.
   DXInput.States &= TInputStates(0xF);
   Play.Scene = scene;
+  // Only the frame's own request can be a restart: a key that starts a
+  // scene between frames finds none pending.
+  levelRestarted_ = std::exchange(restartRequested_, false);
   ResetSceneTime();
   application_.Events.Add("scene:" + std::to_string(int(scene)));
   if (const SceneRoutines* routines = SceneRoutinesOf(scene); routines && routines->start) routines->start(*this);

@@ -1,12 +1,28 @@
 #pragma once
 #include <string>
+#include <vector>
 
-// What the command line changes about a run; the defaults are the game as
-// it always was (loading screen, full screen, sound on).
+#include "scenes/Language.h"
+#include "shell/ControlKeys.h"
+#include "shell/StoredChoices.h"
+
+// What a run starts with: the command line's choices over the player's
+// stored ones (ResolveOptions). The defaults are the game as it always was:
+// loading screen, full screen, sound on, Turkish, today's keys.
 struct GameOptions {
   bool startWindowed = false;
   bool noSound = false;
   bool skipLoading = false;
   bool softenFlashes = false;  // flashes and fades at most half-way (also a stored setting)
+  bool showFps = false;
+  bool forceFeedback = true;
+  int scale = 1;  // the window's, in whole factors
+  Language language = Language::Turkish;
+  ControlKeys controls = ControlKeys::Today();
   std::string webAddress;  // the maker's page, overriding the stored one
+  // Stored values that could not be used, reported as the game window opens.
+  std::vector<std::string> settingsProblems;
+  // Where the player's choices are kept; none: they are neither read nor
+  // stored (the game as built for tests).
+  SettingsStore settings;
 };

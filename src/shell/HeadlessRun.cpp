@@ -3,13 +3,14 @@
 #include <iostream>
 #include <optional>
 
+#include "shell/PlayerOptions.h"
 #include "shell/RunWatchers.h"
 #include "shell/ScriptedNames.h"
 
-int RunHeadless(const CommandLine& line, const HeadlessHook& before, const HeadlessHook& after) {
+int RunHeadless(const CommandLine& line, const HeadlessHooks& hooks) {
   std::vector<ScriptEvent> script;
   if (!line.scriptPath.empty()) script = LoadScript(line.scriptPath, GameScriptNames());
-  GameOptions game = line.game;
+  GameOptions game = PlayerOptions(line);
   std::optional<ReplayVerifier> verifier;
   if (line.verify) {
     ReplayChecks checks = LoadReplayChecks(line.scriptPath);
@@ -18,25 +19,25 @@ int RunHeadless(const CommandLine& line, const HeadlessHook& before, const Headl
   }
   HeadlessBackend backend(line.fps, std::move(script), std::cerr);
   if (line.frames) backend.Ui().SetPassLimit(*line.frames);
-  if (before) before(backend);
+  if (hooks.before) hooks.before(backend);
 
   const auto trace = OpenTrace(line, [&] { return backend.Ui().Pass(); });
   const auto recorder = OpenRecorder(line, backend.Devices().ui, game.startWindowed);
-  RunHooks hooks = Watch({trace.get(), recorder.get(), verifier ? &*verifier : nullptr, [&] { return backend.Ui().Pass(); }});
-  hooks.started = [&](TApplication& application) {
+  RunHooks run =
+      Watch({trace.get(), recorder.get(), verifier ? &*verifier : nullptr, nullptr, [&] { return backend.Ui().Pass(); }});
+  run.started = [&](TApplication& application) {
     backend.Attach(application.Events);
     if (trace) application.Events.Enable();
   };
   Backend devices = Through(recorder.get(), backend.Devices());
-  const int status = RunTheZibboRure(devices, game, hooks);
-  if (recorder) recorder->Finish();
-  if (after) after(backend);
-  if (!verifier) return status;
-  if (!verifier->Finish(backend.Ui().Pass())) {
-    std::cerr << "zibbo-rure: " << line.scriptPath << " no longer plays as recorded: " << verifier->Failure() << '\n';
-    return kReplayDiffers;
+  const int status = RunTheZibboRure(devices, game, run);
+  FinishTrace(trace.get());
+  FinishRecording(recorder.get());
+  const bool complete = !hooks.after || hooks.after(backend);
+  if (verifier) {
+    const bool same = verifier->Finish(backend.Ui().Pass());
+    (same ? std::cout : std::cerr) << "zibbo-rure: " << Verdict(line.scriptPath, *verifier, same) << '\n';
+    if (!same) return kReplayDiffers;
   }
-  std::cout << "zibbo-rure: " << line.scriptPath << " played as recorded, " << verifier->FramesChecked()
-            << " frames checked\n";
-  return status;
+  return complete ? status : kFailed;
 }

@@ -54,5 +54,6 @@ void TMainForm::FormKeyPress(char key) {
 }
 
 void TMainForm::FormKeyDown(int key, unsigned shift) {
-  if (((shift & ssAlt) && key == VK_RETURN) || key == VK_ESCAPE) OptionFullScreenClick();
+  // Through the menu item, so the mode the player leaves is remembered.
+  if (((shift & ssAlt) && key == VK_RETURN) || key == VK_ESCAPE) OptionFullScreen->Click();
 }

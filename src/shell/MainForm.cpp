@@ -7,12 +7,21 @@
 #include "platform/ComponentError.h"
 #include "platform/VirtualKeys.h"
 #include "shell/LoadingForm.h"
+#include "shell/PrefsForm.h"
 #include "shell/ScriptedNames.h"
 #include "shell/SoftFlashes.h"
 
 TMainForm* MainForm = nullptr;
 
 namespace {
+// The menu's items with the captions the form designer gave them.
+void ListCaptions(TMenuItem& item, std::vector<std::pair<TMenuItem*, std::string>>& captions) {
+  for (auto& child : item.Items) {
+    captions.emplace_back(child.get(), child->Caption);
+    ListCaptions(*child, captions);
+  }
+}
+
 const char* const kStory =
     "RezavAvizer Mapushaneden yeni çıkmıştır.\r"
     "Zibbolere Tepesi atan Kahramanimiz cinnet geçirir ve bütün zibboleri öldürmeye başlar.\r"
@@ -39,6 +48,7 @@ TMainForm::TMainForm(TApplication& application, const GameOptions& options)
   LoadImages(ImageList);
   LoadWaves(DXWaveList);
   DXInput.KeyAssigns = KeyTable();
+  DXInput.Events = &application_.Events;
   BuildEffects(DXInput);
   BuildMenu();
   caption_ = application_.Title;
@@ -62,19 +72,49 @@ void TMainForm::BuildMenu() {
   game.Add("N4", "-");
   GameExit = &game.Add(kGameExitItem, "Çıkış", 0, [this] { GameExitClick(); });
   TMenuItem& options = MainMenu.Add("OptionMenu", "&Options");
-  OptionFullScreen = &options.Add("OptionFullScreen", "Tam Ekran", VK_F4, [this] { OptionFullScreenClick(); });
+  OptionFullScreen = &options.Add("OptionFullScreen", "Tam Ekran", VK_F4,
+                                  Remembered(&TMainForm::OptionFullScreenClick, OptionFullScreen, kFullScreenValue));
   options.Add("N3", "-").GroupIndex = 1;
-  OptionSound = &options.Add("OptionSound", "Ses", 0, [this] { OptionSoundClick(); });
+  OptionSound = &options.Add("OptionSound", "Ses", 0, Remembered(&TMainForm::OptionSoundClick, OptionSound, kSoundValue));
   OptionSound->GroupIndex = 1;
   options.Add("N1", "-").GroupIndex = 1;
-  OptionShowFPS = &options.Add("OptionShowFPS", "Frame Rate Göster", 0, [this] { OptionShowFPSClick(); });
+  OptionShowFPS = &options.Add("OptionShowFPS", "Frame Rate Göster", 0, Remembered(&TMainForm::OptionShowFPSClick, OptionShowFPS, kShowFpsValue));
   OptionShowFPS->GroupIndex = 1;
+  // The original had no way to its options dialog.
+  options.Add("N2", "-").GroupIndex = 1;
+  OptionPrefs = &options.Add("OptionPrefs", "Seçenekler...", 0, [this] { OptionPrefsClick(); });
+  OptionPrefs->GroupIndex = 1;
   TMenuItem& about = MainMenu.Add("About1", "&About");
   TheZibboRure1 = &about.Add("TheZibboRure1", "Oyunun konusu", 0, [this] { TheZibboRure1Click(); });
   VostrakPelliwick1 = &about.Add("VostrakPelliwick1", "Visit Vostrak Web!", 0, [this] { VostrakPelliwick1Click(); });
   // Each picture is named after its item.
   for (TMenuItem* item : {OptionFullScreen, OptionSound, TheZibboRure1, VostrakPelliwick1})
     item->Bitmap = DecodeBmp(EmbeddedFileData("glyphs/" + item->Name + ".bmp"));
+  ListCaptions(MainMenu, designedCaptions_);
+  ShowInLanguage(ShownLanguage());
+}
+
+std::function<void()> TMainForm::Remembered(void (TMainForm::*handler)(), TMenuItem*& item, const char* value) {
+  return [this, handler, &item, value] {
+    (this->*handler)();
+    Remember(value, item->Checked ? 1 : 0);
+  };
+}
+
+void TMainForm::Remember(const char* value, std::int32_t setting) {
+  if (options_.settings) application_.Guard([&] { StoreValue(options_.settings, kOptionsKey, value, setting); });
+}
+
+void TMainForm::ShowInLanguage(Language language) {
+  ShowLanguage(language);
+  options_.language = language;
+  for (auto& [item, caption] : designedCaptions_) item->Caption = std::string(Shown(caption));
+}
+
+void TMainForm::EnableForceFeedback(bool enabled) {
+  options_.forceFeedback = enabled;
+  if (!enabled) DXInput.StopEffect(DXInput.JoystickEffects.Find("Machine gun"));
+  DXInput.Joystick.ForceFeedback = enabled;
 }
 
 void TMainForm::FormCreate() {
@@ -86,12 +126,17 @@ void TMainForm::FormCreate() {
   dxdraw.DefColorTable = table;
   ImageList.Restore(table);
   dxdraw.UpdatePalette();
-  // Starting in a window is our command-line choice; the toggle then takes
-  // the same path as F4 does from full screen.
+  // Starting in a window is the player's choice, stored or for this run;
+  // the toggle then takes the same path as F4 does from full screen. The
+  // original started in full screen with sound on, whatever was stored.
   OptionFullScreen->Checked = options_.startWindowed;
   OptionFullScreenClick();
   OptionSound->Checked = false;
   if (!options_.noSound) OptionSoundClick();
+  OptionShowFPS->Checked = options_.showFps;
+  DXInput.Joystick.ForceFeedback = options_.forceFeedback;
+  ApplyControls(options_.controls, DXInput);
+  for (const std::string& problem : options_.settingsProblems) application_.MessageBox(problem);
   GameStartClick();
 }
 
@@ -146,9 +191,14 @@ void TMainForm::OptionSoundClick() {
 
 void TMainForm::OptionShowFPSClick() { OptionShowFPS->Checked = !OptionShowFPS->Checked; }
 
+void TMainForm::OptionPrefsClick() {
+  if (prefs) prefs->Execute();
+}
+
 void TMainForm::TheZibboRure1Click() {
-  application_.Events.Add("message:" + std::string(kStory));
-  application_.Devices().ui.ShowMessage(application_.Title, kStory);
+  const std::string story(Shown(kStory));
+  application_.Events.Add("message:" + story);
+  application_.Devices().ui.ShowMessage(application_.Title, story);
 }
 
 void TMainForm::VostrakPelliwick1Click() {

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/PlayState.h"
 #include "platform/Backend.h"
@@ -43,6 +45,7 @@ class TMainForm final : public SceneHost {
   TMenuItem* OptionFullScreen = nullptr;
   TMenuItem* OptionSound = nullptr;
   TMenuItem* OptionShowFPS = nullptr;
+  TMenuItem* OptionPrefs = nullptr;
   TMenuItem* TheZibboRure1 = nullptr;
   TMenuItem* VostrakPelliwick1 = nullptr;
 
@@ -68,6 +71,7 @@ class TMainForm final : public SceneHost {
   void OptionFullScreenClick();
   void OptionSoundClick();
   void OptionShowFPSClick();
+  void OptionPrefsClick();
   void TheZibboRure1Click();
   void VostrakPelliwick1Click();
 
@@ -94,7 +98,14 @@ class TMainForm final : public SceneHost {
   void StopSound(std::string_view name) override;
   void AddScore(std::int32_t points) override { Play.Score += points; }
   TInputStates InputStates() const override { return DXInput.States; }
-  void RequestScene(SceneId scene) override { Play.NextScene = scene; }
+  void RequestScene(SceneId scene) override {
+    Play.NextScene = scene;
+    restartRequested_ = false;
+  }
+  void RequestLevelRestart(SceneId scene) override {
+    Play.NextScene = scene;
+    restartRequested_ = true;
+  }
   void FadeTo(PaletteEntry colour, std::uint32_t milliseconds) override;
   void FlashScreen(int milliseconds, std::uint32_t colorRef) override;
 
@@ -105,6 +116,7 @@ class TMainForm final : public SceneHost {
   TDXInput& Input() override { return DXInput; }
   TInputStates& LastLevelInput() override { return PrevInputStates; }
   std::uint32_t SceneClock() const override { return SceneTime; }
+  bool LevelRestarted() const override { return levelRestarted_; }
   void CloseGameWindow() override { FormClose(); }
   std::string EndingWebPage() const override;
 
@@ -119,14 +131,31 @@ class TMainForm final : public SceneHost {
   // A window-system message for this form: keys, characters, menu commands.
   void HandleMessage(const UiEvent& event);
 
+  // What the run started with, and the options dialog's later choices.
+  GameOptions& Options() { return options_; }
+  // The menus, the story, the scenes' texts in that language from now on.
+  void ShowInLanguage(Language language);
+  // The pad's effects play, or none reaches it.
+  void EnableForceFeedback(bool enabled);
+
  private:
   void BuildMenu();
   void SetCaption(std::string caption);
+  // The menu item's handler, then its check mark stored as the value of
+  // that name: what the player switches is remembered for the next start.
+  std::function<void()> Remembered(void (TMainForm::*handler)(), TMenuItem*& item, const char* value);
+  // Stores one of the player's choices; a write that fails is shown in
+  // the standard error box.
+  void Remember(const char* value, std::int32_t setting);
 
   TApplication& application_;
   GameOptions options_;
   std::optional<WindowPlacement> storedPlacement_;
   std::string caption_;
+  bool restartRequested_ = false;  // NextScene restarts a level
+  bool levelRestarted_ = false;    // the scene running restarted a level
+  // The menu's captions as designed, in Turkish.
+  std::vector<std::pair<TMenuItem*, std::string>> designedCaptions_;
 };
 
 // The game window, once the loading screen has made it.

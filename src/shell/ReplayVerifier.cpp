@@ -26,13 +26,13 @@ ReplayVerifier::Verdict ReplayVerifier::Frame(int pass, TMainForm& form) {
     return Differs("first differing frame: pass " + std::to_string(missed) +
                    ", where the recorded run drew a frame and the replay none" + where);
   if (pass > checks_.lastPass && !checks_.endPass && checks_.lastPass >= 0) return Verdict::RecordingOver;
-  const auto recorded = checks_.frames.find(pass);
+  const FrameRun* recorded = checks_.RunAt(pass);
   if (pass > checks_.lastPass)
     return Differs("the replay goes on at pass " + std::to_string(pass) + ", after the recorded run ended" + where);
-  if (recorded == checks_.frames.end())
+  if (!recorded || !recorded->digest)
     return Differs("first differing frame: pass " + std::to_string(pass) +
                    ", where the replay drew a frame and the recorded run none" + where);
-  if (recorded->second != FrameDigest(form))
+  if (*recorded->digest != FrameDigest(form))
     return Differs("first differing frame: pass " + std::to_string(pass) + where);
   lastPass_ = pass;
   lastState_ = StateInWords(Play);
@@ -62,7 +62,4 @@ ReplayVerifier::Verdict ReplayVerifier::Differs(std::string failure) {
   return Verdict::Differs;
 }
 
-int ReplayVerifier::MissedFrameBefore(int pass) const {
-  const auto next = checks_.frames.upper_bound(lastPass_);
-  return next != checks_.frames.end() && next->first < pass ? next->first : -1;
-}
+int ReplayVerifier::MissedFrameBefore(int pass) const { return checks_.FirstFrameBetween(lastPass_ + 1, pass); }

@@ -1,7 +1,7 @@
 #include "shell/ScriptedNames.h"
 
 ScriptNames GameScriptNames() {
-  return {{"GameStart", "GamePause", kGameExitItem, "OptionFullScreen", "OptionSound", "OptionShowFPS", "TheZibboRure1",
+  return {{"GameStart", "GamePause", kGameExitItem, "OptionFullScreen", "OptionSound", "OptionShowFPS", "OptionPrefs", "TheZibboRure1",
            "VostrakPelliwick1"},
           {{"loading-cancel", "SpeedButton1"}, {"loading-label", "Label2"}}};
 }

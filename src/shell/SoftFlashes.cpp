@@ -3,7 +3,7 @@
 #include "core/BlendColor.h"
 #include "platform/ComponentError.h"
 #include "platform/TRegistry.h"
-#include "shell/PrefsForm.h"
+#include "shell/StoredChoices.h"
 
 namespace {
 constexpr PaletteEntry kBlack = 0;

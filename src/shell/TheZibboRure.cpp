@@ -8,6 +8,7 @@
 #include "shell/PrefsForm.h"
 
 int RunTheZibboRure(Backend& backend, const GameOptions& options, const RunHooks& hooks) {
+  ShowLanguage(options.language);
   TApplication application(backend);
   application.Title = "The Zibbo Rure";
   if (hooks.started) hooks.started(application);
@@ -19,7 +20,7 @@ int RunTheZibboRure(Backend& backend, const GameOptions& options, const RunHooks
   std::unique_ptr<TMainForm> gameWindow;  // made by the loading screen at its hundredth step
   TForm1 loading(application, options, gameWindow);
   const GlobalFormAlias<TForm1> loadingAlias(Form1, &loading);
-  Tprefs dialog(application);
+  Tprefs dialog(application, options.settings ? options.settings : TRegistry::ForCurrentUser);
   const GlobalFormAlias<Tprefs> prefsAlias(prefs, &dialog);
 
   loading.OnGameWindowCreated = [&] {

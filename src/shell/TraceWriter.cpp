@@ -124,4 +124,7 @@ std::string DigestedState(TMainForm& form) {
 
 TraceWriter::TraceWriter(const std::string& path, std::function<int()> pass) : out_(path), pass_(std::move(pass)) {}
 
-void TraceWriter::WriteFrame(TMainForm& form) { out_ << TraceLine(form, pass_()) << '\n'; }
+bool TraceWriter::WriteFrame(TMainForm& form) {
+  out_ << TraceLine(form, pass_()) << '\n';
+  return !out_.Failed();
+}

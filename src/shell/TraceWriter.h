@@ -1,7 +1,8 @@
 #pragma once
-#include <fstream>
 #include <functional>
 #include <string>
+
+#include "platform/OutputFile.h"
 
 class TMainForm;
 
@@ -12,12 +13,21 @@ class TraceWriter {
  public:
   // pass tells the number of the pass the frame runs in.
   TraceWriter(const std::string& path, std::function<int()> pass);
-  bool Good() const { return out_.good(); }
-  void WriteFrame(TMainForm& form);
-  void Flush() { out_.flush(); }
+  // False once a write has failed; the run then has nothing to go on for.
+  bool WriteFrame(TMainForm& form);
+  // Writes out the rest; false when that or any write before it failed.
+  bool Close() { return out_.Close(); }
+  bool Failed() const { return out_.Failed(); }
+  std::string Failure() const { return out_.Failure(); }
+  // Writes out what is buffered, so the file holds every frame so far (a
+  // page reads its trace while the game runs); false once a write failed.
+  bool Flush() {
+    out_.flush();
+    return !out_.Failed();
+  }
 
  private:
-  std::ofstream out_;
+  OutputFile out_;
   std::function<int()> pass_;
 };
 

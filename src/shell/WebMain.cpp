@@ -9,6 +9,7 @@
 #include "shell/CommandLine.h"
 #include "shell/HeadlessRun.h"
 #include "shell/MainForm.h"
+#include "shell/PlayerOptions.h"
 #include "shell/RunWatchers.h"
 
 namespace {
@@ -32,15 +33,20 @@ int RunScripted(const CommandLine& line) {
       browser::WaitMilliseconds(0);
     });
   };
-  return RunHeadless(line, watch, show);
+  auto last = [&](HeadlessBackend& backend) {
+    show(backend);
+    return true;
+  };
+  return RunHeadless(line, {watch, last});
 }
 
 // A game to play; with --trace, its frames are kept in the page's memory,
 // each one readable as soon as it is drawn.
 int RunInPage(const CommandLine& line) {
   WebBackend backend(line.fps, TRegistry::ForCurrentUser().FileName());
+  const GameOptions game = PlayerOptions(line);
   const auto trace = OpenTrace(line, [&] { return backend.Ui().Pass(); });
-  RunHooks hooks = Watch({trace.get(), nullptr, nullptr, {}});
+  RunHooks hooks = Watch({trace.get(), nullptr, nullptr, nullptr, {}});
   hooks.started = [&](TApplication& application) {
     if (trace) application.Events.Enable();
   };
@@ -48,19 +54,21 @@ int RunInPage(const CommandLine& line) {
     hooks.gameWindowCreated = [watch = hooks.gameWindowCreated, &trace](TApplication& application, TMainForm& form) {
       watch(application, form);
       auto frame = form.DXTimer.OnTimer;
-      form.DXTimer.OnTimer = [frame, &trace](int lag) {
+      form.DXTimer.OnTimer = [frame, &trace, &application](int lag) {
         frame(lag);
-        trace->Flush();
+        if (!trace->Flush()) application.Terminate();
       };
     };
   }
-  return RunTheZibboRure(backend.Devices(), line.game, hooks);
+  const int status = RunTheZibboRure(backend.Devices(), game, hooks);
+  FinishTrace(trace.get());
+  return status;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  int status = 2;
+  int status = kFailed;
   try {
     const CommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     status = line.headless ? RunScripted(line) : RunInPage(line);

@@ -30,6 +30,9 @@ class GameServices {
   // Sets NextScene: the frame loop starts that scene once the frame's scene
   // routine is done. The last request of a frame wins.
   virtual void RequestScene(SceneId scene) = 0;
+  // The same, for a lost ship that goes back to the start of its level:
+  // the scene it starts then knows that a restart brought it.
+  virtual void RequestLevelRestart(SceneId scene) = 0;
   // Blocking screen effects: a fade to a palette-layout colour, and the
   // bosses' palette flash towards a Windows colour (red in the low byte).
   virtual void FadeTo(PaletteEntry colour, std::uint32_t milliseconds) = 0;

@@ -23,8 +23,12 @@ void Swing(TRegularEnemy& enemy, int moveCount) {
   enemy.Y += 2 * Cos256(enemy.MoveTime / 15);
 }
 
-// One pixel a move faster every 128 move counts.
-void SpeedUp(TRegularEnemy& enemy, int moveCount) { enemy.X -= kDrift * moveCount + enemy.MoveTime / 128; }
+// One pixel a move faster every 128 move counts. The two steps are taken
+// one after the other, as the rule reads: summing them first rounds
+// differently in the last bit.
+void SpeedUp(TRegularEnemy& enemy, int moveCount) {
+  enemy.X = enemy.X - kDrift * moveCount - enemy.MoveTime / 128;
+}
 
 constexpr RegularEnemyKind kUFO{"Enemy-disk", Swing};
 constexpr RegularEnemyKind kAttacker{"Enemy-Attacker", SpeedUp};

@@ -83,7 +83,7 @@ void TPlayerSprite::Fire() {
 void TPlayerSprite::LeaveLevel() {
   if (Play.Lives > 0) {
     --Play.Lives;
-    if (const SceneId scene = RestartScene(Play.Level); scene != SceneId::None) Game().RequestScene(scene);
+    if (const SceneId scene = RestartScene(Play.Level); scene != SceneId::None) Game().RequestLevelRestart(scene);
   } else {
     Game().RequestScene(SceneId::GameOver);
   }

@@ -5,6 +5,7 @@
 
 #include "platform/Script.h"
 #include "platform/ScriptVerbs.h"
+#include "platform/UiEvent.h"
 #include "shell/CommandLine.h"
 #include "shell/ScriptedNames.h"
 
@@ -17,7 +18,8 @@ TEST(CommandLineTest, NoOptionIsTheGameAsItAlwaysWas) {
   EXPECT_FALSE(line.game.noSound);
   EXPECT_FALSE(line.game.skipLoading);
   EXPECT_FALSE(line.game.softenFlashes);
-  EXPECT_EQ(line.scale, 1);
+  EXPECT_EQ(line.scale, std::nullopt) << "the stored scale, else 1";
+  EXPECT_EQ(line.language, std::nullopt) << "the stored language, else Turkish";
   EXPECT_EQ(line.fps, 60);
   EXPECT_FALSE(line.frames.has_value());
 }
@@ -27,7 +29,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
                                              "--screenshot", "5:a.png", "--screenshot", "7:dir/b:c.png", "--window",
                                              "--no-sound", "--skip-loading", "--scale", "3", "--fps", "120",
                                              "--web-address", "https://x.example", "--record", "r.txt", "--verify",
-                                             "--soften-flashes"});
+                                             "--soften-flashes", "--language", "en"});
   EXPECT_TRUE(line.headless);
   EXPECT_EQ(line.scriptPath, "s.txt");
   EXPECT_EQ(line.frames, 90);
@@ -36,10 +38,24 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_EQ(line.screenshots[1], (std::pair<int, std::string>{7, "dir/b:c.png"}));
   EXPECT_TRUE(line.game.startWindowed && line.game.noSound && line.game.skipLoading && line.game.softenFlashes);
   EXPECT_EQ(line.scale, 3);
+  EXPECT_EQ(line.language, Language::English);
   EXPECT_EQ(line.fps, 120);
   EXPECT_EQ(line.game.webAddress, "https://x.example");
   EXPECT_EQ(line.recordPath, "r.txt");
   EXPECT_TRUE(line.verify);
+}
+
+TEST(CommandLineTest, ReplayWatchesInTheWindowAndChecksHeadless) {
+  const CommandLine watched = ParseCommandLine({"--replay", "r.txt", "--trace", "t.jsonl"});
+  EXPECT_EQ(watched.replayPath, "r.txt");
+  EXPECT_TRUE(watched.scriptPath.empty());
+  EXPECT_FALSE(watched.verify);
+  EXPECT_EQ(watched.tracePath, "t.jsonl") << "a trace in the window too";
+
+  const CommandLine checked = ParseCommandLine({"--headless", "--replay", "r.txt"});
+  EXPECT_EQ(checked.scriptPath, "r.txt");
+  EXPECT_TRUE(checked.verify) << "the same as --script r.txt --verify";
+  EXPECT_TRUE(checked.replayPath.empty());
 }
 
 struct BadCase {
@@ -65,19 +81,24 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--headless", "--screenshot", "3:"}, "PASS:FILE"},
                       BadCase{{"--script", "s.txt"}, "go with --headless"},
                       BadCase{{"--verify"}, "go with --headless"},
-                      BadCase{{"--headless", "--verify"}, "needs the --script"}));
+                      BadCase{{"--language", "de"}, "--language takes tr or en, not 'de'"},
+                      BadCase{{"--headless", "--verify"}, "needs the --script"},
+                      BadCase{{"--replay"}, "needs a value"},
+                      BadCase{{"--headless", "--replay", "r.txt", "--script", "s.txt"}, "leave out --script"},
+                      BadCase{{"--replay", "r.txt", "--record", "again.txt"}, "nothing to --record"}));
 
 TEST(CommandLineTest, HelpListsEveryOption) {
   const std::string help = CommandLineHelp();
   for (const char* option : {"--headless", "--script", "--frames", "--trace", "--screenshot", "--record", "--window",
                              "--no-sound", "--skip-loading", "--scale", "--fps", "--export-assets", "--web-address",
-                             "--verify", "--soften-flashes", "--help", "--version"})
+                             "--verify", "--soften-flashes", "--replay", "--language", "--help", "--version"})
     EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 
 // The parser takes its verbs from the same table that --help prints, so a
 // verb the parser accepts cannot be missing from the help, nor the names of
-// the game's menu items and controls that a script may use.
+// the game's menu items and controls that a script may use. A key verb
+// takes modifiers exactly when its help shows them.
 TEST(CommandLineTest, HelpListsEveryScriptVerbTheParserTakes) {
   const std::string help = CommandLineHelp();
   const ScriptNames names = GameScriptNames();
@@ -95,6 +116,13 @@ TEST(CommandLineTest, HelpListsEveryScriptVerbTheParserTakes) {
     const auto events = ParseScript(line, "help.txt", names);
     ASSERT_EQ(events.size(), 1u) << line;
     EXPECT_EQ(events[0].kind, verb.kind) << line;
+    if (takes == "KEY") {
+      const std::string modified = line + " alt shift ctrl";
+      if (verb.arguments.ends_with("[alt] [shift] [ctrl]"))
+        EXPECT_EQ(ParseScript(modified, "help.txt", names).at(0).shift, unsigned(ssAlt | ssShift | ssCtrl)) << modified;
+      else
+        EXPECT_THROW(ParseScript(modified, "help.txt", names), ScriptError) << modified;
+    }
   }
   for (const std::string& item : names.menuItems) {
     EXPECT_NE(help.find(item), std::string::npos) << item;

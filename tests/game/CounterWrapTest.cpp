@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(EveryBoss, BossWrapTest, ::testing::ValuesIn(kBossCases
 // At the largest LevelFrame every row of the table is due; after the wrap
 // none is, and the level runs on.
 TEST_F(CounterWrapTest, LevelFrameWrapsAndTheLevelRunsOn) {
-  form->StartScene(2);
+  form->StartScene(SceneId::Level1);
   Play.LevelFrame = kLargest;
   application.Events.Take();
   form->DXTimerTimer(0);
@@ -71,7 +71,7 @@ TEST_F(CounterWrapTest, LevelFrameWrapsAndTheLevelRunsOn) {
   EXPECT_EQ(std::size_t(Play.SpawnIndex), Levels[0].Spawns.size());
   form->DXTimerTimer(0);
   EXPECT_EQ(Play.LevelFrame, kSmallest + 1);
-  EXPECT_EQ(Play.Scene, 2);
+  EXPECT_EQ(Play.Scene, SceneId::Level1);
 }
 
 }  // namespace

@@ -45,6 +45,7 @@ class GameFixture : public ::testing::Test {
   void TearDown() override {
     form.reset();
     MainForm = nullptr;
+    ShowLanguage(Language::Turkish);
   }
 
   std::uint32_t Tick() { return backend.Devices().clock.TickCount(); }

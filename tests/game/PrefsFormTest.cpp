@@ -62,7 +62,7 @@ class PrefsFormTest : public GameFixture {
 TEST_F(PrefsFormTest, CreatedHiddenWithTheDesignedControls) {
   const auto dialog = CreateDialog();
   EXPECT_FALSE(dialog->Visible());
-  EXPECT_STREQ(Tprefs::Caption, "Zibbo Rure Options");
+  EXPECT_EQ(dialog->Caption, "Zibbo Rure Options");
   struct Designed {
     const TControl& control;
     const char* name;
@@ -72,9 +72,11 @@ TEST_F(PrefsFormTest, CreatedHiddenWithTheDesignedControls) {
     bool enabled;
   };
   const Designed table[] = {
-      {dialog->Button1, "Button1", "OK", 164, 157, 75, 25, 0, nullptr, true},
-      {dialog->Button2, "Button2", "Cancel", 76, 157, 75, 25, 1, nullptr, true},
-      {dialog->GroupBox1, "GroupBox1", "Secenekler", 8, 8, 233, 137, 2, nullptr, true},
+      // The dialog grew for the language, the scale and the controls: the
+      // buttons went to its new bottom right, the first group box down.
+      {dialog->Button1, "Button1", "OK", 405, 205, 75, 25, 0, nullptr, true},
+      {dialog->Button2, "Button2", "Cancel", 317, 205, 75, 25, 1, nullptr, true},
+      {dialog->GroupBox1, "GroupBox1", "Secenekler", 8, 8, 233, 185, 2, nullptr, true},
       {dialog->CheckBox2, "CheckBox2", "Start Full Screen", 24, 32, 161, 17, 1, &dialog->GroupBox1, true},
       {dialog->CheckBox1, "CheckBox1", "Force FeedBack Enabled", 24, 56, 161, 17, 0, &dialog->GroupBox1, true},
       {dialog->CheckBox3, "CheckBox3", "Hardware Acceleration", 24, 80, 161, 17, 2, &dialog->GroupBox1, false},
@@ -154,7 +156,6 @@ TEST_F(PrefsFormTest, DamagedFileIsReportedWithItsLineAndNeverOverwritten) {
   EXPECT_FALSE(dialog->Visible());
 
   dialog->Show();
-  dialog->CheckBox2.Click();  // leave the display mode alone
   dialog->Button1.Click();
   EXPECT_EQ(ErrorBoxes(), shown) << "OK refuses to write over it";
   EXPECT_TRUE(dialog->Visible());
@@ -168,7 +169,7 @@ struct OkCase {
 };
 class OkTest : public PrefsFormTest, public ::testing::WithParamInterface<OkCase> {};
 
-TEST_P(OkTest, OkTogglesFullScreenWhenItsBoxIsCheckedStoresBothAndCloses) {
+TEST_P(OkTest, OkPutsTheGameInTheModeItsBoxNamesStoresBothAndCloses) {
   const OkCase& c = GetParam();
   const auto dialog = CreateDialog();
   dialog->Show();
@@ -184,11 +185,53 @@ TEST_P(OkTest, OkTogglesFullScreenWhenItsBoxIsCheckedStoresBothAndCloses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, OkTest,
-                         ::testing::Values(OkCase{"both_checked_goes_to_a_window", true, true, false},
-                                           OkCase{"full_screen_unchecked_keeps_the_mode", false, true, true},
-                                           OkCase{"force_feedback_unchecked", true, false, false},
-                                           OkCase{"both_unchecked", false, false, true}),
+                         // The original toggled whenever the box was checked,
+                         // so a checked box sent a full-screen game to a window.
+                         ::testing::Values(OkCase{"both_checked_stays_full_screen", true, true, true},
+                                           OkCase{"full_screen_unchecked_goes_to_a_window", false, true, false},
+                                           OkCase{"force_feedback_unchecked", true, false, true},
+                                           OkCase{"both_unchecked", false, false, false}),
                          [](const auto& info) { return std::string(info.param.label); });
+
+TEST_P(OkTest, ForceFeedbackFollowsItsBoxAtOnce) {
+  const auto dialog = CreateDialog();
+  dialog->Show();
+  if (!GetParam().forceFeedbackChecked) dialog->CheckBox1.Click();
+  if (!GetParam().fullScreenChecked) dialog->CheckBox2.Click();
+  dialog->Button1.Click();
+  EXPECT_EQ(form->DXInput.Joystick.ForceFeedback, GetParam().forceFeedbackChecked);
+}
+
+// What else OK stores is only what the player changed, and it takes effect
+// at once: the language in the menus, the keys in the key table.
+TEST_F(PrefsFormTest, OkStoresAndAppliesOnlyTheChangedChoices) {
+  const auto dialog = CreateDialog();
+  dialog->Show();
+  dialog->ComboBox1.Click();  // English
+  dialog->KeyFields[4].Value = {'X', 0, 0};
+  dialog->ComboBox3.ItemIndex = 2;
+  dialog->Button1.Click();
+  EXPECT_TRUE(ErrorBoxes().empty());
+  const std::string stored = ReadFileText(file);
+  EXPECT_NE(stored.find("\"Language\"=\"en\""), std::string::npos) << stored;
+  EXPECT_NE(stored.find("[Software\\Vostrak\\Rezavaviz\\Controls]\n\"Fire\"=\"X\"\n\"FireButton\"=dword:3\n"),
+            std::string::npos)
+      << stored;
+  for (const char* untouched : {"\"Up\"", "\"Scale\"", "\"Sound\""}) EXPECT_EQ(stored.find(untouched), std::string::npos) << untouched;
+  EXPECT_EQ(form->DXInput.KeyAssigns[4], (std::array<int, 3>{'X', 0, 0}));
+  EXPECT_EQ(form->DXInput.FireButton, 2);
+  EXPECT_EQ(form->GameStart->Caption, "&Start");
+  EXPECT_EQ(form->OptionPrefs->Caption, "Options...");
+
+  dialog->Show();
+  dialog->ComboBox1.Click();  // Türkçe again
+  dialog->Button3.Click();    // today's controls
+  dialog->Button1.Click();
+  EXPECT_EQ(form->GameStart->Caption, "&Baslat");
+  EXPECT_EQ(form->OptionPrefs->Caption, "Seçenekler...");
+  EXPECT_EQ(form->DXInput.KeyAssigns[4], (std::array<int, 3>{'Z', ' ', 0}));
+  EXPECT_NE(ReadFileText(file).find("\"Fire\"=\"Z Space\""), std::string::npos);
+}
 
 TEST_F(PrefsFormTest, CancelClosesAndWritesNothing) {
   Store("Fullscreen", 1);
@@ -212,7 +255,8 @@ TEST_F(PrefsFormTest, OkThatCannotMakeTheSettingsFolderLeavesTheDialogOpen) {
 }
 
 TEST_F(PrefsFormTest, OkThatTheDiskRefusesLeavesTheDialogOpenAndTheOldFileIntact) {
-  Store("Fullscreen", 0);
+  // "Fullscreen" is not stored yet, so OK has something to write: a value
+  // stored as it was already writes nothing.
   Store("ForceFeedback", 0);
   const auto dialog = CreateDialog();
   ExpectOkRefused(*dialog, file, true);
@@ -239,7 +283,7 @@ TEST(PrefsAtStartUpTest, DamagedSettingsNeverStopTheGameFromStarting) {
   options.skipLoading = true;
   bool gameWindow = false;
   RunHooks hooks;
-  hooks.gameWindowCreated = [&](TApplication&, TMainForm& game) {
+  hooks.gameWindowCreated = [&](TApplication&, TMainForm&) {
     gameWindow = true;
     ASSERT_NE(prefs, nullptr) << "the dialog exists before the game window";
     EXPECT_FALSE(prefs->Visible());

@@ -196,6 +196,19 @@ TEST_P(SpeedUpTest, OnePixelAFrameFasterEveryEightFrames) {
   EXPECT_EQ(enemy->Y, 200.0);
 }
 
+// The drift comes off first and the speed-up after it: from X 52 the ninth
+// move lands a last bit away from where the two taken together would put it.
+TEST_P(SpeedUpTest, TakesTheDriftThenTheSpeedUpToTheLastBit) {
+  TRegularEnemy* enemy = GetParam().make(form->SpriteEngine);
+  enemy->X = 52;
+  double expected = 52;
+  for (int frame = 0; frame < 16; ++frame) {
+    Frames(1);
+    expected = expected - 4.8 - frame / 8;
+    ASSERT_EQ(enemy->X, expected) << "frame " << frame;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, SpeedUpTest, ::testing::Values(kKinds[1], kKinds[2]),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -49,7 +49,7 @@ class GameRun {
 ReplayChecks RecordedRun() {
   ReplayChecks checks;
   GameRun run;
-  for (int pass = 0; pass < kFrames; ++pass) checks.frames[pass] = run.Frame();
+  for (int pass = 0; pass < kFrames; ++pass) checks.runs[pass] = FrameRun{1, run.Frame()};
   checks.lastPass = kFrames - 1;
   return checks;
 }

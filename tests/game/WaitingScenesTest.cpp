@@ -12,6 +12,7 @@
 #include "scenes/GameEndScene.h"
 #include "scenes/LevelChangeScenes.h"
 #include "shell/WebAddress.h"
+#include "sprites/TPlayerSprite.h"
 #include "sprites/TScrollBackground.h"
 
 namespace {
@@ -140,22 +141,60 @@ INSTANTIATE_TEST_SUITE_P(Scenes, FirstFrameTest,
                                            FirstFrame{8, 3, {Cleared(3), kEntering4}}),
                          [](const auto& info) { return "Scene" + std::to_string(info.param.scene); });
 
-TEST_F(WaitingScenesTest, LevelClearLineNamesTheLevelClearedAndNoneOnARestart) {
+TEST_F(WaitingScenesTest, LevelClearLineNamesTheLevel) {
   EXPECT_EQ(LevelClearText(1), "Level 1 Clear ");
   EXPECT_EQ(LevelClearText(3), "Level 3 Clear ");
-  // A restart of level 4 after a lost ship passes scene 8 with Level 4:
-  // nothing was cleared.
-  AsAfterALevel();
-  Play.Level = 4;
-  Enter(8);
-  FrameShowing({{kEntering4}, fsBold});
-  Play.Level = 2;
-  Enter(4);
-  FrameShowing({{kEntering2}, fsBold});
-  Play.Level = 0;  // the digit key 6 at the start of a run
-  Enter(4);
-  FrameShowing({{Cleared(0), kEntering2}, fsBold});
 }
+
+// The digits 6 and 8 leave Level as it was, and the scene names it, even
+// the level it leads into; only a lost ship's restart hides the line.
+struct Route {
+  std::int16_t level;
+  char digit;  // 0: the ship of that level is lost with a life to spare
+  std::vector<Line> lines;
+};
+void PrintTo(const Route& c, std::ostream* out) {
+  *out << "level " << c.level << (c.digit ? std::string(", digit ") + c.digit : std::string(", lost ship"));
+}
+
+class RouteTest : public WaitingScenesTest, public ::testing::WithParamInterface<Route> {
+ protected:
+  // The ship of the level being played, gone long enough to leave it.
+  void LoseTheShip() {
+    const SceneId playScene[] = {SceneId::None, SceneId::Level1, SceneId::Level2, SceneId::Level3, SceneId::Level4};
+    form->StartScene(playScene[GetParam().level]);
+    for (TSprite* sprite : form->SpriteEngine.Sprites())
+      if (auto* ship = dynamic_cast<TPlayerSprite*>(sprite)) {
+        ship->PlayerState = TPlayerSprite::Gone;
+        ship->MoveTime = 1501;
+      }
+    Play.Lives = 1;
+    Frame();
+  }
+};
+
+TEST_P(RouteTest, ShowsTheClearedLineUnlessARestartBroughtTheScene) {
+  const Route& c = GetParam();
+  Play.Level = c.level;
+  if (c.digit) {
+    form->FormKeyPress(c.digit);
+  } else {
+    LoseTheShip();
+    ASSERT_EQ(Play.Lives, 0) << "the spare life went into the restart";
+  }
+  ASSERT_EQ(Play.Scene, c.digit == '6' || c.level == 2 ? SceneId::EnteringLevel2 : SceneId::EnteringLevel4);
+  AsAfterALevel();
+  form->dxdraw.Surface().Fill(0);
+  FrameShowing({c.lines, fsBold});
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, RouteTest,
+                         ::testing::Values(Route{3, '6', {Cleared(3), kEntering2}},
+                                           Route{4, '8', {Cleared(4), kEntering4}},
+                                           Route{2, '6', {Cleared(2), kEntering2}},
+                                           Route{0, '6', {Cleared(0), kEntering2}},
+                                           Route{2, 0, {kEntering2}},
+                                           Route{4, 0, {kEntering4}}));
 
 // The blinking line shows for 300 ms and hides for 300 ms; the steady text
 // stays.

@@ -46,7 +46,14 @@ INSTANTIATE_TEST_SUITE_P(
         AddressCase{"https://user@/", false}, AddressCase{"https://example.org:8x/", false},
         AddressCase{"https://exa mple.org/", false}, AddressCase{" https://example.org/", false},
         AddressCase{"https://example.org/\n-h", false}, AddressCase{"https://example.org/\x7f", false},
-        AddressCase{"https://ex_ample.org/", false}));
+        AddressCase{"https://ex_ample.org/", false},
+        // Brackets that close, and ports that fit in 16 bits.
+        AddressCase{"https://[::1", false}, AddressCase{"https://[::1/", false}, AddressCase{"https://[]/", false},
+        AddressCase{"https://[example.org]/", false}, AddressCase{"https://[::1]x/", false},
+        AddressCase{"https://a]b/", false}, AddressCase{"https://a:b:c/", false},
+        AddressCase{"https://a:99999999999999999999/", false}, AddressCase{"https://a:65536/", false},
+        AddressCase{"https://a:65535/", true}, AddressCase{"https://a:/", true},
+        AddressCase{"https://[fe80::1:2]:443/", true}, AddressCase{"https://[::ffff:192.0.2.1]/", true}));
 
 // Where the address comes from: the command line first, then the settings
 // file, then our default.

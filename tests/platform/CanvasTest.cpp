@@ -458,7 +458,7 @@ bool SameGlyph(const Glyph& a, const Glyph& b) {
 TEST(FontRasterizerCache, GlyphsDoNotDependOnWhatWasRenderedBefore) {
   const std::vector<SizedFace> order = {{FontFace::Regular, 16}, {FontFace::Bold, 16}, {FontFace::Regular, 27},
                                         {FontFace::Italic, 16}, {FontFace::BoldItalic, 13}};
-  FontRasterizer forwards, backwards;
+  FontRasterizer forwards(MakeGlyphSource()), backwards(MakeGlyphSource());
   std::vector<Glyph> seen;
   for (const SizedFace& font : order) seen.push_back(forwards.GlyphOf(font, U'ğ'));
   for (std::size_t i = order.size(); i-- > 0;) {

@@ -73,3 +73,65 @@ INSTANTIATE_TEST_SUITE_P(Cases, AxisTest,
                                            AxisCase{32767, 1000, 0, 999}, AxisCase{-200, 1000, 0, -6}));
 
 }  // namespace
+
+namespace {
+
+// A pad whose buttons the test holds.
+class PadInput : public ScriptedInput {
+ public:
+  JoystickReading Joystick() override { return {true, 0, 0, 0, buttons}; }
+  std::uint32_t buttons = 0;
+};
+
+TEST(PadFireButtonTest, TheChosenButtonAndTheFirstTradeStates) {
+  struct Case {
+    int fireButton;
+    std::uint32_t held;
+    TInputStates states;
+  };
+  const Case cases[] = {
+      {0, 1u << 0, InputBit(4)},  // today: the first button fires
+      {0, 1u << 2, InputBit(6)},
+      {2, 1u << 2, InputBit(4)},  // the third button fires
+      {2, 1u << 0, InputBit(6)},  // and the first holds its state
+      {2, 1u << 1, InputBit(5)},  // the others keep theirs
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "fire button " << c.fireButton << ", held " << c.held);
+    PadInput pad;
+    RecordingFeedback feedback;
+    TDXInput input{pad, feedback};
+    input.Joystick.BindInputStates = true;
+    input.MouseBindInputStates = false;
+    input.FireButton = c.fireButton;
+    pad.buttons = c.held;
+    input.Update();
+    EXPECT_EQ(input.States, c.states);
+  }
+}
+
+TEST(ForceFeedbackSwitchTest, OffNoEffectReachesTheDeviceAndTheLogSaysSo) {
+  ScriptedInput keys;
+  RecordingFeedback feedback;
+  EventLog events;
+  events.Enable();
+  feedback.Attach(events);
+  TDXInput input{keys, feedback};
+  input.Events = &events;
+  ForceFeedbackEffect root;
+  root.Name = "Machine gun";
+  auto child = std::make_unique<ForceFeedbackEffect>();
+  child->Name = "vibrate";
+  root.Children.push_back(std::move(child));
+
+  input.StartEffect(root);
+  input.StopEffect(root);
+  EXPECT_EQ(events.Take(), (std::vector<std::string>{"effect-start:Machine gun", "effect-start:vibrate",
+                                                     "effect-stop:Machine gun", "effect-stop:vibrate"}));
+  input.Joystick.ForceFeedback = false;
+  input.StartEffect(root);
+  input.StopEffect(root);
+  EXPECT_EQ(events.Take(), std::vector<std::string>{"effect-off:Machine gun"});
+}
+
+}  // namespace

@@ -26,9 +26,10 @@ TEST(ScriptTest, ReadsEveryKindOfLine) {
       "10 key F4\n"
       "11 hold Num8\n"
       "12 repeat Enter alt\n"
-      "13 char-code 254\n",
+      "13 char-code 254\n"
+      "14 hold F2 shift ctrl\n",
       "s.txt", kNames);
-  ASSERT_EQ(events.size(), 12u);
+  ASSERT_EQ(events.size(), 13u);
   EXPECT_EQ(events[0].kind, Kind::Hold);
   EXPECT_EQ(events[0].key, VK_UP);
   EXPECT_EQ(events[0].line, 3);
@@ -51,6 +52,18 @@ TEST(ScriptTest, ReadsEveryKindOfLine) {
   EXPECT_EQ(events[10].shift, unsigned(ssAlt));
   EXPECT_EQ(events[11].kind, Kind::CharCode);
   EXPECT_EQ(events[11].text, "\xFE");  // ş in code page 1254
+  EXPECT_EQ(events[12].kind, Kind::Hold);
+  EXPECT_EQ(events[12].shift, unsigned(ssShift | ssCtrl)) << "a key held with its modifiers, as recorded";
+}
+
+// A message never carries a raw control byte: none may reach a terminal.
+TEST(ScriptTest, MalformedLineShowsItsControlBytesEscaped) {
+  try {
+    ParseScript("0 menu \x1b]0;owned\x07\n", "play.txt", kNames);
+    FAIL() << "accepted";
+  } catch (const ScriptError& error) {
+    EXPECT_STREQ(error.what(), "play.txt:1: unknown menu item '\\x1b]0;owned\\x07'");
+  }
 }
 
 struct BadLine {
@@ -75,7 +88,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, MalformedScriptTest,
                          ::testing::Values(BadLine{"x hold A", "pass number"}, BadLine{"-1 hold A", "pass number"},
                                            BadLine{"1 jump", "unknown event"}, BadLine{"1 hold Banana", "unknown key"},
                                            BadLine{"1 hold", "unknown key"}, BadLine{"1 key Esc meta", "modifier"},
-                                           BadLine{"1 hold A alt", "modifiers go with 'key'"},
+                                           BadLine{"1 release A alt", "released without modifiers"},
+                                           BadLine{"1 hold F99999999999", "unknown key 'F99999999999'"},
+                                           BadLine{"1 key F012", "unknown key"},
+                                           BadLine{"1 hold \x01\x1b[2J", "unknown key '\\x01\\x1b[2J'"},
+                                           BadLine{"1 type a\x7f", "cannot type '\\x7f'"},
                                            BadLine{"1 menu Quit", "unknown menu item"},
                                            BadLine{"1 click ok", "unknown control"}, BadLine{"1 type", "needs"},
                                            BadLine{"1 type a~b", "cannot type"},

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <climits>
 #include <optional>
 
@@ -53,6 +55,7 @@ TEST_F(SettingsStoreTest, EveryChangeIsOnTheDiskAtOnceAndLeavesOnlyTheSettingsFi
   TRegistry reader = OpenStore();
   for (int value = 0; value < 5; ++value) {
     writer.WriteInteger("Fullscreen", value);
+    ASSERT_TRUE(reader.OpenKey(kKey, false)) << "opening reads the file as it is now";
     EXPECT_EQ(reader.ReadInteger("Fullscreen"), value);
   }
   EXPECT_EQ(NamesIn(file.parent_path()), std::set<std::string>{"settings"}) << "no temporary file stays behind";
@@ -231,6 +234,13 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedFile{"broken_escape", "[a]\n\n\"x%4\"=dword:1\n", 3}),
     [](const auto& info) { return std::string(info.param.label); });
 
+// An error quotes what it found with its control bytes shown, never raw.
+TEST_F(SettingsStoreTest, ErrorsShowControlBytesEscaped) {
+  WriteFileText(file, "[a]\n\"x\"=\"y\" \x1b[2J\x07\n");
+  EXPECT_EQ(ComponentErrorOf([&] { Store().OpenKey(kKey, true); }),
+            file.string() + ":2: unexpected '\\x1b[2J\\x07' after the text");
+}
+
 TEST_F(SettingsStoreTest, FileDamagedAfterOpeningIsNotOverwritten) {
   TRegistry store = OpenStore();
   store.WriteInteger("Fullscreen", 1);
@@ -287,6 +297,119 @@ TEST_F(SettingsStoreTest, RefusedWriteKeepsTheOldFileAndLeavesNoTemporaryFile) {
   EXPECT_EQ(error, "Failed to set data for 'Fullscreen': cannot write " + file.string() + ": File too large");
   EXPECT_EQ(ReadFileText(file), before);
   EXPECT_EQ(NamesIn(file.parent_path()), std::set<std::string>{"settings"});
+}
+
+// What real settings files never hold is refused with the file and line,
+// not taken in: a key path of kilobytes (it once ran the stack out), a file
+// of megabytes.
+TEST_F(SettingsStoreTest, OversizedKeyPathsAndFilesAreRefused) {
+  const std::string deep(8000, 'a');
+  std::string path;
+  for (int level = 0; level < 5000; ++level) path += "a\\";
+  WriteFileText(file, "# fine\n[" + path + "]\n");
+  EXPECT_EQ(ComponentErrorOf([&] { Store().OpenKey(kKey, true); }),
+            file.string() + ":2: a key path longer than 512 bytes");
+  WriteFileText(file, "[" + std::string(512, 'k') + "]\n\"x\"=dword:1\n");
+  EXPECT_EQ(ComponentErrorOf([&] { Store().OpenKey(kKey, true); }), "") << "512 bytes are still a key";
+
+  std::string big = "[a]\n";
+  while (big.size() <= (1u << 20)) big += "# padding padding padding padding padding padding padding\n";
+  WriteFileText(file, big);
+  EXPECT_EQ(ComponentErrorOf([&] { Store().OpenKey(kKey, true); }),
+            "cannot read " + file.string() + ": larger than a settings file can be (1048576 bytes)");
+  EXPECT_EQ(ReadFileText(file), big) << "and it is left as it was";
+}
+
+TEST_F(SettingsStoreTest, ManyKeysReadAndKeepTheirValues) {
+  std::string text;
+  for (int key = 0; key < 20000; ++key)
+    text += "[Software\\Many\\K" + std::to_string(key) + "]\n\"V\"=dword:" + std::to_string(key) + "\n";
+  WriteFileText(file, text);
+  TRegistry store = Store();
+  ASSERT_TRUE(store.OpenKey("\\Software\\Many\\k19999", false));
+  EXPECT_EQ(store.ReadInteger("v"), 19999);
+  ASSERT_TRUE(store.OpenKey("\\Software\\Many\\K7", false));
+  EXPECT_EQ(store.ReadInteger("V"), 7);
+}
+
+// The file as the player keeps it: a start that creates the game's key
+// must not harm it.
+class PlayersFileTest : public SettingsStoreTest {
+ protected:
+  const std::string kMine =
+      "# my settings, by hand\n"
+      "[Software\\Vostrak\\Web]\n"
+      "# the mirror is faster\n"
+      "\"Address\"=\"https://mirror.example/\"\n"
+      "\n"
+      "[Software\\Vostrak\\Rezavaviz]  \n"
+      "\"ForceFeedback\"=dword:0\n"
+      "\"Fullscreen\" = dword:1\n";
+};
+
+TEST_F(PlayersFileTest, CommentsAndOrderStayAndOnlyTheChangeIsWritten) {
+  WriteFileText(file, kMine);
+  TRegistry store = OpenStore();
+  store.WriteInteger("Fullscreen", 0);
+  store.WriteString("Player", "Zibbo");
+  ASSERT_TRUE(store.OpenKey("\\Software\\New", true));
+  std::string expected = kMine;
+  expected.replace(expected.find("\"Fullscreen\" = dword:1"), 22, "\"Fullscreen\"=dword:0\n\"Player\"=\"Zibbo\"");
+  expected += "\n[Software\\New]\n";
+  EXPECT_EQ(ReadFileText(file), expected);
+}
+
+TEST_F(PlayersFileTest, NothingIsWrittenWhenNothingChanged) {
+  WriteFileText(file, kMine);
+  struct stat was {};
+  ::stat(file.c_str(), &was);
+  TRegistry store = OpenStore();
+  store.WriteInteger("fullscreen", 1);
+  store.WriteInteger("ForceFeedback", 0);
+  struct stat now {};
+  ::stat(file.c_str(), &now);
+  EXPECT_EQ(now.st_ino, was.st_ino) << "the file was not replaced";
+  EXPECT_EQ(ReadFileText(file), kMine);
+}
+
+TEST_F(PlayersFileTest, ALinkedFileIsWrittenThroughAndItsModeKept) {
+  const std::filesystem::path dotfiles = folder / "dotfiles";
+  WriteFileText(dotfiles / "zibbo-settings", "# from my dotfiles\n");
+  ::chmod((dotfiles / "zibbo-settings").c_str(), 0644);
+  std::filesystem::create_directories(file.parent_path());
+  std::filesystem::create_symlink("../dotfiles/zibbo-settings", file);
+  TRegistry store = OpenStore();
+  store.WriteInteger("Fullscreen", 1);
+  EXPECT_TRUE(std::filesystem::is_symlink(file)) << "the link stays a link";
+  EXPECT_EQ(ReadFileText(dotfiles / "zibbo-settings"),
+            "# from my dotfiles\n\n[Software\\Vostrak\\Rezavaviz]\n\"Fullscreen\"=dword:1\n");
+  struct stat target {};
+  ::stat((dotfiles / "zibbo-settings").c_str(), &target);
+  EXPECT_EQ(target.st_mode & 07777, 0644u) << "the mode the player gave it";
+  EXPECT_EQ(NamesIn(dotfiles), std::set<std::string>{"zibbo-settings"});
+}
+
+TEST_F(PlayersFileTest, ANewFileIsTheOwnersAlone) {
+  OpenStore();
+  struct stat made {};
+  ::stat(file.c_str(), &made);
+  EXPECT_EQ(made.st_mode & 07777, 0600u);
+}
+
+// A write killed half-way leaves its temporary file; the next write clears
+// those of our own patterns and nothing else.
+TEST_F(PlayersFileTest, StaleTemporariesOfOurOwnAreRemovedAtTheNextWrite) {
+  WriteFileText(file, kMine);
+  const std::filesystem::path at = file.parent_path();
+  WriteFileText(at / ".settings.a1B2c3", "half a");
+  WriteFileText(at / "settings.Qx81Zt", "# The Zibbo Rure: the settings of this user, kept by the game.\n[a");
+  WriteFileText(at / "settings.Zz99aa", "");
+  WriteFileText(at / "settings.backup", "# my own copy\n");
+  WriteFileText(at / "settings.old", "# The Zibbo Rure: the settings of this user");
+  WriteFileText(at / ".settings.toolong1", "mine");
+  TRegistry store = OpenStore();
+  store.WriteInteger("Fullscreen", 0);
+  EXPECT_EQ(NamesIn(at), (std::set<std::string>{"settings", "settings.backup", "settings.old", ".settings.toolong1"}));
 }
 
 struct Location {

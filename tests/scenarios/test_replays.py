@@ -104,5 +104,27 @@ class AlteredRecording(unittest.TestCase):
                 with open(trace, encoding="utf-8") as f:
                     self.assertEqual(json.loads(f.readline())["options"]["fullscreen"], fullscreen)
 
+class RecordThenVerify(unittest.TestCase):
+    """What the recorder writes replays as it was played, whatever key the
+    player pressed with whatever modifiers."""
+
+    def test_every_key_with_every_modifier(self):
+        keys = ([chr(c) for c in range(ord("A"), ord("Z") + 1)] + ["Space", "Enter", "Esc", "Up", "Down", "Left", "Right"]
+                + [f"F{n}" for n in range(1, 13)] + [f"Num{d}" for d in range(10)] + [str(d) for d in range(1, 10)] + ["0"])
+        modifiers = ["", " shift", " alt", " ctrl", " shift ctrl", " alt shift ctrl"]
+        presses = [f"{key}{modifier}" for key in keys for modifier in modifiers]
+        script = "".join(f"{2 * i + 1} key {press}\n" for i, press in enumerate(presses))
+        frames = 2 * len(presses) + 10
+        played = zibbo.run(script, frames=frames, args=["--record", "{dir}/recorded.txt"])
+        self.assertEqual(played.status, 0, played.stderr)
+        recorded = os.path.join(played.workdir, "recorded.txt")
+        text = read(recorded)
+        self.assertIn(" hold F2 shift\n", text)
+        self.assertRegex(text, rf"(?m)^#end {frames} ")
+        result = verify(recorded)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertIn("played as recorded", result.stdout)
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -1,5 +1,6 @@
 """The application shell as a player drives it: scenes, menu keys, pause, focus, the loading screen."""
 import os
+import re
 import unittest
 
 import zibbo
@@ -136,12 +137,54 @@ class Screenshots(unittest.TestCase):
         self.assertEqual([f["frame"] for f in run.frames], [0, 1, 2], "the frames up to the error are in the trace")
 
 
+    def test_a_screenshot_after_the_last_pass_is_refused_before_anything_runs(self):
+        run = zibbo.run(frames=30, args=["--screenshot", "30:{dir}/a.png"])
+        self.assertEqual(run.status, 2)
+        self.assertIn("--screenshot 30:", run.stderr)
+        self.assertEqual(run.frames, [])
+
+    def test_each_screenshot_of_a_pass_that_never_ran_is_named(self):
+        run = zibbo.run("5 menu GameExit\n", frames=100,
+                        args=["--screenshot", "3:{dir}/taken.png", "--screenshot", "50:{dir}/late.png"])
+        self.assertEqual(run.status, 2, run.stderr)
+        self.assertTrue(os.path.exists(os.path.join(run.workdir, "taken.png")))
+        self.assertRegex(run.stderr, "no screenshot " + re.escape(os.path.join(run.workdir, "late.png")) +
+                         r": the run ended at pass \d+, before pass 50")
+        self.assertNotIn("taken.png", run.stderr)
+
+
+class FailedWrites(unittest.TestCase):
+    """A trace or a recording that cannot be written fails the run, naming
+    the file and the system's reason; none passes as written."""
+
+    def test_each_file_that_cannot_be_written(self):
+        for option in ("--trace", "--record"):
+            for path, reason in (("/dev/full", "No space left on device"), ("{dir}", "Is a directory")):
+                with self.subTest(option=option, path=path):
+                    run = zibbo.run("10 hold Z\n", frames=40, args=[option, path])
+                    self.assertEqual(run.status, 2, run.stderr)
+                    self.assertIn(f"zibbo-rure: cannot write {path.format(dir=run.workdir)}: {reason}", run.stderr)
+
+    def test_a_folder_as_script_is_a_read_that_failed(self):
+        for verify in ([], ["--verify"]):
+            with self.subTest(verify=verify):
+                run = zibbo.run(frames=5, args=["--script", "{dir}", *verify])
+                self.assertEqual(run.status, 2, run.stderr)
+                self.assertIn(f"{run.workdir}: cannot be read: Is a directory", run.stderr)
+                self.assertEqual(run.frames, [])
+
+
 class CommandLine(unittest.TestCase):
     def test_malformed_script_is_refused_before_anything_runs(self):
         run = zibbo.run("0 hold A\n1 jump\n", frames=5)
         self.assertEqual(run.status, 2)
         self.assertIn("script.txt:2: unknown event 'jump'", run.stderr)
         self.assertEqual(run.frames, [])
+
+    def test_a_key_number_too_big_for_any_integer_is_an_unknown_key(self):
+        run = zibbo.run("0 hold F99999999999\n", frames=5)
+        self.assertEqual(run.status, 2)
+        self.assertIn("script.txt:1: unknown key 'F99999999999'", run.stderr)
 
 
 if __name__ == "__main__":

@@ -79,7 +79,7 @@ TEST_F(GamepadTest, DPadSteersLikeTheStick) {
 // are held: the game goes on, the pad's bits clear, and a pad plugged in
 // next steers the ship.
 TEST_F(GamepadTest, PlugAndPullMidLevel) {
-  EnterScene(2);
+  EnterScene(SceneId::Level1);
   auto first = std::make_unique<VirtualPad>();
   first->Button(SDL_CONTROLLER_BUTTON_A, true);
   first->Stick(kFull, 0);
@@ -89,7 +89,7 @@ TEST_F(GamepadTest, PlugAndPullMidLevel) {
   first.reset();
   for (int i = 0; i < 3; ++i) Frame();
   EXPECT_EQ(form->DXInput.States, 0u) << "a pulled pad holds nothing";
-  EXPECT_EQ(Play.Scene, 2);
+  EXPECT_EQ(Play.Scene, SceneId::Level1);
 
   VirtualPad second;
   second.Stick(0, kFull);

@@ -70,8 +70,12 @@ TEST_P(KeyTranslationTest, BecomesTheVirtualKeyAndItsCharacter) {
   const std::vector<UiEvent> messages = Pump();
   ASSERT_EQ(KeysDown(messages), std::vector<int>{c.virtualKey});
   for (const UiEvent& message : messages) {
-    if (message.type == UiEvent::Type::KeyDown) EXPECT_EQ(message.shift, c.shift);
-    if (message.type == UiEvent::Type::KeyUp) EXPECT_EQ(message.key, c.virtualKey);
+    if (message.type == UiEvent::Type::KeyDown) {
+      EXPECT_EQ(message.shift, c.shift);
+    }
+    if (message.type == UiEvent::Type::KeyUp) {
+      EXPECT_EQ(message.key, c.virtualKey);
+    }
   }
   EXPECT_EQ(Characters(messages), c.characters);
 }

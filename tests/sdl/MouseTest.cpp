@@ -117,7 +117,7 @@ TEST_F(MouseTest, LosingTheFocusLetsTheButtonsGo) {
 // What a player gets in a level: the left button fires, the motion hardly
 // steers, since the level routine's own reading finds it already taken.
 TEST_F(MouseTest, InALevelTheButtonFiresAndTheMotionHardlySteers) {
-  EnterScene(2);
+  EnterScene(SceneId::Level1);
   Frame();
   TPlayerSprite* ship = Ship();
   ASSERT_NE(ship, nullptr);

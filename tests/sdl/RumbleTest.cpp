@@ -20,7 +20,7 @@ class RumbleTest : public SdlGameFixture {
   void SetUp() override {
     SdlGameFixture::SetUp();
     pad = std::make_unique<VirtualPad>();
-    EnterScene(2);
+    EnterScene(SceneId::Level1);
     Frame();
   }
   void TearDown() override {

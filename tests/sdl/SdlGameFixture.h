@@ -44,7 +44,7 @@ class SdlGameFixture : public ::testing::Test {
     return messages;
   }
 
-  void EnterScene(std::uint8_t scene) {
+  void EnterScene(SceneId scene) {
     form->StartScene(scene);
     Pump();
   }

@@ -19,10 +19,10 @@ class DisplayCase(unittest.TestCase):
         self.display = virtual_display.VirtualDisplay(screen)
         self.addCleanup(self.display.close)
 
-    def start(self, *args):
-        """The game in a window on the display, with these options."""
+    def start(self, *args, window=True):
+        """The game on the display, in a window unless told otherwise, with these options."""
         env = {"DISPLAY": self.display.name, "SDL_VIDEODRIVER": None, "WAYLAND_DISPLAY": None}
-        game = game_process.Game(["--window", *args], self.workdir, env)
+        game = game_process.Game(["--window", *args] if window else list(args), self.workdir, env)
         self.addCleanup(game.kill)
         return game
 

@@ -38,9 +38,10 @@ class Game:
             if value is not None:
                 environment[name] = value
         self.stderr_path = os.path.join(workdir, "stderr.txt")
-        with open(self.stderr_path, "wb") as stderr:
+        self.stdout_path = os.path.join(workdir, "stdout.txt")
+        with open(self.stderr_path, "wb") as stderr, open(self.stdout_path, "wb") as stdout:
             self.process = subprocess.Popen([BINARY, *args], cwd=workdir, env=environment, stdin=subprocess.DEVNULL,
-                                            stdout=subprocess.DEVNULL, stderr=stderr, start_new_session=True,
+                                            stdout=stdout, stderr=stderr, start_new_session=True,
                                             preexec_fn=_signals_as_by_default)
 
     def running(self):
@@ -63,6 +64,11 @@ class Game:
         if self.running():
             os.killpg(self.process.pid, signal.SIGKILL)
         self.process.wait()
+
+    def output(self):
+        """What the game has written to standard output so far."""
+        with open(self.stdout_path, encoding="utf-8", errors="replace") as f:
+            return f.read()
 
     def report(self):
         """For failure messages: whether the game still runs, and what it wrote to standard error."""

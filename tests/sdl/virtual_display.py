@@ -109,6 +109,16 @@ class VirtualDisplay:
             return None
         return Window(*(int(fields[key]) for key in keys))
 
+    def properties(self, name, *properties, numbers=()):
+        """What xprop shows of the shown window whose title has name in it, those among numbers as lists of
+        32-bit numbers; None when there is no such window."""
+        found = self._xdotool("search", "--onlyvisible", "--name", name).stdout.split()
+        if not found:
+            return None
+        formats = [argument for prop in numbers for argument in ("-f", prop, "32c")]
+        return subprocess.run(["xprop", "-id", found[0], *formats, *properties], env=dict(os.environ, DISPLAY=self.name),
+                              capture_output=True, text=True, timeout=10).stdout
+
     def keys(self, *names):
         """Presses and releases each key (X key names: Num_Lock, KP_6, 6...) in turn."""
         self._xdotool("key", "--delay", "50", *names)

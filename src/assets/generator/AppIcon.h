@@ -12,6 +12,9 @@ std::vector<std::uint32_t> DrawAppIcon(int size);
 
 // The sizes of the usual hicolor icon folders.
 inline constexpr int kAppIconSizes[] = {16, 32, 48, 64, 128, 256};
+// The size the game window's own icon is embedded at: window managers scale
+// it for the title bar and the task switcher.
+inline constexpr int kWindowIconSize = 64;
 
 // Writes the icon at every size as DIR/NxN/apps/NAME.png, the layout of a
 // hicolor icon theme folder.

@@ -2,6 +2,8 @@
 // the game into OUTDIR (images/, sounds/, glyphs/, loading.bmp). The build
 // runs it and embeds the files; the same input always gives the same bytes.
 // zibbo-assetgen --icons DIR NAME: draws the desktop icon, DIR/NxN/apps/NAME.png.
+// zibbo-assetgen --window-icon FILE: the same icon at kWindowIconSize for the
+// game window, as raw 0xAARRGGBB pixels in little-endian order.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -27,20 +29,31 @@ void WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t
   if (!out) throw std::runtime_error("cannot write " + path.string());
 }
 
+std::vector<std::uint8_t> LittleEndian(const std::vector<std::uint32_t>& pixels) {
+  std::vector<std::uint8_t> bytes;
+  for (std::uint32_t pixel : pixels)
+    for (int shift = 0; shift < 32; shift += 8) bytes.push_back(std::uint8_t(pixel >> shift));
+  return bytes;
+}
+
+int Icons(const std::function<void()>& write) {
+  try {
+    write();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "zibbo-assetgen: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 4 && std::string_view(argv[1]) == "--icons") {
-    try {
-      WriteAppIcons(argv[2], argv[3]);
-    } catch (const std::exception& e) {
-      std::fprintf(stderr, "zibbo-assetgen: %s\n", e.what());
-      return 1;
-    }
-    return 0;
-  }
+  if (argc == 4 && std::string_view(argv[1]) == "--icons") return Icons([&] { WriteAppIcons(argv[2], argv[3]); });
+  if (argc == 3 && std::string_view(argv[1]) == "--window-icon")
+    return Icons([&] { WriteFile(argv[2], LittleEndian(DrawAppIcon(kWindowIconSize))); });
   if (argc != 2) {
-    std::fprintf(stderr, "usage: %s OUTDIR | --icons DIR NAME\n", argv[0]);
+    std::fprintf(stderr, "usage: %s OUTDIR | --icons DIR NAME | --window-icon FILE\n", argv[0]);
     return 2;
   }
   const std::filesystem::path outDir = argv[1];

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <ostream>
 
+#include "platform/ScriptExpansion.h"
+#include "platform/TDialog.h"
+#include "platform/VirtualKeys.h"
 
 HeadlessUi::HeadlessUi(VirtualClock& clock, ScriptedInput& input, std::vector<ScriptEvent> script,
                        std::ostream& messages)
@@ -22,88 +25,41 @@ void HeadlessUi::ShowMessage(std::string_view caption, std::string_view text) {
   messages_ << caption << ": " << text << '\n';
 }
 
+void HeadlessUi::ShowDialog(TDialog& dialog) {
+  if (events_) events_->Add("dialog:" + dialog.Caption);
+  while (dialog.Visible()) {
+    std::optional<UiEvent> event = PollEvent();
+    if (!event) {
+      if (ScriptOver() && !passLimit_) {
+        dialog.KeyDown(VK_ESCAPE, 0);
+        if (dialog.Visible()) dialog.Close();
+        break;
+      }
+      // No frames run behind a modal dialog, but the passes go on.
+      clock_.AdvanceOneRefresh();
+      EndPass(false);
+      continue;
+    }
+    if (event->type == UiEvent::Type::KeyDown) {
+      dialog.KeyDown(event->key, event->shift);
+    } else if (event->type == UiEvent::Type::Quit) {
+      dialog.Close();
+      pending_.push_front(*event);
+    }
+  }
+}
+
 bool HeadlessUi::OpenUrl(const std::string& url) {
   if (events_) events_->Add("open:" + url);
   return true;
 }
 
-void HeadlessUi::Expand(const ScriptEvent& event) {
-  auto key = [](UiEvent::Type type, int code, unsigned shift = 0) {
-    UiEvent e;
-    e.type = type;
-    e.key = code;
-    e.shift = shift;
-    return e;
-  };
-  switch (event.kind) {
-    case ScriptEvent::Kind::Hold:
-      input_.Press(event.key);
-      Queue(key(UiEvent::Type::KeyDown, event.key));
-      break;
-    case ScriptEvent::Kind::Release:
-      input_.Release(event.key);
-      Queue(key(UiEvent::Type::KeyUp, event.key));
-      break;
-    case ScriptEvent::Kind::Key: {
-      // A whole press types its character too, as a keyboard does; with Alt
-      // held the window system sends none.
-      Queue(key(UiEvent::Type::KeyDown, event.key, event.shift));
-      if (const char typed = CharacterOfKey(event.key, event.shift)) {
-        UiEvent character;
-        character.type = UiEvent::Type::Character;
-        character.character = typed;
-        Queue(character);
-      }
-      Queue(key(UiEvent::Type::KeyUp, event.key, event.shift));
-      break;
-    }
-    case ScriptEvent::Kind::Repeat:
-      Queue(key(UiEvent::Type::KeyDown, event.key, event.shift));
-      break;
-    case ScriptEvent::Kind::Type:
-    case ScriptEvent::Kind::Char:
-    case ScriptEvent::Kind::CharCode:
-      for (char c : event.text) {
-        const bool pressKeys = event.kind == ScriptEvent::Kind::Type;
-        const int code = pressKeys ? KeyCodeOfCharacter(c) : 0;
-        if (pressKeys) Queue(key(UiEvent::Type::KeyDown, code));
-        UiEvent typed;
-        typed.type = UiEvent::Type::Character;
-        typed.character = c;
-        Queue(typed);
-        if (pressKeys) Queue(key(UiEvent::Type::KeyUp, code));
-      }
-      break;
-    case ScriptEvent::Kind::Menu: {
-      UiEvent e;
-      e.type = UiEvent::Type::MenuCommand;
-      e.item = event.text;
-      Queue(e);
-      break;
-    }
-    case ScriptEvent::Kind::Click: {
-      UiEvent e;
-      e.type = UiEvent::Type::LoadingClick;
-      e.item = event.text;
-      Queue(e);
-      break;
-    }
-    case ScriptEvent::Kind::Activate:
-    case ScriptEvent::Kind::Deactivate: {
-      UiEvent e;
-      e.type = event.kind == ScriptEvent::Kind::Activate ? UiEvent::Type::Activate : UiEvent::Type::Deactivate;
-      Queue(e);
-      break;
-    }
-  }
-}
-
 std::optional<UiEvent> HeadlessUi::PollEvent() {
   if (gameWindow_) {
-    while (nextGame_ < gameScript_.size() && gameScript_[nextGame_].pass <= pass_) Expand(gameScript_[nextGame_++]);
+    while (nextGame_ < gameScript_.size() && gameScript_[nextGame_].pass <= pass_) ExpandScriptEvent(gameScript_[nextGame_++], input_, pending_);
   } else {
     while (nextLoading_ < loadingScript_.size() && loadingScript_[nextLoading_].pass <= loadingStep_)
-      Expand(loadingScript_[nextLoading_++]);
+      ExpandScriptEvent(loadingScript_[nextLoading_++], input_, pending_);
   }
   if (pending_.empty()) return std::nullopt;
   UiEvent event = std::move(pending_.front());

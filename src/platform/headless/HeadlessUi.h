@@ -36,13 +36,16 @@ class HeadlessUi : public UiHost {
   WindowPlacement Placement() override { return placement_; }
   void SetPlacement(const WindowPlacement& placement) override { placement_ = placement; }
   void ShowMessage(std::string_view caption, std::string_view text) override;
+  // The dialog takes the script's key presses, pass by pass, until one
+  // closes it; with no script left, or when the run ends, it is cancelled.
+  void ShowDialog(TDialog& dialog) override;
   bool OpenUrl(const std::string& url) override;
   std::optional<UiEvent> PollEvent() override;
   void Idle(std::optional<std::uint32_t> deadline) override;
   void EndPass(bool ranFrame) override;
 
  private:
-  void Expand(const ScriptEvent& event);
+  bool ScriptOver() const { return nextGame_ >= gameScript_.size() && pending_.empty(); }
   void Queue(UiEvent event) { pending_.push_back(std::move(event)); }
 
   VirtualClock& clock_;

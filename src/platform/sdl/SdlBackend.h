@@ -16,6 +16,7 @@ struct SdlOptions {
   int scale = 1;  // whole-number zoom of the window (full screen fits the screen)
   int fps = 60;   // the frame beat
   RendererChoice renderer = RendererChoice::Automatic;
+  IconPixels icon;  // the game window's own icon
 };
 
 // The real devices, through SDL2, SDL2_mixer and Dear ImGui. Video and events

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <utility>
 
+#include "platform/sdl/FrameExtents.h"
 #include "platform/sdl/MenuStyle.h"
 #include "platform/sdl/SdlSession.h"
 #include "platform/sdl/WindowScale.h"
@@ -13,12 +14,20 @@
 namespace {
 
 // The asked scale, or the largest below it at which the window fits the
-// usable part of its screen, borders and all (as far as SDL knows them).
+// usable part of its screen, the window manager's frame and all.
 int ScaleThatFits(SDL_Window* window, int asked, int frameWidth, int frameHeight) {
   SDL_Rect usable{};
   if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &usable) != 0) return asked;
   int top = 0, left = 0, bottom = 0, right = 0;
-  SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right);
+  // A window not yet shown has no frame that SDL knows of: ask the window
+  // manager for the one it will draw.
+  if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0 || top + left + bottom + right == 0)
+    if (const auto frame = RequestFrameExtents(window)) {
+      top = frame->top;
+      left = frame->left;
+      bottom = frame->bottom;
+      right = frame->right;
+    }
   const int scale = FittingScale(asked, {usable.w, usable.h}, [&](int factor) {
     return PixelSize{frameWidth * factor + left + right, MenuBarHeight(factor) + frameHeight * factor + top + bottom};
   });
@@ -233,7 +242,7 @@ void SdlGameWindow::Feed(const SDL_Event& event) {
   Invalidate();
 }
 
-void SdlGameWindow::ShowMessageBox(SdlMessageBox* box) {
+void SdlGameWindow::ShowMessageBox(SdlModalBox* box) {
   box_ = box;
   ShowCursor();
   Invalidate();

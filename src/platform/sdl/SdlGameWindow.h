@@ -16,6 +16,7 @@
 #include "platform/sdl/RendererChoice.h"
 #include "platform/sdl/SdlMenuBar.h"
 #include "platform/sdl/SdlMessageBox.h"
+#include "platform/sdl/SdlModalBox.h"
 #include "platform/sdl/SurfaceFrame.h"
 
 // The game window: the display's frames below the menu bar in a window, or
@@ -60,7 +61,7 @@ class SdlGameWindow : public MessageBoxWindow {
   bool Stale() const override { return staleFrames_ > 0; }
   // Events of this window that the menu bar or the message box should see.
   void Feed(const SDL_Event& event) override;
-  void ShowMessageBox(SdlMessageBox* box) override;
+  void ShowMessageBox(SdlModalBox* box) override;
   bool MenuBarShown() const { return window_ && !borderless_; }
   SdlMenuBar* MenuBar() { return menuBar_.get(); }
 
@@ -87,7 +88,7 @@ class SdlGameWindow : public MessageBoxWindow {
   bool overlaid_ = false;
   std::unique_ptr<ImGuiLayer> layer_;
   std::unique_ptr<SdlMenuBar> menuBar_;
-  SdlMessageBox* box_ = nullptr;
+  SdlModalBox* box_ = nullptr;
   std::string caption_;
   bool borderless_ = false;
   bool fullScreen_ = false;

@@ -57,7 +57,7 @@ void SdlLoadingWindow::Feed(const SDL_Event& event) {
   staleFrames_ = 2;
 }
 
-void SdlLoadingWindow::ShowMessageBox(SdlMessageBox* box) {
+void SdlLoadingWindow::ShowMessageBox(SdlModalBox* box) {
   if (box && !layer_) layer_ = std::make_unique<ImGuiLayer>(window_, renderer_, 1);
   box_ = box;
   staleFrames_ = 2;

@@ -27,7 +27,7 @@ class SdlLoadingWindow : public MessageBoxWindow {
   void Redraw() override;
   bool Stale() const override { return staleFrames_ > 0; }
   void Feed(const SDL_Event& event) override;
-  void ShowMessageBox(SdlMessageBox* box) override;
+  void ShowMessageBox(SdlModalBox* box) override;
 
  private:
   SDL_Window* window_ = nullptr;
@@ -35,7 +35,7 @@ class SdlLoadingWindow : public MessageBoxWindow {
   std::unique_ptr<PaletteTexture> picture_;
   // Made for the first message box shown here.
   std::unique_ptr<ImGuiLayer> layer_;
-  SdlMessageBox* box_ = nullptr;
+  SdlModalBox* box_ = nullptr;
   // ImGui settles a hover or a press over a frame or two.
   int staleFrames_ = 0;
 };

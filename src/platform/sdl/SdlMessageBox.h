@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/sdl/ImGuiLayer.h"
+#include "platform/sdl/SdlModalBox.h"
 
-struct ImDrawList;
 struct ImVec2;
 
 // A message box of the game, drawn with ImGui over the window it belongs to
@@ -14,7 +14,7 @@ struct ImVec2;
 // centred on the window and kept inside it; a text still too tall for the
 // window scrolls. (X's own message boxes draw with the server's core fonts,
 // which lack Turkish letters such as "ı", and can be placed off screen.)
-class SdlMessageBox {
+class SdlMessageBox : public SdlModalBox {
  public:
   // text breaks lines at line feeds.
   SdlMessageBox(std::string caption, std::string text);
@@ -25,12 +25,10 @@ class SdlMessageBox {
   bool Dismissed() const { return dismissed_; }
 
   // The box in the layer's frame, over a window of that size in pixels.
-  void Draw(ImGuiLayer& layer, int windowWidth, int windowHeight);
+  void Draw(ImGuiLayer& layer, int windowWidth, int windowHeight) override;
 
  private:
-  void DrawCaption(ImDrawList& list, const ImVec2& at, float width, ImGuiLayer& layer) const;
   void DrawText(const ImVec2& at, float width, float height, bool scrolls) const;
-  bool DrawButton(ImDrawList& list, const ImVec2& at, int scale) const;
 
   std::string caption_;
   std::string text_;

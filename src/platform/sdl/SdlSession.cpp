@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <stdexcept>
 #include <string_view>
 
@@ -23,6 +24,11 @@ SdlSession::SdlSession() {
   // The game window's close box goes through the game's own close handler,
   // which ends the program; SDL must not add a second quit of its own.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  // The window's class is the name a dock matches with the desktop entry's
+  // StartupWMClass; SDL would take the program file's name, which a
+  // renamed or wrapped program changes. Set outside, it stays.
+  setenv("SDL_VIDEO_X11_WMCLASS", "zibbo-rure", 0);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", "zibbo-rure", 0);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) NoDisplay(SDL_GetError());
   // SDL falls back to its invisible offscreen driver when no display is
   // found; a game nobody can see is only wanted when asked for by name.

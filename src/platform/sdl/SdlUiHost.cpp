@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/sdl/CodePage1254.h"
+#include "platform/sdl/SdlDialogBox.h"
 #include "platform/sdl/UrlOpener.h"
 
 namespace {
@@ -33,16 +34,14 @@ bool HasDisplay() {
   return driver && std::string_view(driver) != "dummy" && std::string_view(driver) != "offscreen";
 }
 
-UiEvent Message(UiEvent::Type type) {
-  UiEvent event;
-  event.type = type;
-  return event;
-}
-
 }  // namespace
 
-SdlUiHost::SdlUiHost(SdlGameWindow& game, SdlInput& input, SdlKeyMap& keys, int framesPerSecond)
-    : game_(game), input_(input), keys_(keys), refreshMilliseconds_(std::uint32_t(1000 / std::max(1, framesPerSecond))) {}
+SdlUiHost::SdlUiHost(SdlGameWindow& game, SdlInput& input, SdlKeyMap& keys, int framesPerSecond, IconPixels icon)
+    : game_(game),
+      input_(input),
+      keys_(keys),
+      refreshMilliseconds_(std::uint32_t(1000 / std::max(1, framesPerSecond))),
+      icon_(icon) {}
 
 SdlUiHost::~SdlUiHost() = default;
 
@@ -56,7 +55,10 @@ void SdlUiHost::CloseLoadingWindow() {
   loadingPressed_ = false;
 }
 
-void SdlUiHost::CreateGameWindow(TMainMenu& menu) { game_.AttachMenu(menu); }
+void SdlUiHost::CreateGameWindow(TMainMenu& menu) {
+  game_.AttachMenu(menu);
+  SetWindowIcon(game_.Handle(), icon_);
+}
 
 void SdlUiHost::SetCaption(std::string_view caption) { game_.SetCaption(caption); }
 
@@ -86,6 +88,33 @@ void SdlUiHost::ShowMessage(std::string_view caption, std::string_view text) {
   }
   owner->ShowMessageBox(nullptr);
   box_ = nullptr;
+  boxOwner_ = nullptr;
+  owner->Redraw();
+}
+
+void SdlUiHost::ShowDialog(TDialog& dialog) {
+  MessageBoxWindow* owner = HasDisplay() && game_.Exists() ? &game_ : nullptr;
+  if (!owner) {
+    dialog.Close();
+    return;
+  }
+  game_.Show();
+  // Modal, as the message box is; a click takes effect between frames.
+  SdlDialogBox box(dialog);
+  dialog_ = &dialog;
+  boxOwner_ = owner;
+  owner->ShowMessageBox(&box);
+  while (dialog.Visible() && !ending_) {
+    if (owner->Stale()) owner->Redraw();
+    SDL_WaitEventTimeout(nullptr, int(refreshMilliseconds_));
+    const bool keys = DrainSdlEvents();
+    TControl* clicked = box.TakeClick();
+    if (clicked) dialog.ClickControl(*clicked);
+    if (clicked || keys) game_.Invalidate();
+  }
+  if (dialog.Visible()) dialog.Close();
+  owner->ShowMessageBox(nullptr);
+  dialog_ = nullptr;
   boxOwner_ = nullptr;
   owner->Redraw();
 }
@@ -138,9 +167,14 @@ void SdlUiHost::Pump() {
     Push(Message(*active ? UiEvent::Type::Activate : UiEvent::Type::Deactivate));
 }
 
-void SdlUiHost::DrainSdlEvents() {
+bool SdlUiHost::DrainSdlEvents() {
   SDL_Event event;
-  while (SDL_PollEvent(&event)) Dispatch(event);
+  bool any = false;
+  while (SDL_PollEvent(&event)) {
+    Dispatch(event);
+    any = true;
+  }
+  return any;
 }
 
 SdlMenuBar* SdlUiHost::ShownMenuBar() { return game_.MenuBarShown() ? game_.MenuBar() : nullptr; }
@@ -277,6 +311,10 @@ void SdlUiHost::OnWindowEvent(const SDL_WindowEvent& event) {
 void SdlUiHost::OnKeyDown(const SDL_Event& event) {
   const int virtualKey = keys_.VirtualKey(event.key.keysym.scancode);
   padText_.KeyDown(virtualKey);
+  if (dialog_) {
+    if (!event.key.repeat) dialog_->KeyDown(virtualKey, ShiftStateOf(event.key.keysym.mod));
+    return;
+  }
   if (box_) {
     // A key held from before the box repeats; only a new press answers it.
     if (!event.key.repeat) box_->Press(event.key.keysym.scancode);
@@ -312,7 +350,7 @@ void SdlUiHost::OnKeyDown(const SDL_Event& event) {
 
 void SdlUiHost::OnKeyUp(const SDL_Event& event) {
   // The box took the keys while it was up.
-  if (box_) return;
+  if (Modal()) return;
   // Released keys always reach the menu too, so none stays down there.
   if (game_.MenuBar()) game_.Feed(event);
   if (const int virtualKey = keys_.VirtualKey(event.key.keysym.scancode)) {
@@ -326,7 +364,7 @@ void SdlUiHost::OnText(const SDL_TextInputEvent& event) {
   // Alt+letter is a system key on Windows and types nothing; the menu's
   // letters are not the game's either.
   const bool padDigit = !padText_.Keeps(event.text);
-  if (box_ || padDigit || MenuOpen() || (SDL_GetModState() & KMOD_LALT)) return;
+  if (Modal() || padDigit || MenuOpen() || (SDL_GetModState() & KMOD_LALT)) return;
   for (char typed : Cp1254FromUtf8(event.text)) {
     UiEvent character = Message(UiEvent::Type::Character);
     character.character = typed;
@@ -336,7 +374,7 @@ void SdlUiHost::OnText(const SDL_TextInputEvent& event) {
 
 void SdlUiHost::OnMouseButton(const SDL_Event& event) {
   const SDL_MouseButtonEvent& button = event.button;
-  if (ForLoading(button.windowID) && !box_) {
+  if (ForLoading(button.windowID) && !Modal()) {
     if (button.button != SDL_BUTTON_LEFT) return;
     // A click, as a form's controls take it: pressed and released there.
     if (event.type == SDL_MOUSEBUTTONDOWN) {

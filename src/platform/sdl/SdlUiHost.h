@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/UiHost.h"
+#include "platform/TDialog.h"
 #include "platform/sdl/FocusTracker.h"
 #include "platform/sdl/PadDigitText.h"
 #include "platform/sdl/SdlGameWindow.h"
@@ -13,6 +14,7 @@
 #include "platform/sdl/SdlKeyMap.h"
 #include "platform/sdl/SdlLoadingWindow.h"
 #include "platform/sdl/SdlMessageBox.h"
+#include "platform/sdl/WindowIcon.h"
 
 // The windows and the event queue. SDL's events become the application's
 // messages: keys as virtual-key codes, typed text as code-page-1254 bytes,
@@ -22,7 +24,7 @@
 // the same way, drawn over the window it belongs to.
 class SdlUiHost : public UiHost {
  public:
-  SdlUiHost(SdlGameWindow& game, SdlInput& input, SdlKeyMap& keys, int framesPerSecond);
+  SdlUiHost(SdlGameWindow& game, SdlInput& input, SdlKeyMap& keys, int framesPerSecond, IconPixels icon = {});
   ~SdlUiHost() override;
 
   void ShowLoadingWindow(const Surface8& picture, const PaletteTable& palette) override;
@@ -33,6 +35,7 @@ class SdlUiHost : public UiHost {
   WindowPlacement Placement() override;
   void SetPlacement(const WindowPlacement& placement) override;
   void ShowMessage(std::string_view caption, std::string_view text) override;
+  void ShowDialog(TDialog& dialog) override;
   bool OpenUrl(const std::string& url) override;
   std::optional<UiEvent> PollEvent() override;
   void Idle(std::optional<std::uint32_t> deadline) override;
@@ -40,7 +43,8 @@ class SdlUiHost : public UiHost {
 
  private:
   void Pump();
-  void DrainSdlEvents();
+  // True when there were any.
+  bool DrainSdlEvents();
   void Dispatch(const SDL_Event& event);
   void OnWindowEvent(const SDL_WindowEvent& event);
   void OnKeyDown(const SDL_Event& event);
@@ -61,12 +65,14 @@ class SdlUiHost : public UiHost {
   bool ForGame(Uint32 windowId) const { return game_.Exists() && windowId == game_.Id(); }
   bool ForLoading(Uint32 windowId) const { return loading_ && windowId == loading_->Id(); }
   bool ForBox(Uint32 windowId) const { return boxOwner_ && windowId == boxOwner_->Id(); }
+  bool Modal() const { return box_ || dialog_; }
   void Push(UiEvent event) { pending_.push_back(std::move(event)); }
 
   SdlGameWindow& game_;
   SdlInput& input_;
   SdlKeyMap& keys_;
   std::uint32_t refreshMilliseconds_;
+  IconPixels icon_;
   std::unique_ptr<SdlLoadingWindow> loading_;
   std::deque<UiEvent> pending_;
   FocusTracker focus_;
@@ -74,7 +80,8 @@ class SdlUiHost : public UiHost {
   bool loadingPressed_ = false;
   bool ending_ = false;  // a quit or a close waits in the queue: an open menu lets go
   std::uint32_t lastRedraw_ = 0;
-  // The message box up now, and the window it is drawn in.
+  // The message box or the dialog up now, and the window it is drawn in.
   SdlMessageBox* box_ = nullptr;
+  TDialog* dialog_ = nullptr;
   MessageBoxWindow* boxOwner_ = nullptr;
 };

@@ -34,19 +34,6 @@ std::string ShortCutName(int virtualKey) {
   return virtualKey ? std::string(1, char(virtualKey)) : std::string();
 }
 
-UiEvent Message(UiEvent::Type type) {
-  UiEvent event;
-  event.type = type;
-  return event;
-}
-
-UiEvent KeyMessage(UiEvent::Type type, int virtualKey, unsigned shift = 0) {
-  UiEvent event = Message(type);
-  event.key = virtualKey;
-  event.shift = shift;
-  return event;
-}
-
 }  // namespace
 
 std::string MenuJson(const TMainMenu& menu, bool shown) {
@@ -132,11 +119,7 @@ void WebUi::TranslateKey(bool down, const std::string& code, const std::string& 
     const char32_t codePoint = typed.empty() ? 0 : NextCodePoint(typed, at);
     if (codePoint && at == typed.size()) character = Cp1254Byte(codePoint);
   }
-  if (character) {
-    UiEvent event = Message(UiEvent::Type::Character);
-    event.character = *character;
-    pending_.push_back(event);
-  }
+  if (character) pending_.push_back(Typed(*character));
 }
 
 void WebUi::Translate(const std::string& text) {

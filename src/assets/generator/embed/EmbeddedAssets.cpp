@@ -1,5 +1,7 @@
 #include "assets/EmbeddedAssets.h"
 
+#include <bit>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -9,6 +11,8 @@
   extern "C" const std::uint8_t zibbo_asset_##index##_begin[], zibbo_asset_##index##_end[];
 #include "EmbeddedAssetTable.inc"
 #undef ZIBBO_ASSET
+
+extern "C" const std::uint32_t zibbo_window_icon_begin[], zibbo_window_icon_end[];
 
 namespace {
 
@@ -27,4 +31,12 @@ std::span<const std::uint8_t> EmbeddedFileData(std::string_view path) {
   for (const EmbeddedFile& file : kFiles)
     if (file.path == path) return file.data;
   throw std::out_of_range("no embedded file \"" + std::string(path) + "\"");
+}
+
+WindowIconPixels EmbeddedWindowIcon() {
+  // Written little-endian, read in place on the little-endian machines the
+  // game is built for.
+  static_assert(std::endian::native == std::endian::little);
+  const std::span<const std::uint32_t> pixels(zibbo_window_icon_begin, zibbo_window_icon_end);
+  return {int(std::lround(std::sqrt(double(pixels.size())))), pixels};
 }

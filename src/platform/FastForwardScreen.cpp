@@ -1,0 +1,22 @@
+#include "platform/FastForwardScreen.h"
+
+#include <algorithm>
+
+void FastForwardScreen::SetFactor(int factor) {
+  factor_ = std::max(1, factor);
+  waits_ = 0;
+  shows_ = true;
+}
+
+// A flip waits for the refresh, then presents: the wait decides whether the
+// frame after it is shown.
+void FastForwardScreen::WaitForVerticalBlank() {
+  shows_ = ++waits_ >= factor_;
+  if (!shows_) return;
+  waits_ = 0;
+  screen_.WaitForVerticalBlank();
+}
+
+void FastForwardScreen::Present(const Surface8& frame, const PaletteTable& palette) {
+  if (shows_) screen_.Present(frame, palette);
+}
