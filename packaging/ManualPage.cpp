@@ -104,18 +104,25 @@ int main(int argc, char** argv) {
                "with its waves of enemies and a boss at its end, the scenes between them, game over and the "
                "ending. It plays frame for frame as the original did, at a steady 60 frames per second, full "
                "screen or in a crisp whole\\-number\\-scaled window, with gamepads and rumble.\n"
-               ".PP\nWith no option the game opens on its loading screen, then full screen with sound, on the "
-               "title. A headless mode runs the same game without a window or sound card on a virtual clock: the "
+               ".PP\nWith no option the game opens on its loading screen, then on the title as you left it: the "
+               "first time full screen with sound, in Turkish. The Options menu's \"Se\\(,cenekler...\" opens "
+               "the options dialog: the display mode, force feedback, English or Turkish texts, the window's scale "
+               "and the keys for each action. A headless mode runs the same game without a window or sound card on a virtual clock: the "
                "same script always gives the same run, trace and screenshots.\n";
   Options(out);
   Table(out, "KEYS", kKeys, std::size(kKeys),
-        "A gamepad steers with its stick and fires with its first button; the machine gun rumbles where the pad "
-        "can.");
+        "These are the keys of a first start; the options dialog gives each action keys of the player's choice, and "
+        "fire a pad button of its choice. A gamepad steers with its stick and fires with its first button; the "
+        "machine gun rumbles where the pad can.");
   Scripts(out);
   Section(out, "FILES");
   out << ".TP\n\\fI$XDG_CONFIG_HOME/zibbo\\-rure/settings\\fR\n"
                "The settings, a small text file the game writes atomically: for example the page that \"Visit "
-               "Vostrak Web!\" opens (\\fB[Software\\eVostrak\\eWeb]\\fR, \"Address\") and \"SoftenFlashes\". "
+               "Vostrak Web!\" opens (\\fB[Software\\eVostrak\\eWeb]\\fR, \"Address\"), \"SoftenFlashes\", and what "
+               "the player chose: \"Fullscreen\", \"Sound\", \"ShowFPS\", \"ForceFeedback\", \"Scale\" and "
+               "\"Language\" under \\fB[Software\\eVostrak\\eRezavaviz]\\fR, and the keys of each action "
+               "(\"Up\", \"Down\", \"Left\", \"Right\", \"Fire\", spelled as in scripts) and \"FireButton\" "
+               "under its \\fBControls\\fR key. Nothing is stored that the player did not change. "
                "Without \\fBXDG_CONFIG_HOME\\fR it is \\fI~/.config/zibbo\\-rure/settings\\fR.\n";
   Section(out, "ENVIRONMENT");
   out << ".TP\n\\fBXDG_CONFIG_HOME\\fR\nWhere the settings folder is; \\fBHOME\\fR/.config when unset.\n"
