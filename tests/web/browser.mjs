@@ -185,6 +185,17 @@ export class Page {
     });
   }
 
+  // A click of the mouse in the middle of the element the selector finds,
+  // as a player makes it: pressed and released where the element shows.
+  async click(selector) {
+    const { x, y } = await this.evaluate(`(() => {
+      const box = document.querySelector(${JSON.stringify(selector)}).getBoundingClientRect();
+      return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
+    })()`);
+    for (const type of ["mousePressed", "mouseReleased"])
+      await this.send("Input.dispatchMouseEvent", { type, x, y, button: "left", clickCount: 1 });
+  }
+
   // The canvas as 0xRRGGBB values, row by row.
   async canvasPixels() {
     const { width, height, data } = await this.evaluate(`(() => {

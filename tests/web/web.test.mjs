@@ -163,3 +163,72 @@ test("the settings survive a reload", async () => {
   const text = await page.evaluate(stored);
   assert.match(text, /\[ZibboWebTest\]\n"kept"=dword:7/, text);
 });
+
+// The options dialog's state as the page shows it: the control with the
+// focus, and each list's and check box's caption with its value.
+const OPTIONS_DIALOG = `(() => {
+  const box = document.getElementById("dialog");
+  const caption = control => control.querySelector(".caption").textContent;
+  const focused = box.querySelector(".control.focused");
+  return {
+    open: box.open,
+    caption: box.querySelector("h1").textContent,
+    focused: focused ? caption(focused) : null,
+    lists: Object.fromEntries([...box.querySelectorAll(".control.list")].map(c => [caption(c), c.querySelector(".field").textContent])),
+    checks: Object.fromEntries([...box.querySelectorAll(".control.check")].map(c => [caption(c), c.querySelector("input").checked])),
+  };
+})()`;
+
+// The caption of the Options menu's last item, "Seçenekler..." in Turkish.
+const PREFS_ITEM = "document.querySelector('#menubar button[data-name=OptionPrefs]')?.textContent";
+
+async function openOptions(page) {
+  await page.click("#menubar .menu:has(button[data-name=OptionPrefs]) > button");
+  await page.waitFor("document.querySelector('#menubar .menu.open button[data-name=OptionPrefs]')", 10000);
+  await page.click("#menubar button[data-name=OptionPrefs]");
+  return page.waitFor(`(d => d.open && d)(${OPTIONS_DIALOG})`, 10000);
+}
+
+test("the options dialog, opened from the menu, keeps English for the next visit", async () => {
+  // The page starts from no settings, whatever the tests before it stored.
+  writeFileSync(join(SCRATCH, "blank.html"), "<!doctype html>");
+  const blank = await browser.newPage();
+  openPages.push(blank);
+  await blank.send("Page.navigate", { url: `${origin}/scratch/blank.html` });
+  await blank.waitFor("document.readyState === 'complete' && location.pathname.endsWith('/blank.html')", 10000);
+  await blank.evaluate("localStorage.clear()");
+  const page = await openPage("");
+  await waitForGameWindow(page);
+  assert.equal(await page.evaluate(PREFS_ITEM), "Seçenekler...");
+  const shown = await openOptions(page);
+  assert.equal(shown.caption, "Zibbo Rure Options");
+  assert.equal(shown.lists.Language, "Türkçe");
+  writeFileSync(join(SHOTS, "page-options.png"), await page.screenshot());
+
+  // Tab walks the controls in their order until the list of languages.
+  let focused = shown.focused;
+  for (let step = 0; focused !== "Language"; ++step) {
+    assert.ok(step < 20, `no "Language" among the controls Tab reaches (at ${focused})`);
+    await press(page, "Tab", "Tab", 9, 20);
+    focused = await page.waitFor(`(f => f !== ${JSON.stringify(focused)} && f)((${OPTIONS_DIALOG}).focused)`, 10000);
+  }
+  await press(page, "ArrowRight", "ArrowRight", 39, 20);
+  await page.waitFor(`(${OPTIONS_DIALOG}).lists.Language === "English"`, 10000);
+  await press(page, "Enter", "Enter", 13, 20);  // OK, the default button
+  await page.waitFor(`!(${OPTIONS_DIALOG}).open`, 10000);
+  await page.waitFor(`(${PREFS_ITEM}) === "Options..."`, 10000);
+
+  await page.reload();
+  await waitForGameWindow(page);
+  await page.waitFor(`(${PREFS_ITEM}) === "Options..."`, 30000);
+  // A click steps the list round to Türkçe; Esc gives the change up.
+  const again = await openOptions(page);
+  assert.equal(again.lists.Language, "English");
+  await page.click("#dialog .control.list[data-name=ComboBox1]");
+  const clicked = await page.waitFor(`(d => d.lists.Language === "Türkçe" && d)(${OPTIONS_DIALOG})`, 10000);
+  assert.equal(clicked.focused, "Language", "the clicked control takes the focus");
+  await press(page, "Escape", "Escape", 27, 20);
+  await page.waitFor(`!(${OPTIONS_DIALOG}).open`, 10000);
+  assert.equal(await page.evaluate(PREFS_ITEM), "Options...");
+  assert.match(await page.evaluate("localStorage.getItem('zibbo-rure/settings')"), /"Language"="en"/);
+});

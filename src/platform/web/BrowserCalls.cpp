@@ -47,6 +47,9 @@ EM_ASYNC_JS(void, zibbo_show_message, (const char* caption, const char* text), {
   await ZibboPage.showMessage(UTF8ToString(caption), UTF8ToString(text));
 });
 
+EM_JS(void, zibbo_show_dialog, (const char* json), { ZibboPage.showDialog(JSON.parse(UTF8ToString(json))); });
+EM_JS(void, zibbo_close_dialog, (), { ZibboPage.closeDialog(); });
+
 EM_JS(void, zibbo_open_page, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener"); });
 
 EM_JS(char*, zibbo_load_stored, (const char* key), {
@@ -117,6 +120,8 @@ void ShowMessage(const std::string& caption, const std::string& text) {
   zibbo_show_message(caption.c_str(), text.c_str());
   lastWait = Now();
 }
+void ShowDialog(const std::string& json) { zibbo_show_dialog(json.c_str()); }
+void CloseDialog() { zibbo_close_dialog(); }
 void OpenPage(const std::string& url) { zibbo_open_page(url.c_str()); }
 std::optional<std::string> LoadStored(const std::string& key) { return Taken(zibbo_load_stored(key.c_str())); }
 void Store(const std::string& key, const std::string& value) { zibbo_store(key.c_str(), value.c_str()); }

@@ -26,6 +26,9 @@ std::optional<std::string> TakeEvent();
 void SetMenu(const std::string& json);
 void SetCaption(const std::string& caption);
 void ShowMessage(const std::string& caption, const std::string& text);  // waits until dismissed
+// Shows the dialog the JSON describes (PageModels.h), or shows it anew.
+void ShowDialog(const std::string& json);
+void CloseDialog();
 void OpenPage(const std::string& url);
 
 std::optional<std::string> LoadStored(const std::string& key);

@@ -1,59 +1,16 @@
 #include "platform/web/WebUi.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 
+#include "platform/TDialog.h"
 #include "platform/Utf8Decode.h"
 #include "platform/VirtualKeys.h"
 #include "platform/sdl/CodePage1254.h"
 #include "platform/web/BrowserCalls.h"
+#include "platform/web/PageModels.h"
 #include "platform/web/WebKeyMap.h"
-
-namespace {
-
-std::string JsonString(std::string_view text) {
-  std::string json = "\"";
-  for (char c : text) {
-    if (c == '"' || c == '\\') {
-      json += '\\';
-      json += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      static const char kHex[] = "0123456789abcdef";
-      json += "\\u00";
-      json += kHex[(c >> 4) & 0xF];
-      json += kHex[c & 0xF];
-    } else {
-      json += c;
-    }
-  }
-  return json + "\"";
-}
-
-std::string ShortCutName(int virtualKey) {
-  if (virtualKey >= VK_F1 && virtualKey <= VK_F12) return "F" + std::to_string(virtualKey - VK_F1 + 1);
-  return virtualKey ? std::string(1, char(virtualKey)) : std::string();
-}
-
-}  // namespace
-
-std::string MenuJson(const TMainMenu& menu, bool shown) {
-  std::string json = "{\"shown\":" + std::string(shown ? "true" : "false") + ",\"menus\":[";
-  for (std::size_t m = 0; m < menu.Items.size(); ++m) {
-    const TMenuItem& bar = *menu.Items[m];
-    json += (m ? ",{" : "{") + std::string("\"name\":") + JsonString(bar.Name) +
-            ",\"caption\":" + JsonString(bar.DisplayCaption()) + ",\"items\":[";
-    for (std::size_t i = 0; i < bar.Items.size(); ++i) {
-      const TMenuItem& item = *bar.Items[i];
-      json += (i ? ",{" : "{") + std::string("\"name\":") + JsonString(item.Name) +
-              ",\"caption\":" + JsonString(item.IsSeparator() ? "" : item.DisplayCaption()) +
-              ",\"separator\":" + (item.IsSeparator() ? "true" : "false") +
-              ",\"shortcut\":" + JsonString(ShortCutName(item.ShortCut)) +
-              ",\"checked\":" + (item.Checked ? "true" : "false") + "}";
-    }
-    json += "]}";
-  }
-  return json + "]}";
-}
 
 std::vector<std::string> SplitFields(const std::string& fields) {
   std::vector<std::string> split(1);
@@ -93,6 +50,41 @@ void WebUi::SetBorderless(bool borderless) {
 
 void WebUi::ShowMessage(std::string_view caption, std::string_view text) {
   browser::ShowMessage(std::string(caption), std::string(text));
+}
+
+void WebUi::ShowDialog(TDialog& dialog) {
+  // Modal, as the message boxes are: no frames run behind it. The page
+  // draws it afresh from the controls whenever an event changed them.
+  constexpr double kRefreshMs = 16;
+  std::string shown;
+  while (dialog.Visible()) {
+    std::string json = DialogJson(dialog);
+    if (json != shown) {
+      browser::ShowDialog(json);
+      shown = std::move(json);
+    }
+    if (const auto fields = browser::TakeEvent())
+      DialogEvent(dialog, *fields);
+    else
+      browser::WaitMilliseconds(kRefreshMs);
+  }
+  browser::CloseDialog();
+}
+
+// Key presses and clicks on its controls go to the dialog; releases and
+// focus changes still reach the game, once the dialog is closed.
+void WebUi::DialogEvent(TDialog& dialog, const std::string& text) {
+  const std::vector<std::string> fields = SplitFields(text);
+  if (fields[0] == "down" && fields.size() == 4) {
+    if (const int virtualKey = VirtualKeyOfCode(fields[1])) dialog.KeyDown(virtualKey, unsigned(std::atoi(fields[3].c_str())));
+  } else if (fields[0] == "control" && fields.size() == 2) {
+    std::size_t index = 0;
+    const auto [end, error] = std::from_chars(fields[1].data(), fields[1].data() + fields[1].size(), index);
+    if (error == std::errc() && end == fields[1].data() + fields[1].size() && index < dialog.Controls.size())
+      dialog.ClickControl(*dialog.Controls[index]);
+  } else if (fields[0] != "down") {
+    Translate(text);
+  }
 }
 
 bool WebUi::OpenUrl(const std::string& url) {

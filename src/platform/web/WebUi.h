@@ -10,8 +10,8 @@
 
 // The page as the window system: the canvas holds the loading window and
 // then the game window; the menu bar above it is HTML built from the menu
-// model, and message boxes are HTML dialogs. Keys, clicks and focus changes
-// come from the page's queue.
+// model, and message boxes and dialogs are HTML dialogs. Keys, clicks and
+// focus changes come from the page's queue.
 class WebUi : public UiHost {
  public:
   WebUi(Clock& clock, WebCanvas& canvas, WebKeyboard& keyboard, WebSettings& settings)
@@ -25,6 +25,7 @@ class WebUi : public UiHost {
   WindowPlacement Placement() override { return placement_; }
   void SetPlacement(const WindowPlacement& placement) override { placement_ = placement; }
   void ShowMessage(std::string_view caption, std::string_view text) override;
+  void ShowDialog(TDialog& dialog) override;
   bool OpenUrl(const std::string& url) override;
   std::optional<UiEvent> PollEvent() override;
   void Idle(std::optional<std::uint32_t> deadline) override;
@@ -36,6 +37,7 @@ class WebUi : public UiHost {
   void Translate(const std::string& fields);
   void TranslateKey(bool down, const std::string& code, const std::string& typed, unsigned shift);
   void ShowMenu();
+  void DialogEvent(TDialog& dialog, const std::string& fields);
 
   Clock& clock_;
   WebCanvas& canvas_;
@@ -49,8 +51,5 @@ class WebUi : public UiHost {
   WindowPlacement placement_{0, 0, 640, 476, false};
 };
 
-// The menu model as JSON for the page: the bar's items, each with its
-// items' names, captions, shortcuts, check marks and separators.
-std::string MenuJson(const TMainMenu& menu, bool shown);
 // The tab-separated fields of a page event.
 std::vector<std::string> SplitFields(const std::string& fields);

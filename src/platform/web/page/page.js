@@ -1,6 +1,6 @@
 // The page around the game: it reads the page's parameters, feeds keys,
-// clicks and menu choices to the program's queue, draws the menu bar and
-// message boxes, plays sounds through Web Audio and shows each frame.
+// clicks and menu choices to the program's queue, draws the menu bar,
+// message boxes and dialogs, plays sounds through Web Audio and shows each frame.
 //
 //   ?script=URL[&frames=N]  plays a headless script, as --headless
 //                           --skip-loading --script does, and stops after N
@@ -18,7 +18,7 @@ var ZibboPage = (function () {
   const scripted = scriptUrl !== null;
   const fixedScale = params.get("scale") === "1";
   const events = [];
-  let canvas, context, picture, statusLine, menuBar, dialog;
+  let canvas, context, picture, statusLine, menuBar, dialog, optionsBox;
   let screenMode = { full: false, width: 0, height: 0 };
   let menuShown = false;
 
@@ -149,6 +149,69 @@ var ZibboPage = (function () {
     layOut();
   }
 
+  // A dialog of the program, drawn afresh from its model after each event:
+  // its keys and the clicks on its controls go to the program's queue,
+  // which alone decides what they change and when the dialog closes.
+  function showDialog(model) {
+    optionsBox.querySelector("h1").textContent = model.caption;
+    optionsBox.style.width = model.width + "px";
+    optionsBox.style.height = model.height + "px";
+    optionsBox.querySelector(".client").replaceChildren(...model.controls.map(dialogControl));
+    if (!optionsBox.open) optionsBox.showModal();
+    // The dialog keeps the page's focus: its controls are drawn, not focused.
+    if (document.activeElement !== optionsBox) optionsBox.focus();
+  }
+
+  function dialogControl(control, index) {
+    const tag = { button: "button", group: "fieldset" }[control.kind] || "div";
+    const element = document.createElement(tag);
+    element.className = "control " + control.kind;
+    element.dataset.name = control.name;
+    element.classList.toggle("focused", control.focused);
+    element.classList.toggle("disabled", !control.enabled);
+    element.style.left = control.left + "px";
+    element.style.top = control.top + "px";
+    element.style.width = control.width + "px";
+    element.style.height = control.height + "px";
+    const caption = document.createElement(control.kind === "group" ? "legend" : "span");
+    caption.className = "caption";
+    caption.textContent = control.caption;
+    if (control.kind === "button") {
+      element.type = "button";
+      element.tabIndex = -1;
+      element.classList.toggle("default", control.default);
+    } else if (control.kind === "check") {
+      const box = document.createElement("input");
+      box.type = "checkbox";
+      box.tabIndex = -1;
+      box.checked = control.checked;
+      box.disabled = !control.enabled;
+      element.appendChild(box);
+    }
+    element.appendChild(caption);
+    if (control.kind === "list" || control.kind === "keys") {
+      const field = document.createElement("output");
+      field.className = "field";
+      field.classList.toggle("taking", control.taking);
+      field.style.left = control.fieldLeft + "px";
+      field.textContent = control.text;
+      element.appendChild(field);
+    }
+    if (control.kind !== "group") {
+      element.addEventListener("mousedown", event => event.preventDefault());
+      element.addEventListener("click", event => {
+        event.preventDefault();
+        events.push("control\t" + index);
+      });
+    }
+    return element;
+  }
+
+  function closeDialog() {
+    optionsBox.close();
+    canvas.focus();
+  }
+
   function showMessage(caption, text) {
     dialog.querySelector("h1").textContent = caption;
     dialog.querySelector("p").textContent = text;
@@ -229,6 +292,9 @@ var ZibboPage = (function () {
       statusLine = document.getElementById("status");
       menuBar = document.getElementById("menubar");
       dialog = document.getElementById("message");
+      optionsBox = document.getElementById("dialog");
+      // Esc is the program's to answer, as every other key of the dialog.
+      optionsBox.addEventListener("cancel", event => event.preventDefault());
       dialog.addEventListener("keydown", event => {
         if (event.key === "Enter" || event.key === " ") dialog.close();
       });
@@ -257,6 +323,8 @@ var ZibboPage = (function () {
     },
     setMenu,
     showMessage,
+    showDialog,
+    closeDialog,
     frameWaitStarts() {
       if (timing.resumed) timing.work += performance.now() - timing.resumed;
     },
