@@ -43,7 +43,7 @@ struct SmallDialog : TDialog {
 
 bool Has(const std::string& json, const std::string& part) { return json.find(part) != std::string::npos; }
 
-TEST(PageModelsTest, DialogShowsEachControlsStateAsTheEventsChangeIt) {
+TEST(WebPageModelsTest, DialogShowsEachControlsStateAsTheEventsChangeIt) {
   SmallDialog dialog;
   dialog.Show();
   std::string json = DialogJson(dialog);
