@@ -1,6 +1,7 @@
 // The game in Debian's headless Chromium: recorded games play as recorded,
-// the page's frames are the native game's pixels, keys steer the ship and
-// the settings outlive a reload. Needs tools/build-web.sh's page (or
+// the page's frames are the native game's pixels, keys steer the ship, the
+// settings outlive a reload and the options dialog works by keys and
+// clicks. Needs tools/build-web.sh's page (or
 // ZIBBO_WEB_DIR) and the native program (ZIBBO_BIN) for the comparison.
 import { after, afterEach, before, test } from "node:test";
 import assert from "node:assert/strict";
