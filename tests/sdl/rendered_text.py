@@ -2,6 +2,7 @@
 program), and where exactly such a text shows in a picture of the screen."""
 import collections
 import functools
+import itertools
 import os
 import subprocess
 
@@ -42,11 +43,15 @@ def find(picture, text, size, colour):
     shape = ink(text, size)
     coloured = pixels_in(picture, colour)
     first = min(shape.points, key=lambda p: (p[1], p[0]))
-    blank = [(x, y) for y in range(shape.height) for x in range(shape.width) if (x, y) not in shape.points]
+    inked = [(x, y, True) for y in range(shape.height) for x in range(shape.width) if (x, y) in shape.points]
+    blank = [(x, y, False) for y in range(shape.height) for x in range(shape.width) if (x, y) not in shape.points]
+    # Ink and blank pixels taken in turn, so that a wrong place fails within
+    # its first few pixels even where the picture is all in the colour (a
+    # window not yet drawn is all black, and the text is black too).
+    checks = [check for pair in itertools.zip_longest(inked, blank) for check in pair if check]
     for x, y in sorted(coloured, key=lambda p: (p[1], p[0])):
         left, top = x - first[0], y - first[1]
-        if (all((left + dx, top + dy) in coloured for dx, dy in shape.points)
-                and not any((left + dx, top + dy) in coloured for dx, dy in blank)):
+        if all(((left + dx, top + dy) in coloured) == want for dx, dy, want in checks):
             return left, top
     return None
 
