@@ -32,6 +32,9 @@ struct ReplayChecks {
   std::optional<int> endPass;
   std::string endState;
 
+  // The pass the recorded run ended at; for a recording cut short (no end
+  // line), the pass after the last one its frames cover.
+  int EndPass() const { return endPass ? *endPass : lastPass + 1; }
   // The run that claims the pass, or nullptr when no line does.
   const FrameRun* RunAt(int pass) const;
   // The first pass from `from` to before `to` that the recorded run drew a

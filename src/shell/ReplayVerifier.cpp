@@ -44,8 +44,7 @@ bool ReplayVerifier::Finish(int endPass) {
   if (!failure_.empty()) return false;
   // A recording without its end line was cut short (its program was
   // killed): what it has must all have been replayed, and no more.
-  const int recordedEnd = checks_.endPass ? *checks_.endPass : checks_.lastPass + 1;
-  if (const int missed = MissedFrameBefore(recordedEnd); missed >= 0) {
+  if (const int missed = MissedFrameBefore(checks_.EndPass()); missed >= 0) {
     Differs("first differing frame: pass " + std::to_string(missed) + ", which the replay never reached");
     return false;
   }

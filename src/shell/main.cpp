@@ -48,11 +48,10 @@ class Screenshots {
   std::multimap<int, std::string> waiting_;
 };
 
-// A recording watched in the game window: its keys, its checks and where it ends.
+// A recording watched in the game window: its keys and its checks.
 struct WatchedRecording {
   std::vector<ScriptEvent> script;
   ReplayChecks checks;
-  int EndPass() const { return checks.endPass ? *checks.endPass : checks.lastPass + 1; }
 };
 
 std::optional<WatchedRecording> LoadRecording(const CommandLine& line) {
@@ -84,7 +83,7 @@ int RunWindowed(const CommandLine& line) {
     if (gameRuns) real.ui.ShowMessage("The Zibbo Rure", text);
   };
   if (recording) {
-    const int endPass = recording->EndPass();
+    const int endPass = recording->checks.EndPass();
     verifier.emplace(std::move(recording->checks));
     ScriptPlayer::Watcher watcher{[&] { report(true); }, [&](int factor) { screen.SetFactor(factor); }};
     player = std::make_unique<ScriptPlayer>(real.ui, real.input, std::move(recording->script), endPass, watcher);
