@@ -93,7 +93,7 @@ test("the page's frames are the native game's pixels: title, level 1, ending", a
       const shot = join(SHOTS, `native-${passes}.png`);
       execFileSync(NATIVE, ["--headless", "--skip-loading", "--script", script, "--frames", String(passes),
                             "--screenshot", `${passes - 1}:${shot}`],
-                   { env: { ...process.env, XDG_CONFIG_HOME: mkdtempSync(join(tmpdir(), "zibbo-config-")) } });
+                   { env: { ...process.env, XDG_CONFIG_HOME: mkdtempSync(join(SCRATCH, "config-")) } });
       const native = readPng(readFileSync(shot));
       const page = await openPage(`?script=/tests/web/passes.txt&frames=${passes}&scale=1`);
       const result = await ended(page, 300000);
