@@ -3,7 +3,7 @@
 // network port. A small static file server on the loopback serves the page.
 import { spawn } from "node:child_process";
 import { createServer } from "node:http";
-import { mkdtempSync, readFileSync, rmSync, statSync } from "node:fs";
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, statSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { extname, join, normalize, sep } from "node:path";
 
@@ -39,12 +39,21 @@ export const CHROMIUM = process.env.ZIBBO_CHROMIUM || "/usr/bin/chromium";
 export class Browser {
   static async launch() {
     const profile = mkdtempSync(join(tmpdir(), "zibbo-chromium-"));
+    const scratch = join(profile, "tmp");
+    mkdirSync(scratch);
     const child = spawn(CHROMIUM, [
       "--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
       "--disable-background-networking", "--disable-component-update", "--disable-sync",
       "--autoplay-policy=no-user-gesture-required", "--mute-audio",
       `--user-data-dir=${profile}`, "--remote-debugging-pipe", "about:blank",
-    ], { stdio: ["ignore", "ignore", "pipe", "pipe", "pipe"] });
+    ], {
+      stdio: ["ignore", "ignore", "pipe", "pipe", "pipe"],
+      // Chromium keeps its crash reports, dconf and sound server files under
+      // the home folder, and scratch folders in the temporary one, whatever
+      // its profile; they all go with the profile.
+      env: { ...process.env, HOME: profile, XDG_CONFIG_HOME: join(profile, "config"),
+             XDG_CACHE_HOME: join(profile, "cache"), TMPDIR: scratch },
+    });
     const browser = new Browser(child, profile);
     await browser.send("Target.setDiscoverTargets", { discover: false });
     return browser;
