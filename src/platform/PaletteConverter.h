@@ -22,12 +22,9 @@ struct RowBand {
 // Turns 8-bit frames into 32-bit pixels through their palette, frame after
 // frame into the same target, and writes only what changed: a row whose
 // indices and palette are the ones it converted last time is left alone in
-// the target. What a scroll only moved is moved in the target, not
-// converted again: a row that is the row some lines above or below it was,
-// or the row it was, slid sideways, with only the pixels that differ from
-// that converted afresh. A frame shown at a whole multiple of its size is
-// repeated in blocks of whole pixels, which keeps it crisp; any other size
-// takes the nearest pixel.
+// the target. A frame shown at a whole multiple of its size is repeated in
+// blocks of whole pixels, which keeps it crisp; any other size takes the
+// nearest pixel.
 class PaletteConverter {
  public:
   RowBand Convert(const Surface8& frame, const PaletteTable& palette, const PixelTarget& target);
@@ -39,20 +36,10 @@ class PaletteConverter {
   const PaletteTable& Palette() const { return palette_; }
 
  private:
-  void ConvertSpan(const std::uint8_t* source, int from, int to, std::uint32_t* target, int scale) const;
-  bool TakeRowFrom(int y, int from, const std::uint8_t* source, const PixelTarget& target, int scale) const;
-  int SlideRow(int y, const std::uint8_t* source, const PixelTarget& target, int scale, int besideShift);
-  int SideShiftOf(int y, const std::uint8_t* source, int besideShift) const;
-  bool Searched(int y) const;
+  void ConvertRow(const std::uint8_t* source, int width, std::uint32_t* target, int scale) const;
 
   bool known_ = false;
   Surface8 last_;
   PaletteTable palette_{};
   PixelTarget target_;
-  // How far the picture moved last time: down (rows), and left in each row
-  // (pixels); the first guesses for this frame.
-  int downShift_ = 0;
-  bool searchDown_ = false;
-  unsigned frameCount_ = 0;
-  std::vector<int> leftShift_;
 };
