@@ -12,6 +12,7 @@
 
 #include "bosses/Bosses.h"
 #include "core/PlayState.h"
+#include "platform/PaletteConverter.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "shell/MainForm.h"
 #include "shell/ReplayVerifier.h"
@@ -152,6 +153,41 @@ void BM_FrameDigest(benchmark::State& state) {
   Play.GodMode = false;
 }
 BENCHMARK(BM_FrameDigest)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The palette conversion into a window's pixels over frames the game really
+// shows one after another: the title's plates running down, level 2's bands
+// sliding under the ship and the enemies. Scene 1 is the title, 5 level 2.
+void BM_ConvertShownFrames(benchmark::State& state) {
+  Game game;
+  const auto scene = SceneId(state.range(0));
+  game.form.StartScene(scene);
+  if (scene == SceneId::Level2) {
+    Play.GodMode = true;
+    game.HoldFire();
+  }
+  std::vector<Surface8> frames;
+  std::vector<PaletteTable> palettes;
+  for (int i = 0; i < 600; ++i) {
+    game.Frame();
+    if (i < 360) continue;  // past the fade in and the first waves
+    frames.push_back(game.form.dxdraw.FrontBuffer());
+    palettes.push_back(game.form.dxdraw.ColorTable);
+  }
+  Play.GodMode = false;
+  const int width = frames[0].Width(), height = frames[0].Height();
+  std::vector<std::uint32_t> pixels(std::size_t(width) * height);
+  const PixelTarget target{pixels.data(), std::ptrdiff_t(width) * 4, width, height};
+  PaletteConverter converter;
+  FrameTimes times;
+  std::size_t i = 0;
+  for (auto _ : state) {
+    times.Time(state, [&] { benchmark::DoNotOptimize(converter.Convert(frames[i], palettes[i], target)); });
+    i = (i + 1) % frames.size();
+  }
+  times.Report(state);
+}
+BENCHMARK(BM_ConvertShownFrames)->ArgName("scene")->Arg(1)->Arg(5)->Unit(benchmark::kMicrosecond)
+    ->Iterations(kFramesTimed)->UseManualTime();
 
 void BM_FlipAndPaletteConversion(benchmark::State& state) {
   Game game;

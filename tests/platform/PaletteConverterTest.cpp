@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <ostream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -100,5 +103,66 @@ TEST(PaletteConverterTest, ATargetSmallerThanTheFrameTakesTheNearestPixel) {
   EXPECT_EQ(pixels.At(19, 9), Grey()[frame.At(38, 18)]);
   EXPECT_EQ(pixels.At(5, 3), Grey()[frame.At(10, 6)]);
 }
+
+// A scrolling scene: a far band sliding one way, a near band the other, a
+// wall of plates moving down or up, sprites over them all, a row of noise;
+// each frame is converted into the pixels the last one left, and must come
+// out as a conversion from nothing would.
+struct Scroll {
+  const char* name;
+  int sideFar, sideNear, down;  // pixels a frame
+  int scale;
+};
+
+void PrintTo(const Scroll& scroll, std::ostream* out) { *out << scroll.name; }
+
+class ScrollingSceneTest : public ::testing::TestWithParam<Scroll> {};
+
+Surface8 Scene(int width, int height, int frame, const Scroll& scroll) {
+  Surface8 picture(width, height);
+  const auto texture = [](int x, int y) { return std::uint8_t((x * 7 / 3) ^ (y * 5) ^ (x * y % 11)); };
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      std::uint8_t pixel;
+      if (y < height / 3) pixel = texture(x + frame * scroll.sideFar, y);
+      else if (y < 2 * height / 3) pixel = texture(x + frame * scroll.sideNear + 1000, y);
+      else pixel = texture(x, y - frame * scroll.down + 1000);
+      picture.Row(y)[x] = pixel;
+    }
+  }
+  // Sprites flying across, over the bands and their edges.
+  for (int sprite = 0; sprite < 4; ++sprite) {
+    const int left = (sprite * 37 + frame * (sprite + 2)) % width, top = (sprite * 23 + frame * 3) % height;
+    for (int y = top; y < std::min(height, top + 9); ++y)
+      for (int x = left; x < std::min(width, left + 21); ++x) picture.Row(y)[x] = std::uint8_t(200 + sprite);
+  }
+  std::uint8_t* noise = picture.Row((frame * 13) % height);
+  for (int x = 0; x < width; ++x) noise[x] = std::uint8_t(x * frame * 31 >> 3);
+  return picture;
+}
+
+TEST_P(ScrollingSceneTest, EveryFrameShowsAsIfConvertedAfresh) {
+  const Scroll scroll = GetParam();
+  constexpr int kWidth = 400, kHeight = 60;
+  PaletteTable palette{};
+  for (int i = 0; i < 256; ++i) palette[std::size_t(i)] = MakeEntry(i, (i * 3) & 0xFF, 255 - i);
+  Pixels pixels(kWidth * scroll.scale, kHeight * scroll.scale);
+  PaletteConverter converter;
+  for (int frame = 0; frame < 30; ++frame) {
+    SCOPED_TRACE(frame);
+    const Surface8 picture = Scene(kWidth, kHeight, frame, scroll);
+    converter.Convert(picture, palette, pixels.Target(kHeight * scroll.scale));
+    ExpectShows(pixels, picture, palette, scroll.scale);
+    if (HasFatalFailure()) return;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scrolls, ScrollingSceneTest,
+    ::testing::Values(Scroll{"still", 0, 0, 0, 1}, Scroll{"sideways_both_ways", 2, -3, 0, 1},
+                      Scroll{"down", 0, 0, 2, 1}, Scroll{"up", 0, 0, -1, 1},
+                      Scroll{"everything_at_once", 1, 4, 3, 1}, Scroll{"further_than_is_looked_for", 11, -9, 12, 1},
+                      Scroll{"everything_at_scale_two", 3, -2, 1, 2}, Scroll{"up_at_scale_three", 1, 1, -2, 3}),
+    [](const ::testing::TestParamInfo<Scroll>& info) { return std::string(info.param.name); });
 
 }  // namespace
