@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "CaseName.h"
+#include "../fixtures/CaseName.h"
 #include "platform/VirtualKeys.h"
 
 namespace {

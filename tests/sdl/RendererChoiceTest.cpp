@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "CaseName.h"
+#include "../fixtures/CaseName.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "../fixtures/ScopedVariable.h"
-#include "CaseName.h"
+#include "../fixtures/CaseName.h"
 #include "platform/UiEvent.h"
 #include "platform/VirtualKeys.h"
 #include "platform/sdl/SdlSession.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "CaseName.h"
+#include "../fixtures/CaseName.h"
 
 namespace {
 

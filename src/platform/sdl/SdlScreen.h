@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "platform/Screen.h"
-#include "platform/sdl/FramePacer.h"
+#include "platform/FramePacer.h"
 #include "platform/sdl/SdlGameWindow.h"
 
 // The display's output: the game window, paced by our own frame beat, and

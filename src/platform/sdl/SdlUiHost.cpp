@@ -6,7 +6,7 @@
 #include <iostream>
 #include <utility>
 
-#include "platform/sdl/CodePage1254.h"
+#include "platform/CodePage1254.h"
 #include "platform/sdl/SdlDialogBox.h"
 #include "platform/sdl/UrlOpener.h"
 

@@ -4,7 +4,7 @@
 
 #include "platform/PaletteConverter.h"
 #include "platform/Screen.h"
-#include "platform/sdl/FramePacer.h"
+#include "platform/FramePacer.h"
 
 // The page's canvas: each frame goes through the palette into RGBA pixels
 // at scale 1, only the rows that changed; the page scales the canvas by

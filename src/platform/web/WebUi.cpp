@@ -7,7 +7,7 @@
 #include "platform/TDialog.h"
 #include "platform/Utf8Decode.h"
 #include "platform/VirtualKeys.h"
-#include "platform/sdl/CodePage1254.h"
+#include "platform/CodePage1254.h"
 #include "platform/web/BrowserCalls.h"
 #include "platform/web/PageModels.h"
 #include "platform/web/WebKeyMap.h"

@@ -1,4 +1,4 @@
-#include "platform/sdl/FramePacer.h"
+#include "platform/FramePacer.h"
 
 #include <time.h>
 

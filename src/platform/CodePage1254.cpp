@@ -1,4 +1,4 @@
-#include "platform/sdl/CodePage1254.h"
+#include "platform/CodePage1254.h"
 
 #include <array>
 

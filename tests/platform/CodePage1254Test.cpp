@@ -1,8 +1,8 @@
-#include "platform/sdl/CodePage1254.h"
+#include "platform/CodePage1254.h"
 
 #include <gtest/gtest.h>
 
-#include "CaseName.h"
+#include "../fixtures/CaseName.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "platform/sdl/FramePacer.h"
+#include "platform/FramePacer.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "CaseName.h"
+#include "../fixtures/CaseName.h"
 
 namespace {
 
