@@ -49,6 +49,13 @@ std::optional<char> Cp1254Byte(char32_t codePoint) {
   return std::nullopt;
 }
 
+std::vector<char32_t> Cp1254HighControls() {
+  std::vector<char32_t> codePoints;
+  for (char16_t codePoint : kHighControls)
+    if (codePoint != 0) codePoints.push_back(codePoint);
+  return codePoints;
+}
+
 std::string Cp1254FromUtf8(std::string_view text) {
   std::string bytes;
   for (std::size_t pos = 0; pos < text.size();)

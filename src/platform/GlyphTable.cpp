@@ -3,15 +3,10 @@
 #include <cstring>
 #include <string>
 
+#include "platform/CodePage1254.h"
 #include "platform/ComponentError.h"
 
 namespace {
-
-// Code page 1254's letters and signs from 0x80 to 0x9F that lie outside the
-// ranges below.
-constexpr char32_t kCodePage1254Extras[] = {0x0192, 0x02C6, 0x02DC, 0x2013, 0x2014, 0x2018, 0x2019, 0x201A, 0x201C,
-                                            0x201D, 0x201E, 0x2020, 0x2021, 0x2022, 0x2026, 0x2030, 0x2039, 0x203A,
-                                            0x20AC, 0x2122};
 
 class Reader {
  public:
@@ -47,8 +42,10 @@ void PutLittleEndian(std::vector<std::uint8_t>& out, std::uint32_t value, int si
 std::vector<char32_t> TabledCodePoints() {
   std::vector<char32_t> points;
   for (char32_t c = 0x20; c <= 0x7E; ++c) points.push_back(c);
-  for (char32_t c = 0xA0; c <= 0x17F; ++c) points.push_back(c);
-  points.insert(points.end(), std::begin(kCodePage1254Extras), std::end(kCodePage1254Extras));
+  constexpr char32_t kLatinFrom = 0xA0, kLatinTo = 0x17F;
+  for (char32_t c = kLatinFrom; c <= kLatinTo; ++c) points.push_back(c);
+  for (char32_t c : Cp1254HighControls())
+    if (c < kLatinFrom || c > kLatinTo) points.push_back(c);
   return points;
 }
 

@@ -26,8 +26,8 @@ EM_JS(void, zibbo_set_screen_mode, (int fullScreen, int width, int height), {
   ZibboPage.setScreenMode(!!fullScreen, width, height);
 });
 
-EM_JS(void, zibbo_show_picture, (const std::uint8_t* rgba, int width, int height), {
-  ZibboPage.showPicture(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
+EM_JS(void, zibbo_show_rows, (const std::uint8_t* rgba, int width, int height, int first, int last), {
+  ZibboPage.showRows(HEAPU8.subarray(rgba + first * width * 4, rgba + last * width * 4), width, height, first, last);
 });
 
 EM_JS(char*, zibbo_take_event, (), {
@@ -112,7 +112,9 @@ void WaitMilliseconds(double milliseconds) {
 }
 double LastWait() { return lastWait; }
 void SetScreenMode(bool fullScreen, int width, int height) { zibbo_set_screen_mode(fullScreen, width, height); }
-void ShowPicture(const std::uint8_t* rgba, int width, int height) { zibbo_show_picture(rgba, width, height); }
+void ShowRows(const std::uint8_t* rgba, int width, int height, int first, int last) {
+  zibbo_show_rows(rgba, width, height, first, last);
+}
 std::optional<std::string> TakeEvent() { return Taken(zibbo_take_event()); }
 void SetMenu(const std::string& json) { zibbo_set_menu(json.c_str()); }
 void SetCaption(const std::string& caption) { zibbo_set_caption(caption.c_str()); }

@@ -19,7 +19,9 @@ double LastWait();
 // The game's display: the canvas takes the frame's size; full screen hides
 // the menu bar and scales the canvas to the page.
 void SetScreenMode(bool fullScreen, int width, int height);
-void ShowPicture(const std::uint8_t* rgba, int width, int height);
+// Shows rows [first, last) of a width x height RGBA picture; the canvas
+// keeps the others as they were.
+void ShowRows(const std::uint8_t* rgba, int width, int height, int first, int last);
 
 // The next event the page queued, as tab-separated fields, or none.
 std::optional<std::string> TakeEvent();

@@ -17,14 +17,21 @@ PaletteTable CanvasOrder(const PaletteTable& palette) {
 
 }  // namespace
 
-void WebCanvas::Open(bool fullScreen, int width, int height) { browser::SetScreenMode(fullScreen, width, height); }
+void WebCanvas::Open(bool fullScreen, int width, int height) {
+  // A canvas sized afresh is blank: the next frame is drawn whole.
+  if (!mode_ || mode_->fullScreen != fullScreen || mode_->width != width || mode_->height != height)
+    converter_.Forget();
+  mode_ = Mode{fullScreen, width, height};
+  browser::SetScreenMode(fullScreen, width, height);
+}
 
 void WebCanvas::Present(const Surface8& frame, const PaletteTable& palette) {
   const int width = frame.Width(), height = frame.Height();
   pixels_.resize(std::size_t(width) * std::size_t(height));
   const PixelTarget target{pixels_.data(), std::ptrdiff_t(width) * std::ptrdiff_t(sizeof(std::uint32_t)), width, height};
-  converter_.Convert(frame, CanvasOrder(palette), target);
-  browser::ShowPicture(reinterpret_cast<const std::uint8_t*>(pixels_.data()), width, height);
+  const RowBand band = converter_.Convert(frame, CanvasOrder(palette), target);
+  if (!band.Empty())
+    browser::ShowRows(reinterpret_cast<const std::uint8_t*>(pixels_.data()), width, height, band.first, band.last);
 }
 
 void WebCanvas::WaitForVerticalBlank() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/PaletteConverter.h"
@@ -19,6 +20,11 @@ class WebCanvas : public Screen {
   void WaitForVerticalBlank() override;
 
  private:
+  struct Mode {
+    bool fullScreen;
+    int width, height;
+  };
+  std::optional<Mode> mode_;  // as the canvas was last sized
   FramePacer pacer_;  // on a microsecond count
   PaletteConverter converter_;
   std::vector<std::uint32_t> pixels_;  // the canvas's RGBA bytes

@@ -27,9 +27,16 @@ WebSettings::WebSettings(std::filesystem::path file) : file_(std::move(file)) {
   kept_ = *stored;
 }
 
+std::optional<WebSettings::Stamp> WebSettings::StampOfFile() const {
+  struct stat status {};
+  if (::stat(file_.c_str(), &status) != 0) return std::nullopt;
+  return Stamp{status.st_ino, status.st_size, status.st_mtim};
+}
+
 void WebSettings::Keep() {
-  std::error_code missing;
-  if (!std::filesystem::exists(file_, missing)) return;
+  const std::optional<Stamp> stamp = StampOfFile();
+  if (!stamp || stamp == stamp_) return;
+  stamp_ = stamp;
   std::string text = ReadAll(file_);
   if (text == kept_) return;
   browser::Store(kStorageKey, text);

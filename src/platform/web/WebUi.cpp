@@ -12,6 +12,9 @@
 #include "platform/web/PageModels.h"
 #include "platform/web/WebKeyMap.h"
 
+namespace {
+
+// The page's events are tab-separated fields, their kind first.
 std::vector<std::string> SplitFields(const std::string& fields) {
   std::vector<std::string> split(1);
   for (char c : fields) {
@@ -22,6 +25,8 @@ std::vector<std::string> SplitFields(const std::string& fields) {
   }
   return split;
 }
+
+}  // namespace
 
 void WebUi::ShowLoadingWindow(const Surface8& picture, const PaletteTable& palette) {
   canvas_.Open(false, picture.Width(), picture.Height());

@@ -50,6 +50,3 @@ class WebUi : public UiHost {
   int pass_ = 0;
   WindowPlacement placement_{0, 0, 640, 476, false};
 };
-
-// The tab-separated fields of a page event.
-std::vector<std::string> SplitFields(const std::string& fields);

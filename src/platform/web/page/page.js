@@ -316,10 +316,10 @@ var ZibboPage = (function () {
       picture = context.createImageData(width, height);
       layOut();
     },
-    showPicture(rgba, width, height) {
+    showRows(rgba, width, height, first, last) {
       if (!picture || picture.width !== width || picture.height !== height) picture = context.createImageData(width, height);
-      picture.data.set(rgba);
-      context.putImageData(picture, 0, 0);
+      picture.data.set(rgba, first * width * 4);
+      context.putImageData(picture, 0, 0, 0, first, width, last - first);
     },
     setMenu,
     showMessage,
