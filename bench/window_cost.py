@@ -82,12 +82,12 @@ def main():
     screen = os.path.join(workdir, "screen")
     os.mkdir(screen)
     display = virtual_display.VirtualDisplay(screen)
+    run = os.path.join(workdir, "run")
     rows = []
     try:
         for round_number in range(1, args.rounds + 1):
             peers = {}
             for sound in (True, False):
-                run = os.path.join(workdir, "run")
                 os.makedirs(run, exist_ok=True)
                 share, resident = measure_peer(display, run, args.seconds, args.warmup, sound)
                 shutil.rmtree(run)
@@ -110,7 +110,7 @@ def main():
     print("| round | build | scene | CPU (% of a core) | peer / this | silent peer / this | resident |")
     print("|---|---|---|---|---|---|---|")
     for round_number, label, scene, share, peers, resident in rows:
-        ratios = "| |" if label == "peer" else f"| {peers[True] / share:.1f} | {peers[False] / share:.1f} |"
+        ratios = "| | |" if label == "peer" else f"| {peers[True] / share:.1f} | {peers[False] / share:.1f} |"
         print(f"| {round_number} | {label} | {scene} | {100 * share:.1f} {ratios} {resident / 1024:.0f} MiB |")
     for label, _ in builds:
         for scene in ("title", "level"):
