@@ -170,7 +170,7 @@ void BM_ConvertShownFrames(benchmark::State& state) {
   for (int i = 0; i < 600; ++i) {
     game.Frame();
     if (i < 360) continue;  // past the fade in and the first waves
-    frames.push_back(game.form.dxdraw.FrontBuffer());
+    frames.push_back(game.backend.Display().Frame());
     palettes.push_back(game.form.dxdraw.ColorTable);
   }
   Play.GodMode = false;

@@ -2,7 +2,9 @@
 """What the game in a window costs beside a peer, in one run on one virtual
 X display: the CPU share of the title and of level 2 for each build, and of
 Chocolate Doom playing its demos with Freedoom (software renderer, a
-640 x 480 window, no sound), with the peer's share divided by the game's.
+640 x 480 window), with the peer's share divided by the game's. The game
+plays its sound on SDL's dummy driver, and the peer is measured so too, as
+well as silent (-nosound), which spares it its mixing.
 
     bench/window_cost.py before=/tmp/old/zibbo-rure after=build/bin/zibbo-rure
 
@@ -40,13 +42,13 @@ def ensure_peer():
     subprocess.run(["apt-get", "install", "-y", "--no-install-recommends", "chocolate-doom", "freedoom"], check=True)
 
 
-def measure_peer(display, workdir, seconds, warmup):
+def measure_peer(display, workdir, seconds, warmup, sound):
     for name, text in PEER_SETTINGS.items():
         with open(os.path.join(workdir, name), "w") as f:
             f.write(text)
     env = dict(os.environ, DISPLAY=display.name, SDL_AUDIODRIVER="dummy", HOME=workdir)
     env.pop("SDL_VIDEODRIVER", None)
-    peer = subprocess.Popen([PEER, "-iwad", PEER_WAD, "-window", "-nosound", "-nograbmouse",
+    peer = subprocess.Popen([PEER, "-iwad", PEER_WAD, "-window", *([] if sound else ["-nosound"]), "-nograbmouse",
                              "-config", os.path.join(workdir, "default.cfg"),
                              "-extraconfig", os.path.join(workdir, "chocolate-doom.cfg")],
                             cwd=workdir, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
@@ -80,36 +82,41 @@ def main():
     screen = os.path.join(workdir, "screen")
     os.mkdir(screen)
     display = virtual_display.VirtualDisplay(screen)
+    run = os.path.join(workdir, "run")
     rows = []
     try:
         for round_number in range(1, args.rounds + 1):
-            run = os.path.join(workdir, "run")
-            os.makedirs(run, exist_ok=True)
-            peer_share, peer_resident = measure_peer(display, run, args.seconds, args.warmup)
-            shutil.rmtree(run)
-            rows.append((round_number, "peer", "demo loop", peer_share, peer_share, peer_resident))
-            print(f"peer: {100 * peer_share:.1f} % of a core", file=sys.stderr)
+            peers = {}
+            for sound in (True, False):
+                os.makedirs(run, exist_ok=True)
+                share, resident = measure_peer(display, run, args.seconds, args.warmup, sound)
+                shutil.rmtree(run)
+                peers[sound] = share
+                scene = "demo loop" + ("" if sound else ", silent")
+                rows.append((round_number, "peer", scene, share, peers, resident))
+                print(f"peer, {scene}: {100 * share:.1f} % of a core", file=sys.stderr)
             for label, binary in builds:
                 for scene in ("title", "level"):
                     os.makedirs(run, exist_ok=True)
                     share, _, resident = window_pacing.measure(binary, scene, display, run, args.seconds,
                                                                args.warmup, 60)
                     shutil.rmtree(run)
-                    rows.append((round_number, label, scene, share, peer_share, resident))
+                    rows.append((round_number, label, scene, share, peers, resident))
                     print(f"{label} {scene}: {100 * share:.1f} % of a core", file=sys.stderr)
     finally:
         display.close()
         shutil.rmtree(workdir, ignore_errors=True)
 
-    print("| round | build | scene | CPU (% of a core) | peer / this | resident |")
-    print("|---|---|---|---|---|---|")
-    for round_number, label, scene, share, peer_share, resident in rows:
-        print(f"| {round_number} | {label} | {scene} | {100 * share:.1f} | {peer_share / share:.1f} "
-              f"| {resident / 1024:.0f} MiB |")
+    print("| round | build | scene | CPU (% of a core) | peer / this | silent peer / this | resident |")
+    print("|---|---|---|---|---|---|---|")
+    for round_number, label, scene, share, peers, resident in rows:
+        ratios = "| | |" if label == "peer" else f"| {peers[True] / share:.1f} | {peers[False] / share:.1f} |"
+        print(f"| {round_number} | {label} | {scene} | {100 * share:.1f} {ratios} {resident / 1024:.0f} MiB |")
     for label, _ in builds:
         for scene in ("title", "level"):
-            ratios = [peer / share for _, b, s, share, peer, _ in rows if b == label and s == scene]
-            print(f"{label} {scene}: peer / this, median {statistics.median(ratios):.1f}", file=sys.stderr)
+            for sound, name in ((True, "peer"), (False, "silent peer")):
+                ratios = [peers[sound] / share for _, b, s, share, peers, _ in rows if b == label and s == scene]
+                print(f"{label} {scene}: {name} / this, median {statistics.median(ratios):.1f}", file=sys.stderr)
 
 
 if __name__ == "__main__":

@@ -17,6 +17,27 @@ void FastForwardScreen::WaitForVerticalBlank() {
   screen_.WaitForVerticalBlank();
 }
 
+void FastForwardScreen::Open(bool fullScreen, int width, int height) {
+  showsOlder_ = false;
+  screen_.Open(fullScreen, width, height);
+}
+
 void FastForwardScreen::Present(const Surface8& frame, const PaletteTable& palette) {
-  if (shows_) screen_.Present(frame, palette);
+  if (!shows_) {
+    unshown_ = frame;
+    showsOlder_ = true;
+    return;
+  }
+  showsOlder_ = false;
+  screen_.Present(frame, palette);
+}
+
+void FastForwardScreen::ShowAgain(const PaletteTable& palette) {
+  if (!shows_) return;
+  if (showsOlder_) {
+    screen_.Present(unshown_, palette);
+    showsOlder_ = false;
+  } else {
+    screen_.ShowAgain(palette);
+  }
 }

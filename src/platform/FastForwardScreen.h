@@ -9,9 +9,10 @@ class FastForwardScreen : public Screen {
   explicit FastForwardScreen(Screen& screen) : screen_(screen) {}
   void SetFactor(int factor);
 
-  void Open(bool fullScreen, int width, int height) override { screen_.Open(fullScreen, width, height); }
+  void Open(bool fullScreen, int width, int height) override;
   void Close() override { screen_.Close(); }
   void Present(const Surface8& frame, const PaletteTable& palette) override;
+  void ShowAgain(const PaletteTable& palette) override;
   void WaitForVerticalBlank() override;
 
  private:
@@ -19,4 +20,8 @@ class FastForwardScreen : public Screen {
   int factor_ = 1;
   int waits_ = 0;      // refreshes asked for since the last one shown
   bool shows_ = true;  // the frame after this refresh is shown
+  // The last frame presented, while the screen shows an older one: a new
+  // palette goes on the newest frame.
+  Surface8 unshown_;
+  bool showsOlder_ = false;
 };

@@ -29,6 +29,12 @@ void PaletteConverter::ConvertRow(const std::uint8_t* source, int width, std::ui
   for (int x = 0; x < width; ++x) std::fill_n(target + x * scale, scale, entries[source[x]]);
 }
 
+void PaletteConverter::Keep(const Surface8& frame, const PaletteTable& palette) {
+  if (&frame != &last_) last_ = frame;
+  palette_ = palette;
+  known_ = false;
+}
+
 RowBand PaletteConverter::Convert(const Surface8& frame, const PaletteTable& palette, const PixelTarget& target) {
   const int width = frame.Width(), height = frame.Height();
   if (width <= 0 || height <= 0 || target.width <= 0 || target.height <= 0) return {};

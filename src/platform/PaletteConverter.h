@@ -31,6 +31,9 @@ class PaletteConverter {
   // The target's pixels can no longer be trusted (a new surface, something
   // drawn over them): the next conversion writes every row.
   void Forget() { known_ = false; }
+  // A frame that could not be converted (no target for it yet) becomes the
+  // last one all the same, and the next conversion writes every row.
+  void Keep(const Surface8& frame, const PaletteTable& palette);
   // The last frame converted, and its palette.
   const Surface8& Frame() const { return last_; }
   const PaletteTable& Palette() const { return palette_; }

@@ -13,7 +13,6 @@ void TDXDraw::Initialize() {
     throw;
   }
   surface_ = Surface8(width, height);
-  front_ = Surface8(width, height);
   // A new back buffer comes with a new canvas: the font and brush that the
   // game set on the old one are gone, back to the framework's defaults.
   canvas_ = TCanvas();
@@ -39,12 +38,11 @@ std::uint8_t TDXDraw::ColorMatch(PaletteEntry colour) const {
 void TDXDraw::Flip() {
   if (!CanDraw()) return;
   if (Options & doWaitVBlank) screen_.WaitForVerticalBlank();
-  front_ = surface_;
-  screen_.Present(front_, ColorTable);
+  screen_.Present(surface_, ColorTable);
 }
 
 void TDXDraw::UpdatePalette() {
   if (!initialized_) return;
   if (Options & doWaitVBlank) screen_.WaitForVerticalBlank();
-  screen_.Present(front_, ColorTable);
+  screen_.ShowAgain(ColorTable);
 }

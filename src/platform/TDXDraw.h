@@ -21,9 +21,9 @@ struct TDisplayMode {
   int BitCount = 8;
 };
 
-// The display: an 8-bit back buffer, the working and default palettes, and
-// the last flipped frame. Applying a palette shows that frame again through
-// it, which is how fades and flashes reach the screen.
+// The display: an 8-bit back buffer and the working and default palettes.
+// The last flipped frame stays on the screen; applying a palette shows it
+// again through it, which is how fades and flashes reach the screen.
 class TDXDraw {
  public:
   explicit TDXDraw(Screen& screen) : screen_(screen) {}
@@ -57,13 +57,11 @@ class TDXDraw {
   void Flip();
   // Shows the last flipped frame through the working palette.
   void UpdatePalette();
-  const Surface8& FrontBuffer() const { return front_; }
 
  private:
   Screen& screen_;
   bool initialized_ = false;
   bool initializing_ = false;
   Surface8 surface_;
-  Surface8 front_;
   TCanvas canvas_;
 };

@@ -1,11 +1,27 @@
 #include "platform/TDXImageList.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
 #include "platform/ComponentError.h"
 #include "platform/TextCase.h"
+
+namespace {
+
+// The sine of each of a turn's 256 steps, from the same std::sin each row
+// once called: the title's wave asks for it on every row of every frame.
+const std::array<double, 256>& SineOfSteps() {
+  static const std::array<double, 256> table = [] {
+    std::array<double, 256> sines{};
+    for (int angle = 0; angle < 256; ++angle) sines[std::size_t(angle)] = std::sin(2.0 * std::numbers::pi * angle / 256.0);
+    return sines;
+  }();
+  return table;
+}
+
+}  // namespace
 
 void TPictureCollectionItem::LoadPicture(std::span<const std::uint8_t> bmpFile) {
   picture_ = DecodeBmp(bmpFile);
@@ -57,9 +73,10 @@ void TPictureCollectionItem::DrawRowWave(Surface8& dest, int x, int y, int frame
                                          int phase) const {
   if (frame < 0 || frame >= FrameCount() || period <= 0) return;
   const Rect f = FrameRect(frame);
+  const std::array<double, 256>& sines = SineOfSteps();
   for (int r = 0; r < f.Height(); ++r) {
     const int angle = (phase + r * 256 / period) & 0xFF;
-    const double shift = amplitude * std::sin(2.0 * std::numbers::pi * angle / 256.0);
+    const double shift = amplitude * sines[std::size_t(angle)];
     const int dx = int(std::nearbyint(shift));  // the default rounding mode rounds halves to even
     surface_.Draw(dest, {f.left, f.top + r, f.right, f.top + r + 1}, x + dx, y + r);
   }

@@ -84,7 +84,7 @@ TEST_F(DisplayModesTest, FrameRateTextReadsZeroDuringTheFirstSecond) {
   const std::uint8_t white = form->dxdraw.ColorMatch(MakeEntry(255, 255, 255));
   int whitePixels = 0;
   for (int y = 37; y < 60; ++y)
-    for (int x = 5; x < 300; ++x) whitePixels += form->dxdraw.FrontBuffer().At(x, y) == white;
+    for (int x = 5; x < 300; ++x) whitePixels += Screen().Frame().At(x, y) == white;
   EXPECT_GT(whitePixels, 50);
 }
 

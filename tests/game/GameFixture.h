@@ -20,6 +20,10 @@ class PaletteWatch : public Screen {
     shown.push_back(palette);
     screen_.Present(frame, palette);
   }
+  void ShowAgain(const PaletteTable& palette) override {
+    shown.push_back(palette);
+    screen_.ShowAgain(palette);
+  }
   void WaitForVerticalBlank() override { screen_.WaitForVerticalBlank(); }
 
   std::vector<PaletteTable> shown;

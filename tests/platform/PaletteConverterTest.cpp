@@ -18,6 +18,12 @@ PaletteTable Grey() {
   return palette;
 }
 
+PaletteTable Inverted() {
+  PaletteTable palette{};
+  for (int i = 0; i < 256; ++i) palette[std::size_t(i)] = MakeEntry(255 - i, 255 - i, 255 - i);
+  return palette;
+}
+
 // An odd width, so a row ends on a pixel without a partner.
 Surface8 Gradient(int width, int height, int shift = 0) {
   Surface8 frame(width, height);
@@ -76,8 +82,7 @@ TEST(PaletteConverterTest, OnlyChangedRowsAreWrittenAndReported) {
 
 TEST(PaletteConverterTest, ANewPaletteForgettingOrANewTargetWritesEverything) {
   const Surface8 frame = Gradient(37, 11);
-  PaletteTable inverted{};
-  for (int i = 0; i < 256; ++i) inverted[std::size_t(i)] = MakeEntry(255 - i, 255 - i, 255 - i);
+  const PaletteTable inverted = Inverted();
   Pixels pixels(37, 11), other(37, 11);
   PaletteConverter converter;
   converter.Convert(frame, Grey(), pixels.Target(11));
@@ -92,6 +97,25 @@ TEST(PaletteConverterTest, ANewPaletteForgettingOrANewTargetWritesEverything) {
 
   converter.Convert(frame, inverted, other.Target(11));
   ExpectShows(other, frame, inverted, 1);
+}
+
+// A frame the window had no room for yet is still the one on show: shown
+// again later, it is converted whole, through its own palette.
+TEST(PaletteConverterTest, AFrameKeptUnconvertedIsTheOneShownAgain) {
+  const Surface8 first = Gradient(37, 11), kept = Gradient(37, 11, 5);
+  const PaletteTable inverted = Inverted();
+  Pixels pixels(37, 11);
+  PaletteConverter converter;
+  converter.Convert(first, Grey(), pixels.Target(11));
+  converter.Keep(kept, inverted);
+  EXPECT_EQ(converter.Frame().Pixels(), kept.Pixels());
+  EXPECT_EQ(converter.Palette(), inverted);
+
+  pixels.data.assign(pixels.data.size(), kPainted);
+  const RowBand band = converter.Convert(converter.Frame(), converter.Palette(), pixels.Target(11));
+  EXPECT_EQ(band.first, 0);
+  EXPECT_EQ(band.last, 11);
+  ExpectShows(pixels, kept, inverted, 1);
 }
 
 TEST(PaletteConverterTest, ATargetSmallerThanTheFrameTakesTheNearestPixel) {

@@ -12,6 +12,11 @@ void HeadlessScreen::Present(const Surface8& frame, const PaletteTable& palette)
   palette_ = palette;
 }
 
+void HeadlessScreen::ShowAgain(const PaletteTable& palette) {
+  ++presents_;
+  palette_ = palette;
+}
+
 std::vector<std::uint32_t> HeadlessScreen::Pixels() const {
   std::vector<std::uint32_t> pixels(frame_.Pixels().size());
   for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = palette_[frame_.Pixels()[i]] & 0xFFFFFF;

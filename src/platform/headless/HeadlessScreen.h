@@ -13,6 +13,7 @@ class HeadlessScreen : public Screen {
   void Open(bool fullScreen, int width, int height) override;
   void Close() override { open_ = false; }
   void Present(const Surface8& frame, const PaletteTable& palette) override;
+  void ShowAgain(const PaletteTable& palette) override;
   void WaitForVerticalBlank() override { clock_.AdvanceOneRefresh(); }
 
   bool IsOpen() const { return open_; }

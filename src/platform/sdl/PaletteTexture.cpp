@@ -29,4 +29,5 @@ void PaletteTexture::Update(const Surface8& picture, const PaletteTable& palette
     for (int x = 0; x < width_; ++x) target[x] = palette[source[x]];
   }
   SDL_UnlockTexture(texture_);
+  if (&picture != &picture_) picture_ = picture;
 }

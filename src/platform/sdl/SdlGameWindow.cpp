@@ -95,6 +95,7 @@ void SdlGameWindow::ShowFrames(bool fullScreen, int width, int height) {
   fullScreen_ = fullScreen;
   frameWidth_ = width;
   frameHeight_ = height;
+  shownSinceOpen_ = false;
   ApplyLayout();
   Show();
 }
@@ -152,7 +153,13 @@ void SdlGameWindow::Present(const Surface8& frame, const PaletteTable& palette) 
     frame_->Update(frame, palette);
     DrawThroughTexture();
   }
+  shownSinceOpen_ = true;
   if (staleFrames_ > 0) --staleFrames_;
+}
+
+void SdlGameWindow::ShowAgain(const PaletteTable& palette) {
+  if (!shownSinceOpen_ || (!surface_ && !frame_)) return Present(Surface8(frameWidth_, frameHeight_), palette);
+  Present(surface_ ? surface_->Frame() : frame_->Picture(), palette);
 }
 
 SDL_Rect SdlGameWindow::FrameRect(int width, int height) const {

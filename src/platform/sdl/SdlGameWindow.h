@@ -52,6 +52,9 @@ class SdlGameWindow : public MessageBoxWindow {
   void SetPlacement(const WindowPlacement& placement);
 
   void Present(const Surface8& frame, const PaletteTable& palette);
+  // The frame on show through another palette: a blank one before the
+  // first frame of a display mode.
+  void ShowAgain(const PaletteTable& palette);
   // Whether presents wait for the display's refresh.
   bool PresentsWithVsync() const { return vsync_; }
   // The last frame again, with the menu bar and the message box: while no
@@ -93,6 +96,7 @@ class SdlGameWindow : public MessageBoxWindow {
   bool borderless_ = false;
   bool fullScreen_ = false;
   int frameWidth_ = 640, frameHeight_ = 476;
+  bool shownSinceOpen_ = false;  // a frame presented since the display mode was set
   // ImGui settles hover and popup changes over a frame or two.
   int staleFrames_ = 0;
 };

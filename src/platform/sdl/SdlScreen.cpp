@@ -15,6 +15,8 @@ void SdlScreen::Close() { window_.LeaveFullScreen(); }
 
 void SdlScreen::Present(const Surface8& frame, const PaletteTable& palette) { window_.Present(frame, palette); }
 
+void SdlScreen::ShowAgain(const PaletteTable& palette) { window_.ShowAgain(palette); }
+
 void SdlScreen::WaitForVerticalBlank() {
   const std::uint64_t due = pacer_.NextFrameAt(MonotonicNanoseconds());
   // With vsync the present itself waits for the refresh, and the beat only

@@ -13,6 +13,7 @@ class SdlScreen : public Screen {
   void Open(bool fullScreen, int width, int height) override;
   void Close() override;
   void Present(const Surface8& frame, const PaletteTable& palette) override;
+  void ShowAgain(const PaletteTable& palette) override;
   void WaitForVerticalBlank() override;
 
  private:

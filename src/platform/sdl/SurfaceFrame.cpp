@@ -20,6 +20,7 @@ bool SurfaceFrame::Draw(const Surface8& frame, const PaletteTable& palette, cons
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   changed_ = {};
   if (!surface || !HasPaletteLayout(surface)) {
+    converter_.Keep(frame, palette);
     everything_ = false;
     surface_ = nullptr;
     return false;
@@ -39,10 +40,12 @@ bool SurfaceFrame::Draw(const Surface8& frame, const PaletteTable& palette, cons
   if (!SDL_IntersectRect(&where, &window, &shown) || !SDL_RectEquals(&shown, &where)) {
     // A frame partly outside the window (a window not yet at its new size):
     // everything again next time, when it fits.
+    converter_.Keep(frame, palette);
     surface_ = nullptr;
     return everything_;
   }
   if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
+    converter_.Keep(frame, palette);
     surface_ = nullptr;
     return everything_;
   }

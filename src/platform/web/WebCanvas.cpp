@@ -22,6 +22,7 @@ void WebCanvas::Open(bool fullScreen, int width, int height) {
   if (!mode_ || mode_->fullScreen != fullScreen || mode_->width != width || mode_->height != height)
     converter_.Forget();
   mode_ = Mode{fullScreen, width, height};
+  shownSinceOpen_ = false;
   browser::SetScreenMode(fullScreen, width, height);
 }
 
@@ -30,8 +31,14 @@ void WebCanvas::Present(const Surface8& frame, const PaletteTable& palette) {
   pixels_.resize(std::size_t(width) * std::size_t(height));
   const PixelTarget target{pixels_.data(), std::ptrdiff_t(width) * std::ptrdiff_t(sizeof(std::uint32_t)), width, height};
   const RowBand band = converter_.Convert(frame, CanvasOrder(palette), target);
+  shownSinceOpen_ = true;
   if (!band.Empty())
     browser::ShowRows(reinterpret_cast<const std::uint8_t*>(pixels_.data()), width, height, band.first, band.last);
+}
+
+void WebCanvas::ShowAgain(const PaletteTable& palette) {
+  if (shownSinceOpen_) return Present(converter_.Frame(), palette);
+  if (mode_) Present(Surface8(mode_->width, mode_->height), palette);
 }
 
 void WebCanvas::WaitForVerticalBlank() {

@@ -17,6 +17,7 @@ class WebCanvas : public Screen {
   void Open(bool fullScreen, int width, int height) override;
   void Close() override {}
   void Present(const Surface8& frame, const PaletteTable& palette) override;
+  void ShowAgain(const PaletteTable& palette) override;
   void WaitForVerticalBlank() override;
 
  private:
@@ -26,6 +27,7 @@ class WebCanvas : public Screen {
   };
   std::optional<Mode> mode_;  // as the canvas was last sized
   FramePacer pacer_;  // on a microsecond count
-  PaletteConverter converter_;
+  PaletteConverter converter_;  // keeps the frame on show
+  bool shownSinceOpen_ = false;
   std::vector<std::uint32_t> pixels_;  // the canvas's RGBA bytes
 };
