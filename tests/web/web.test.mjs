@@ -121,12 +121,13 @@ async function press(page, code, key, virtualKey, holdMs = 150) {
 }
 
 
-// The player's ship and the input bits of the last frame the page drew.
+// The player's ship and the input bits of the last frame the page drew, and
+// when the page was asked.
 const LAST_FRAME = `(() => {
   const lines = ZibboPage.trace().trim().split("\\n");
   const frame = lines[0] ? JSON.parse(lines[lines.length - 1]) : { sprites: [] };
   const ship = frame.sprites.find(sprite => sprite.class === "TPlayerSprite");
-  return { frame: frame.frame, input: frame.input, x: ship ? ship.x : null };
+  return { frame: frame.frame, input: frame.input, x: ship ? ship.x : null, at: performance.now() };
 })()`;
 
 test("a key pressed on the page moves the ship", async t => {
@@ -141,10 +142,12 @@ test("a key pressed on the page moves the ship", async t => {
   await page.key("keyUp", "ArrowRight", "ArrowRight", 39);
   await page.waitFor(`${LAST_FRAME}.input === 0`, 10000);
   const timing = await page.evaluate("ZibboPage.timing");
-  t.diagnostic(`the ship went from x ${start.x} to ${moved.x} by frame ${moved.frame}; frame time in the page: ` +
-               `${(timing.work / timing.frames).toFixed(2)} ms of work a frame, ` +
-               `${((timing.lastFrame - timing.firstFrame) / (timing.frames - 1)).toFixed(2)} ms between frames, ` +
-               `${timing.frames} frames`);
+  const gameRate = ((moved.frame - start.frame) * 1000) / (moved.at - start.at);
+  t.diagnostic(`the ship went from x ${start.x} to ${moved.x} by frame ${moved.frame}; the game ran ` +
+               `${gameRate.toFixed(1)} frames a second; the page's animation frames: ` +
+               `${(timing.work / timing.frames).toFixed(2)} ms of the game's work each, ` +
+               `${((timing.lastFrame - timing.firstFrame) / (timing.frames - 1)).toFixed(2)} ms apart, ` +
+               `${timing.frames} of them`);
   writeFileSync(join(SHOTS, "page-live.png"), await page.screenshot());
 });
 

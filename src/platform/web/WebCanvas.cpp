@@ -43,6 +43,6 @@ void WebCanvas::ShowAgain(const PaletteTable& palette) {
 
 void WebCanvas::WaitForVerticalBlank() {
   const std::uint64_t now = std::uint64_t(browser::Now() * 1000.0);
-  const std::uint64_t due = pacer_.NextFrameAt(now);
-  browser::WaitForAnimationFrame(double(due) / 1000.0);
+  if (const std::optional<std::uint64_t> due = pacer_.NextWait(now))
+    browser::WaitForAnimationFrame(double(*due) / 1000.0);
 }

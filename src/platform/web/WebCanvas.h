@@ -5,12 +5,12 @@
 
 #include "platform/PaletteConverter.h"
 #include "platform/Screen.h"
-#include "platform/FramePacer.h"
+#include "platform/AnimationFramePacer.h"
 
 // The page's canvas: each frame goes through the palette into RGBA pixels
 // at scale 1, only the rows that changed; the page scales the canvas by
 // whole steps, pixelated. Frames are paced at a fixed rate on the page's
-// animation frames, whatever the display's own rate.
+// animation frames, whatever the display's own rate, down to 50 Hz.
 class WebCanvas : public Screen {
  public:
   explicit WebCanvas(int framesPerSecond) : pacer_(framesPerSecond, 1'000'000) {}
@@ -26,7 +26,7 @@ class WebCanvas : public Screen {
     int width, height;
   };
   std::optional<Mode> mode_;  // as the canvas was last sized
-  FramePacer pacer_;  // on a microsecond count
+  AnimationFramePacer pacer_;  // on a microsecond count
   PaletteConverter converter_;  // keeps the frame on show
   bool shownSinceOpen_ = false;
   std::vector<std::uint32_t> pixels_;  // the canvas's RGBA bytes

@@ -278,8 +278,9 @@ var ZibboPage = (function () {
     },
   };
 
-  // How long the program works between two waits for an animation frame,
-  // and how far apart the frames are: the page's frame time.
+  // How long the program works between two waits for an animation frame
+  // (one game frame, or two when the display is slower than the game's
+  // beat), and how far apart the animation frames are.
   const timing = { frames: 0, work: 0, firstFrame: 0, lastFrame: 0, resumed: 0 };
 
   return {
