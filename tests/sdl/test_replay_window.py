@@ -24,6 +24,7 @@ RECORDINGS = sorted(glob.glob(os.path.join(HERE, "..", "replays", "*.txt")))
 DESKTOP_ENTRY = os.path.join(HERE, "..", "..", "packaging", "org.example.ZibboRure.desktop")
 # The real clock's fields: the milliseconds, and the frame rate measured on them.
 CLOCKS = ("tick", "scene_time", "fps")
+GAME_END_SCENE = 10  # the ending, which a button closes
 
 
 def read_trace(path):
@@ -63,8 +64,17 @@ class ReplayInTheWindow(display_case.DisplayCase):
         verdict = game_process.wait_until(lambda: "played as recorded" in game.output() or not game.running(), 280)
         self.assertTrue(verdict and "played as recorded" in game.output(), game.report())
         # The verdict's box is up; the game goes on behind it until closed.
-        self.assertEqual(game.end(signal.SIGTERM), 0, game.report())
-        return read_trace(trace)
+        status = game.end(signal.SIGTERM)
+        frames = read_trace(trace)
+        if status == -signal.SIGTERM:
+            # A recording that ends in the ending leaves its button held, and
+            # the ending closes the game on it: at the window's speed that can
+            # be as the verdict comes, and a signal finding the game past its
+            # last window ends it as any program's end would.
+            self.assertEqual(frames[-1]["scene"], GAME_END_SCENE, game.report())
+        else:
+            self.assertEqual(status, 0, game.report())
+        return frames
 
     def test_each_recording_plays_in_the_window_as_headless(self):
         self.assertTrue(RECORDINGS)
