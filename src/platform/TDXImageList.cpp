@@ -15,7 +15,8 @@ namespace {
 const std::array<double, 256>& SineOfSteps() {
   static const std::array<double, 256> table = [] {
     std::array<double, 256> sines{};
-    for (int angle = 0; angle < 256; ++angle) sines[std::size_t(angle)] = std::sin(2.0 * std::numbers::pi * angle / 256.0);
+    for (int angle = 0; angle < 256; ++angle)
+      sines[std::size_t(angle)] = std::sin(2.0 * std::numbers::pi * angle / 256.0);
     return sines;
   }();
   return table;
