@@ -11,7 +11,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/Picture8.h"
+#include "media/Picture8.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "BenchFrames.h"
-#include "platform/PaletteConverter.h"
+#include "media/PaletteConverter.h"
 
 namespace {
 

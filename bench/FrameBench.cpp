@@ -10,12 +10,12 @@
 #include <sstream>
 #include <vector>
 
+#include "backends/headless/HeadlessBackend.h"
 #include "bosses/Bosses.h"
 #include "core/PlayState.h"
-#include "platform/PaletteConverter.h"
-#include "platform/headless/HeadlessBackend.h"
+#include "media/PaletteConverter.h"
+#include "programs/ReplayVerifier.h"
 #include "shell/MainForm.h"
-#include "shell/ReplayVerifier.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <cstdlib>
 
 #include "BenchFrames.h"
-#include "platform/sdl/SdlGameWindow.h"
-#include "platform/sdl/SdlScreen.h"
-#include "platform/sdl/SdlSession.h"
+#include "backends/sdl/SdlGameWindow.h"
+#include "backends/sdl/SdlScreen.h"
+#include "backends/sdl/SdlSession.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/ScriptVerbs.h"
-#include "shell/CommandLine.h"
+#include "programs/CommandLine.h"
+#include "replay/ScriptVerbs.h"
 
 namespace {
 

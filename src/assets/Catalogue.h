@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/TDXImageList.h"
-#include "platform/TDXInput.h"
-#include "platform/TDXWaveList.h"
+#include "components/TDXImageList.h"
+#include "components/TDXInput.h"
+#include "components/TDXWaveList.h"
 
 // Fills the lists with every picture and sound of the game, in list order,
 // from the content embedded in the program.

@@ -1,9 +1,9 @@
 #include "bosses/TBoss.h"
 
+#include "components/TSpriteEngine.h"
 #include "core/Random.h"
 #include "core/Trig256.h"
 #include "core/Wrap32.h"
-#include "platform/TSpriteEngine.h"
 #include "sprites/GameServices.h"
 #include "sprites/TBakuhatu.h"
 #include "sprites/TEnemyTama.h"

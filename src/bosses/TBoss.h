@@ -3,7 +3,7 @@
 #include <string>
 
 #include "bosses/BossProfile.h"
-#include "platform/TSpriteEngine.h"
+#include "components/TSpriteEngine.h"
 #include "sprites/TEnemy.h"
 
 // What the four bosses share: all of their behaviour, run with each one's

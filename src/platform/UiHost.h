@@ -6,10 +6,10 @@
 
 #include "platform/Palette.h"
 #include "platform/Surface8.h"
-#include "platform/TMenuItem.h"
 #include "platform/UiEvent.h"
 
 class TDialog;
+class TMenuItem;
 
 // The window's place on the desktop, as stored before full screen.
 struct WindowPlacement {
@@ -28,7 +28,7 @@ class UiHost {
   virtual void CloseLoadingWindow() = 0;
 
   // The game window, with the menu bar drawn from the model.
-  virtual void CreateGameWindow(TMainMenu& menu) = 0;
+  virtual void CreateGameWindow(TMenuItem& menu) = 0;
   virtual void SetCaption(std::string_view caption) = 0;
   // Full-screen window style: no border, no menu bar, no mouse cursor.
   virtual void SetBorderless(bool borderless) = 0;

@@ -15,7 +15,7 @@ class UiHostFilter : public UiHost {
     inner_.ShowLoadingWindow(picture, palette);
   }
   void CloseLoadingWindow() override { inner_.CloseLoadingWindow(); }
-  void CreateGameWindow(TMainMenu& menu) override {
+  void CreateGameWindow(TMenuItem& menu) override {
     inner_.CreateGameWindow(menu);
     gameWindow_ = true;
   }

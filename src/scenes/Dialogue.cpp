@@ -1,7 +1,7 @@
 #include "scenes/Dialogue.h"
 
-#include "platform/Colors.h"
-#include "platform/TCanvas.h"
+#include "components/Colors.h"
+#include "components/TCanvas.h"
 #include "scenes/Language.h"
 
 namespace {

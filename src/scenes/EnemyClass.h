@@ -1,7 +1,7 @@
 #pragma once
 #include <concepts>
 
-#include "platform/TSpriteEngine.h"
+#include "components/TSpriteEngine.h"
 #include "sprites/TEnemy.h"
 
 // A class reference that can only name an enemy: calling it makes an enemy

@@ -1,6 +1,6 @@
 #include "scenes/GameEndScene.h"
 
-#include "platform/Colors.h"
+#include "components/Colors.h"
 #include "scenes/Language.h"
 #include "scenes/SceneHost.h"
 #include "scenes/Scenery.h"

@@ -1,7 +1,7 @@
 #include "scenes/LevelChangeScenes.h"
 
+#include "components/Colors.h"
 #include "core/PlayState.h"
-#include "platform/Colors.h"
 #include "scenes/SceneHost.h"
 #include "scenes/WaitForButton.h"
 

@@ -2,10 +2,10 @@
 #include <cstdint>
 #include <string>
 
+#include "components/TCanvas.h"
+#include "components/TDXInput.h"
+#include "components/TSpriteEngine.h"
 #include "platform/Surface8.h"
-#include "platform/TCanvas.h"
-#include "platform/TDXInput.h"
-#include "platform/TSpriteEngine.h"
 #include "sprites/GameServices.h"
 
 // What the scenes see of the game window, and nothing more: besides what the

@@ -1,8 +1,8 @@
 #include "scenes/TitleScene.h"
 
+#include "components/Colors.h"
 #include "core/PlayState.h"
 #include "core/Trig256.h"
-#include "platform/Colors.h"
 #include "scenes/Language.h"
 #include "scenes/SceneHost.h"
 #include "scenes/WaitForButton.h"

@@ -1,6 +1,6 @@
 #include "scenes/WaitForButton.h"
 
-#include "platform/Colors.h"
+#include "components/Colors.h"
 #include "scenes/SceneHost.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "assets/Catalogue.h"
-#include "platform/Script.h"
+#include "platform/KeyNames.h"
 #include "platform/VirtualKeys.h"
 
 ControlKeys ControlKeys::Today() {

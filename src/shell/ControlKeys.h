@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/StdCtrls.h"
-#include "platform/TDXInput.h"
+#include "components/StdCtrls.h"
+#include "components/TDXInput.h"
 
 // The keys that steer and fire: input states 0 to 4 of the key table, three
 // key slots each, and the pad button that fires. Today's are the key table's

@@ -1,5 +1,5 @@
-#include "platform/VirtualKeys.h"
 #include "core/PlayState.h"
+#include "platform/VirtualKeys.h"
 #include "shell/MainForm.h"
 
 namespace {

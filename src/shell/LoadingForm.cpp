@@ -1,7 +1,7 @@
 #include "shell/LoadingForm.h"
 
 #include "assets/EmbeddedAssets.h"
-#include "platform/Bitmap.h"
+#include "media/Bitmap.h"
 #include "shell/MainForm.h"
 
 TForm1* Form1 = nullptr;

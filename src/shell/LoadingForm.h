@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "components/TApplication.h"
+#include "components/TCanvas.h"
+#include "components/TTimer.h"
 #include "platform/Palette.h"
 #include "platform/Surface8.h"
-#include "platform/TApplication.h"
-#include "platform/TCanvas.h"
-#include "platform/TTimer.h"
 #include "shell/GameOptions.h"
 
 class TMainForm;

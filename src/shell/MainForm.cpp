@@ -2,8 +2,9 @@
 
 #include "assets/Catalogue.h"
 #include "assets/EmbeddedAssets.h"
+#include "components/TMenuItem.h"
 #include "core/PlayState.h"
-#include "platform/Bitmap.h"
+#include "media/Bitmap.h"
 #include "platform/ComponentError.h"
 #include "platform/VirtualKeys.h"
 #include "shell/LoadingForm.h"

@@ -2,10 +2,10 @@
 #include <array>
 #include <functional>
 
-#include "platform/StdCtrls.h"
-#include "platform/TApplication.h"
-#include "platform/TDialog.h"
-#include "platform/TRegistry.h"
+#include "components/StdCtrls.h"
+#include "components/TApplication.h"
+#include "components/TDialog.h"
+#include "components/TRegistry.h"
 #include "shell/StoredChoices.h"
 
 // The options dialog, "Zibbo Rure Options", opened from the Options menu.

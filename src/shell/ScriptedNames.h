@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Script.h"
+#include "replay/Script.h"
 
 // The names by which a script (platform/Script.h) may click the game's menu
 // items and the loading screen's controls.

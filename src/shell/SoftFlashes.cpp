@@ -1,8 +1,8 @@
 #include "shell/SoftFlashes.h"
 
+#include "components/TRegistry.h"
 #include "core/BlendColor.h"
 #include "platform/ComponentError.h"
-#include "platform/TRegistry.h"
 #include "shell/StoredChoices.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/TRegistry.h"
+#include "components/TRegistry.h"
 #include "scenes/Language.h"
 #include "shell/ControlKeys.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <functional>
 
+#include "components/TApplication.h"
 #include "platform/Backend.h"
-#include "platform/TApplication.h"
 #include "shell/GameOptions.h"
 
 class TMainForm;

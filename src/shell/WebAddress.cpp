@@ -1,7 +1,7 @@
 #include "shell/WebAddress.h"
 
-#include "platform/TRegistry.h"
-#include "platform/TextCase.h"
+#include "components/TRegistry.h"
+#include "text/TextCase.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-#include "platform/TImageSprite.h"
+#include "components/TImageSprite.h"
 
 // Puts a sprite on a picture of the image list from its first frame: its
 // size and frame count become the picture's, and it steps through the

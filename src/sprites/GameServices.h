@@ -2,10 +2,10 @@
 #include <cstdint>
 #include <string_view>
 
+#include "components/TDXImageList.h"
+#include "components/TDXInput.h"
 #include "core/SceneId.h"
 #include "platform/Palette.h"
-#include "platform/TDXImageList.h"
-#include "platform/TDXInput.h"
 
 // Input state bits the game reads.
 constexpr int InputUp = 0, InputDown = 1, InputLeft = 2, InputRight = 3, InputButton1 = 4;

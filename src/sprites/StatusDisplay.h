@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/TCanvas.h"
-#include "platform/TDXImageList.h"
+#include "components/TCanvas.h"
+#include "components/TDXImageList.h"
 
 // The status display of the level scenes, drawn over the playfield: the
 // score, the god-mode mark, the weapon's name and one life icon per life

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/TImageSprite.h"
+#include "components/TImageSprite.h"
 
 // An explosion: the "Explosion" picture looping forever from a random
 // frame, so explosions made together do not flicker in step. It never ends

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/TImageSprite.h"
+#include "components/TImageSprite.h"
 
 // What every enemy, enemy shot and boss shares: a hit counter and a
 // behaviour state that the subclasses' OnMove and Damaged switch on.

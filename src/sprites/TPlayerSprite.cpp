@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "components/TSpriteEngine.h"
 #include "core/PlayState.h"
 #include "core/Wrap32.h"
-#include "platform/TSpriteEngine.h"
 #include "sprites/Animation.h"
 #include "sprites/GameServices.h"
 #include "sprites/TEnemy.h"

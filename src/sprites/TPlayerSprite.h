@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/TImageSprite.h"
+#include "components/TImageSprite.h"
 
 // The player's ship: flies under the direction inputs inside a fixed 640 x
 // 480 field, fires the current weapon while the first button is held, and

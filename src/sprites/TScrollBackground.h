@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/TBackgroundSprite.h"
+#include "components/TBackgroundSprite.h"
 
 // A scenery layer with a constant drift of 0.06 x speed pixels per unit of
 // move count: positive speeds drift left and up. Nothing bounds X and Y; a

@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "components/TSpriteEngine.h"
 #include "core/PlayState.h"
-#include "platform/TSpriteEngine.h"
 #include "sprites/Animation.h"
 #include "sprites/GameServices.h"
 #include "sprites/TEnemyTama.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/TImageSprite.h"
+#include "components/TImageSprite.h"
 
 class TPlayerSprite;
 

@@ -18,7 +18,7 @@
 
 #include "assets/AssetList.h"
 #include "assets/EmbeddedAssets.h"
-#include "platform/Bitmap.h"
+#include "media/Bitmap.h"
 
 namespace {
 

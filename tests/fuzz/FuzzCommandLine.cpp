@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "FuzzCheck.h"
-#include "shell/CommandLine.h"
+#include "fuzz/FuzzCheck.h"
+#include "programs/CommandLine.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::vector<std::string> arguments(1);

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "FuzzCheck.h"
-#include "platform/ReplayChecks.h"
-#include "platform/Script.h"
+#include "fuzz/FuzzCheck.h"
+#include "replay/ReplayChecks.h"
+#include "replay/Script.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);

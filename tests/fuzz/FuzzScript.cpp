@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "FuzzCheck.h"
-#include "platform/Script.h"
+#include "fuzz/FuzzCheck.h"
+#include "replay/Script.h"
 #include "shell/ScriptedNames.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "FuzzCheck.h"
+#include "files/SettingsDocument.h"
+#include "fuzz/FuzzCheck.h"
 #include "platform/ComponentError.h"
-#include "platform/SettingsDocument.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size > SettingsDocument::kLargestFile) return 0;

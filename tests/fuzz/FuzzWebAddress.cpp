@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "FuzzCheck.h"
+#include "fuzz/FuzzCheck.h"
 #include "shell/WebAddress.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

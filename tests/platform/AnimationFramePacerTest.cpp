@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "../fixtures/CaseName.h"
+#include "fixtures/CaseName.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "../fixtures/CaseName.h"
+#include "fixtures/CaseName.h"
 
 namespace {
 

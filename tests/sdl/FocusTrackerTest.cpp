@@ -1,10 +1,10 @@
-#include "platform/sdl/FocusTracker.h"
+#include "backends/sdl/FocusTracker.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "../fixtures/CaseName.h"
+#include "fixtures/CaseName.h"
 
 namespace {
 

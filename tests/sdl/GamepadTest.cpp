@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "SdlGameFixture.h"
-#include "VirtualPad.h"
+#include "sdl/SdlGameFixture.h"
+#include "sdl/VirtualPad.h"
 #include "sprites/TPlayerSprite.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
-#include "platform/sdl/ImGuiEventFeed.h"
-#include "platform/sdl/ImGuiGeometry.h"
+#include "backends/sdl/ImGuiEventFeed.h"
+#include "backends/sdl/ImGuiGeometry.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "SdlGameFixture.h"
+#include "backends/sdl/SdlMenuBar.h"
 #include "platform/VirtualKeys.h"
-#include "platform/sdl/SdlMenuBar.h"
+#include "sdl/SdlGameFixture.h"
 
 namespace {
 

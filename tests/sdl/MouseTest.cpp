@@ -4,7 +4,7 @@
 // the ship sees almost none of it; its buttons fire as the pad's do.
 #include <SDL.h>
 
-#include "SdlGameFixture.h"
+#include "sdl/SdlGameFixture.h"
 #include "sprites/TPlayerSprite.h"
 #include "sprites/TTamaSprite.h"
 

@@ -1,10 +1,10 @@
-#include "platform/sdl/PadDigitText.h"
+#include "backends/sdl/PadDigitText.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "../fixtures/CaseName.h"
+#include "fixtures/CaseName.h"
 #include "platform/VirtualKeys.h"
 
 namespace {

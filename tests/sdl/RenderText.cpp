@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/TFont.h"
-#include "platform/TextOnArgb.h"
+#include "components/TFont.h"
+#include "components/TextOnArgb.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

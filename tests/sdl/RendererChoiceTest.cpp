@@ -1,8 +1,8 @@
-#include "platform/sdl/RendererChoice.h"
+#include "backends/sdl/RendererChoice.h"
 
 #include <gtest/gtest.h>
 
-#include "../fixtures/CaseName.h"
+#include "fixtures/CaseName.h"
 
 namespace {
 

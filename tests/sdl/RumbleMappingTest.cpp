@@ -1,6 +1,6 @@
 // How an effect of the effect tree becomes an SDL haptic effect, and the
 // rumble a pad without haptics gets instead.
-#include "platform/sdl/HapticMapping.h"
+#include "backends/sdl/HapticMapping.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // rumble fallback hands the pad's motors the effect's strength and length.
 #include <SDL.h>
 
-#include "SdlGameFixture.h"
-#include "VirtualPad.h"
+#include "sdl/SdlGameFixture.h"
+#include "sdl/VirtualPad.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
-#include "../fixtures/FreshGameState.h"
-#include "../fixtures/ScopedVariable.h"
-#include "platform/TApplication.h"
-#include "platform/sdl/SdlBackend.h"
+#include "backends/sdl/SdlBackend.h"
+#include "components/TApplication.h"
+#include "fixtures/FreshGameState.h"
+#include "fixtures/ScopedVariable.h"
 #include "shell/MainForm.h"
 
 // The game window on the real SDL backend, with SDL's dummy video and audio

@@ -1,4 +1,4 @@
-#include "platform/sdl/SdlKeyMap.h"
+#include "backends/sdl/SdlKeyMap.h"
 
 #include <SDL_keyboard.h>
 #include <gtest/gtest.h>
@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "../fixtures/ScopedVariable.h"
-#include "../fixtures/CaseName.h"
+#include "backends/sdl/SdlSession.h"
+#include "fixtures/CaseName.h"
+#include "fixtures/ScopedVariable.h"
 #include "platform/UiEvent.h"
 #include "platform/VirtualKeys.h"
-#include "platform/sdl/SdlSession.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/UrlOpener.h"
+#include "backends/sdl/UrlOpener.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <thread>
 
-#include "../fixtures/ScopedVariable.h"
-#include "../fixtures/ScratchFolder.h"
+#include "fixtures/ScopedVariable.h"
+#include "fixtures/ScratchFolder.h"
 
 namespace {
 

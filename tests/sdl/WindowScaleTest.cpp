@@ -1,10 +1,10 @@
-#include "platform/sdl/WindowScale.h"
+#include "backends/sdl/WindowScale.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "../fixtures/CaseName.h"
+#include "fixtures/CaseName.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/web/WebKeyMap.h"
+#include "backends/web/WebKeyMap.h"
 
 #include <gtest/gtest.h>
 

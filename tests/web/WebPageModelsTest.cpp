@@ -1,4 +1,4 @@
-#include "platform/web/PageModels.h"
+#include "backends/web/PageModels.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "MasterPalette.h"
 #include "PlayerShip.h"
 #include "Shading.h"
-#include "platform/PngWriter.h"
+#include "media/PngWriter.h"
 
 namespace {
 

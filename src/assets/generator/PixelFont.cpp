@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Utf8Decode.h"
+#include "text/Utf8Decode.h"
 
 namespace {
 

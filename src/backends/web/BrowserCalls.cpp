@@ -1,0 +1,140 @@
+#include "backends/web/BrowserCalls.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+
+// The page's side of these calls is the ZibboPage object of the page's
+// script; each call here is a thin step into it.
+
+EM_JS(double, zibbo_now, (), { return performance.now(); });
+
+EM_ASYNC_JS(void, zibbo_wait_for_animation_frame, (double notBefore), {
+  ZibboPage.frameWaitStarts();
+  await new Promise(resolve => {
+    const step = time => (performance.now() >= notBefore - 4 ? resolve() : requestAnimationFrame(step));
+    requestAnimationFrame(step);
+  });
+  ZibboPage.frameWaitEnds();
+});
+
+EM_ASYNC_JS(void, zibbo_wait_milliseconds, (double milliseconds), {
+  await new Promise(resolve => setTimeout(resolve, milliseconds));
+});
+
+EM_JS(void, zibbo_set_screen_mode, (int fullScreen, int width, int height), {
+  ZibboPage.setScreenMode(!!fullScreen, width, height);
+});
+
+EM_JS(void, zibbo_show_rows, (const std::uint8_t* rgba, int width, int height, int first, int last), {
+  ZibboPage.showRows(HEAPU8.subarray(rgba + first * width * 4, rgba + last * width * 4), width, height, first, last);
+});
+
+EM_JS(char*, zibbo_take_event, (), {
+  const event = ZibboPage.takeEvent();
+  if (event === undefined) return 0;
+  const size = lengthBytesUTF8(event) + 1;
+  const text = _malloc(size);
+  stringToUTF8(event, text, size);
+  return text;
+});
+
+EM_JS(void, zibbo_set_menu, (const char* json), { ZibboPage.setMenu(JSON.parse(UTF8ToString(json))); });
+
+EM_JS(void, zibbo_set_caption, (const char* caption), { document.title = UTF8ToString(caption); });
+
+EM_ASYNC_JS(void, zibbo_show_message, (const char* caption, const char* text), {
+  await ZibboPage.showMessage(UTF8ToString(caption), UTF8ToString(text));
+});
+
+EM_JS(void, zibbo_show_dialog, (const char* json), { ZibboPage.showDialog(JSON.parse(UTF8ToString(json))); });
+EM_JS(void, zibbo_close_dialog, (), { ZibboPage.closeDialog(); });
+
+EM_JS(void, zibbo_open_page, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener"); });
+
+EM_JS(char*, zibbo_load_stored, (const char* key), {
+  let value = null;
+  try {
+    value = localStorage.getItem(UTF8ToString(key));
+  } catch (e) {
+    // Storage turned off: every run starts from the defaults.
+  }
+  if (value === null) return 0;
+  const size = lengthBytesUTF8(value) + 1;
+  const text = _malloc(size);
+  stringToUTF8(value, text, size);
+  return text;
+});
+
+EM_JS(void, zibbo_store, (const char* key, const char* value), {
+  try {
+    localStorage.setItem(UTF8ToString(key), UTF8ToString(value));
+  } catch (e) {
+    console.warn("settings not kept: " + e);
+  }
+});
+
+EM_JS(int, zibbo_audio_open, (), { return ZibboPage.audio.open() ? 1 : 0; });
+EM_JS(void, zibbo_audio_close, (), { ZibboPage.audio.close(); });
+EM_JS(int, zibbo_audio_prepare, (const float* samples, int frames, int channels, int rate), {
+  return ZibboPage.audio.prepare(HEAPF32.subarray(samples >> 2, (samples >> 2) + frames * channels), frames, channels,
+                                 rate);
+});
+EM_JS(void, zibbo_audio_play, (int voice, int sound, int loop), { ZibboPage.audio.play(voice, sound, !!loop); });
+EM_JS(void, zibbo_audio_stop, (int voice), { ZibboPage.audio.stop(voice); });
+EM_JS(int, zibbo_audio_playing, (int voice), { return ZibboPage.audio.playing(voice) ? 1 : 0; });
+
+EM_JS(void, zibbo_ended, (int status), { ZibboPage.ended(status); });
+
+namespace {
+
+double lastWait = 0;
+
+std::optional<std::string> Taken(char* text) {
+  if (!text) return std::nullopt;
+  std::string value(text);
+  std::free(text);
+  return value;
+}
+
+}  // namespace
+
+namespace browser {
+
+double Now() { return zibbo_now(); }
+void WaitForAnimationFrame(double notBeforeMs) {
+  zibbo_wait_for_animation_frame(notBeforeMs);
+  lastWait = Now();
+}
+void WaitMilliseconds(double milliseconds) {
+  zibbo_wait_milliseconds(milliseconds);
+  lastWait = Now();
+}
+double LastWait() { return lastWait; }
+void SetScreenMode(bool fullScreen, int width, int height) { zibbo_set_screen_mode(fullScreen, width, height); }
+void ShowRows(const std::uint8_t* rgba, int width, int height, int first, int last) {
+  zibbo_show_rows(rgba, width, height, first, last);
+}
+std::optional<std::string> TakeEvent() { return Taken(zibbo_take_event()); }
+void SetMenu(const std::string& json) { zibbo_set_menu(json.c_str()); }
+void SetCaption(const std::string& caption) { zibbo_set_caption(caption.c_str()); }
+void ShowMessage(const std::string& caption, const std::string& text) {
+  zibbo_show_message(caption.c_str(), text.c_str());
+  lastWait = Now();
+}
+void ShowDialog(const std::string& json) { zibbo_show_dialog(json.c_str()); }
+void CloseDialog() { zibbo_close_dialog(); }
+void OpenPage(const std::string& url) { zibbo_open_page(url.c_str()); }
+std::optional<std::string> LoadStored(const std::string& key) { return Taken(zibbo_load_stored(key.c_str())); }
+void Store(const std::string& key, const std::string& value) { zibbo_store(key.c_str(), value.c_str()); }
+bool AudioOpen() { return zibbo_audio_open() != 0; }
+void AudioClose() { zibbo_audio_close(); }
+int AudioPrepare(const float* samples, int frames, int channels, int rate) {
+  return zibbo_audio_prepare(samples, frames, channels, rate);
+}
+void AudioPlay(int voice, int sound, bool loop) { zibbo_audio_play(voice, sound, loop); }
+void AudioStop(int voice) { zibbo_audio_stop(voice); }
+bool AudioPlaying(int voice) { return zibbo_audio_playing(voice) != 0; }
+void Ended(int status) { zibbo_ended(status); }
+
+}  // namespace browser

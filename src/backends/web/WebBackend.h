@@ -1,0 +1,27 @@
+#pragma once
+#include "backends/web/WebAudio.h"
+#include "backends/web/WebCanvas.h"
+#include "backends/web/WebClock.h"
+#include "backends/web/WebKeyboard.h"
+#include "backends/web/WebSettings.h"
+#include "backends/web/WebUi.h"
+#include "platform/Backend.h"
+
+// The game in a web page: the canvas, Web Audio, the page's keys, its
+// clock and localStorage for the settings file.
+class WebBackend {
+ public:
+  WebBackend(int framesPerSecond, std::filesystem::path settingsFile);
+  Backend& Devices() { return devices_; }
+  WebUi& Ui() { return ui_; }
+
+ private:
+  WebClock clock_;
+  WebCanvas canvas_;
+  WebAudio audio_;
+  WebKeyboard keyboard_;
+  NoForceFeedback feedback_;
+  WebSettings settings_;
+  WebUi ui_;
+  Backend devices_;
+};

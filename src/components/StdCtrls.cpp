@@ -1,0 +1,58 @@
+#include "components/StdCtrls.h"
+
+#include <algorithm>
+
+#include "platform/KeyNames.h"
+#include "platform/VirtualKeys.h"
+
+void TComboBox::Click() {
+  if (!Enabled || Items.empty()) return;
+  ItemIndex = (ItemIndex + 1) % int(Items.size());
+  TControl::Click();
+}
+
+void TComboBox::Step(int delta) {
+  if (!Enabled || Items.empty()) return;
+  ItemIndex = std::clamp(ItemIndex + delta, 0, int(Items.size()) - 1);
+}
+
+std::string KeyNames(const TKeyField::Keys& keys) {
+  std::string text;
+  for (int key : keys) {
+    if (key == 0) continue;
+    if (!text.empty()) text += ' ';
+    text += KeyNameOf(key);
+  }
+  return text;
+}
+
+std::string TKeyField::Text() const {
+  if (taking_ && taken_ == 0) return "press keys, Enter ends";
+  return KeyNames(Value) + (taking_ ? " ..." : "");
+}
+
+void TKeyField::Click() {
+  if (!Enabled || taking_) return;
+  taking_ = true;
+  before_ = Value;
+  taken_ = 0;
+}
+
+bool TKeyField::TakeKey(int virtualKey) {
+  if (!taking_) return false;
+  if (virtualKey == VK_ESCAPE) {
+    Value = before_;
+    taking_ = false;
+  } else if (virtualKey == VK_RETURN) {
+    taking_ = false;
+    if (taken_ > 0) TControl::Click();
+  } else if ((!Accepts || Accepts(virtualKey)) && std::find(Value.begin(), Value.begin() + taken_, virtualKey) == Value.begin() + taken_) {
+    if (taken_ == 0) Value = {};
+    Value[std::size_t(taken_++)] = virtualKey;
+    if (taken_ == int(Value.size())) {
+      taking_ = false;
+      TControl::Click();
+    }
+  }
+  return true;
+}

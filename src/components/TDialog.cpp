@@ -1,0 +1,68 @@
+#include "components/TDialog.h"
+
+#include "platform/UiEvent.h"
+#include "platform/UiHost.h"
+#include "platform/VirtualKeys.h"
+
+void TDialog::Show() {
+  visible_ = true;
+  focus_ = Controls.size();
+  MoveFocus(1);
+}
+
+void TDialog::ShowModal(UiHost& ui) {
+  Show();
+  ui.ShowDialog(*this);
+}
+
+void TDialog::MoveFocus(int step) {
+  const std::size_t count = Controls.size();
+  for (std::size_t tried = 0; tried < count; ++tried) {
+    focus_ = focus_ >= count ? (step > 0 ? 0 : count - 1) : (focus_ + count + std::size_t(step)) % count;
+    if (Controls[focus_]->TakesFocus()) return;
+  }
+  focus_ = count;
+}
+
+void TDialog::KeyDown(int virtualKey, unsigned shift) {
+  TControl* focused = Focused();
+  if (focused && focused->Kind() == TControlKind::KeyField && static_cast<TKeyField*>(focused)->TakeKey(virtualKey))
+    return;
+  switch (virtualKey) {
+    case VK_TAB:
+      MoveFocus(shift & ssShift ? -1 : 1);
+      break;
+    case VK_DOWN:
+      MoveFocus(1);
+      break;
+    case VK_UP:
+      MoveFocus(-1);
+      break;
+    case VK_LEFT:
+    case VK_RIGHT:
+      if (focused && focused->Kind() == TControlKind::ComboBox)
+        static_cast<TComboBox*>(focused)->Step(virtualKey == VK_LEFT ? -1 : 1);
+      break;
+    case VK_SPACE:
+      if (focused) focused->Click();
+      break;
+    case VK_RETURN:
+      // A focused button is the one Enter presses, as on Windows.
+      if (focused && focused->Kind() == TControlKind::Button)
+        focused->Click();
+      else if (DefaultButton)
+        DefaultButton->Click();
+      break;
+    case VK_ESCAPE:
+      if (CancelButton) CancelButton->Click();
+      break;
+    default:
+      break;
+  }
+}
+
+void TDialog::ClickControl(TControl& control) {
+  for (std::size_t i = 0; i < Controls.size(); ++i)
+    if (Controls[i] == &control && control.TakesFocus()) focus_ = i;
+  control.Click();
+}

@@ -1,0 +1,43 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "components/StdCtrls.h"
+
+class UiHost;
+
+// A modal dialog as the form framework kept one: caption, outer size, the
+// controls in tab order and the one with the focus. It answers the keys a
+// dialog answers: Tab, Shift+Tab, Down and Up move the focus, Space clicks
+// the focused control, Left and Right step a list, Enter clicks the default
+// button and Esc the cancel button. A key field that is taking keys takes
+// every key instead, until Enter or Esc.
+class TDialog {
+ public:
+  virtual ~TDialog() = default;
+
+  std::string Caption;
+  int Width = 0, Height = 0;
+  std::vector<TControl*> Controls;  // in tab order
+  TControl* DefaultButton = nullptr;
+  TControl* CancelButton = nullptr;
+
+  bool Visible() const { return visible_; }
+  // Shown without waiting; the window system shows it with ShowModal.
+  void Show();
+  void Close() { visible_ = false; }
+  // Shows the dialog and returns once it is closed; the window system runs
+  // its loop meanwhile and hands the dialog its keys and clicks.
+  void ShowModal(UiHost& ui);
+
+  TControl* Focused() const { return focus_ < Controls.size() ? Controls[focus_] : nullptr; }
+  void KeyDown(int virtualKey, unsigned shift);
+  // A click of the pointer: the control takes the focus and the click.
+  void ClickControl(TControl& control);
+
+ private:
+  void MoveFocus(int step);
+
+  bool visible_ = false;
+  std::size_t focus_ = 0;
+};

@@ -1,0 +1,142 @@
+#include "components/TRegistry.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "files/AtomicFile.h"
+#include "files/FileText.h"
+#include "platform/ComponentError.h"
+
+namespace {
+
+// What a write killed before this version's could leave: a temporary file
+// of the old name pattern, empty or opening with the old header comment.
+bool IsOldTemporary(const std::filesystem::path& file) {
+  constexpr std::string_view kOldHeader = "# The Zibbo Rure: the settings";
+  std::string text;
+  const int error = ReadFileText(file, text, kOldHeader.size());
+  return (error == 0 || error == EFBIG) && kOldHeader.starts_with(text.substr(0, kOldHeader.size()));
+}
+
+std::string Quote(std::string_view name) { return "'" + std::string(name) + "'"; }
+
+std::filesystem::path HomeFolder() {
+  if (const char* home = std::getenv("HOME"); home && *home) return home;
+  if (const passwd* user = ::getpwuid(::getuid()); user && user->pw_dir && *user->pw_dir) return user->pw_dir;
+  throw ComponentError("cannot find the settings folder: neither XDG_CONFIG_HOME nor HOME is set");
+}
+
+[[noreturn]] void FailToRead(const std::filesystem::path& file, const std::string& reason) {
+  throw ComponentError("cannot read " + file.string() + ": " + reason);
+}
+
+}  // namespace
+
+TRegistry::TRegistry(std::filesystem::path file) : file_(std::move(file)) {}
+
+TRegistry TRegistry::ForCurrentUser() {
+  // The XDG base directory rules say a relative XDG_CONFIG_HOME is to be ignored.
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  const std::filesystem::path folder = config && config[0] == '/' ? std::filesystem::path(config) : HomeFolder() / ".config";
+  return TRegistry(folder / "zibbo-rure" / "settings");
+}
+
+// A missing file, or a missing folder on its way, simply means nothing was
+// stored yet.
+SettingsDocument TRegistry::Load() const {
+  std::string text;
+  switch (const int error = ReadFileText(file_, text, SettingsDocument::kLargestFile)) {
+    case 0: return SettingsDocument::Parse(text, file_.string());
+    case ENOENT:
+    case ENOTDIR: return SettingsDocument();
+    case EFBIG: FailToRead(file_, "larger than a settings file can be (" + std::to_string(SettingsDocument::kLargestFile) + " bytes)");
+    default: FailToRead(file_, std::strerror(error));
+  }
+}
+
+void TRegistry::Save(const SettingsDocument& document) const {
+  if (document.Changed()) WriteFileAtomically(file_, document.Format(), IsOldTemporary);
+}
+
+bool TRegistry::OpenKey(std::string_view path, bool canCreate) {
+  const bool relative = path.empty() || path[0] != '\\';
+  const std::string wanted = NormaliseKeyPath(relative && currentKey_ ? JoinKeyPath(*currentKey_, path) : path);
+  document_.reset();
+  document_ = Load();
+  if (const SettingsKey* key = document_->Find(wanted)) {
+    currentKey_ = key->Path();
+    return true;
+  }
+  if (!canCreate) return false;
+  std::string created = document_->Create(wanted).Path();
+  // A key that cannot be saved is a key that could not be created: the
+  // registry call answers no, and the write that follows reports it.
+  try {
+    Save(*document_);
+  } catch (const ComponentError&) {
+    document_.reset();
+    return false;
+  }
+  currentKey_ = std::move(created);
+  return true;
+}
+
+const SettingsValue* TRegistry::FindValue(std::string_view name) const {
+  if (!currentKey_) return nullptr;
+  if (!document_) document_ = Load();
+  const SettingsKey* key = document_->Find(*currentKey_);
+  return key ? key->Find(name) : nullptr;
+}
+
+std::optional<TRegistry::Data> TRegistry::Lookup(std::string_view name) const {
+  const SettingsValue* value = FindValue(name);
+  if (!value) return std::nullopt;
+  return value->data;
+}
+
+bool TRegistry::ValueExists(std::string_view name) const { return Lookup(name).has_value(); }
+
+int TRegistry::ValueLine(std::string_view name) const {
+  const SettingsValue* value = FindValue(name);
+  return value ? value->line : 0;
+}
+
+TRegistry::Data TRegistry::Read(std::string_view name) const {
+  std::optional<Data> data = Lookup(name);
+  if (!data) throw ComponentError("Failed to get data for " + Quote(name));
+  return std::move(*data);
+}
+
+std::int32_t TRegistry::ReadInteger(std::string_view name) const {
+  const Data data = Read(name);
+  if (const auto* number = std::get_if<std::int32_t>(&data)) return *number;
+  throw ComponentError("Invalid data type for " + Quote(name));
+}
+
+std::string TRegistry::ReadString(std::string_view name) const {
+  Data data = Read(name);
+  if (auto* text = std::get_if<std::string>(&data)) return std::move(*text);
+  throw ComponentError("Invalid data type for " + Quote(name));
+}
+
+void TRegistry::Write(std::string_view name, Data data) {
+  if (!currentKey_) throw ComponentError("Failed to set data for " + Quote(name));
+  document_.reset();
+  SettingsDocument document = Load();
+  document.Set(*currentKey_, name, std::move(data));
+  try {
+    Save(document);
+  } catch (const ComponentError& error) {
+    throw ComponentError("Failed to set data for " + Quote(name) + ": " + error.what());
+  }
+  document_ = std::move(document);
+}
+
+void TRegistry::WriteInteger(std::string_view name, std::int32_t value) { Write(name, value); }
+
+void TRegistry::WriteString(std::string_view name, std::string_view value) { Write(name, std::string(value)); }

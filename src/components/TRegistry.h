@@ -1,0 +1,67 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "files/SettingsDocument.h"
+
+// The per-user settings store that stands in for the registry: keys below
+// the user's root holding named 32-bit integers (REG_DWORD) and strings,
+// kept in a small text file (SettingsDocument.h gives its format).
+//
+// Opening a key reads the file once; the value calls read what it held
+// then. Every change reads the file again and rewrites it atomically, so a
+// change is on the disk when the call returns and merges with what another
+// program stored meanwhile; a change to nothing writes nothing. A file that
+// cannot be read is never overwritten: each call that needs it raises the
+// reading error ("FILE:LINE: what is wrong") until the file is mended.
+// The rewrite keeps the file's comments and order, writes through a
+// symbolic link to its target and keeps the file's permissions.
+// Errors are ComponentError, with the original framework's messages.
+class TRegistry {
+ public:
+  explicit TRegistry(std::filesystem::path file);
+  // $XDG_CONFIG_HOME/zibbo-rure/settings, by default under ~/.config.
+  static TRegistry ForCurrentUser();
+
+  const std::filesystem::path& FileName() const { return file_; }
+
+  // Opens a key: a path that starts with '\' from the root, any other from
+  // the key open now (the root when none is). A missing key is created, and
+  // saved at once, when canCreate is set. Returns false, and the open key
+  // stays as it was, when the key is missing and may not or cannot be made.
+  bool OpenKey(std::string_view path, bool canCreate);
+  void CloseKey() { currentKey_.reset(); }
+
+  // The value calls act on the open key. With no key open, no value exists
+  // and reading or writing one fails.
+  bool ValueExists(std::string_view name) const;
+  // "Failed to get data for 'NAME'" when it is missing, "Invalid data type
+  // for 'NAME'" when it holds the other type.
+  std::int32_t ReadInteger(std::string_view name) const;
+  std::string ReadString(std::string_view name) const;
+  // The line of the settings file that holds the value, so that a value
+  // the game cannot use can be named; 0 when it is not there.
+  int ValueLine(std::string_view name) const;
+  // Writing replaces a value of either type. "Failed to set data for
+  // 'NAME'", with the reason, when the file cannot be written.
+  void WriteInteger(std::string_view name, std::int32_t value);
+  void WriteString(std::string_view name, std::string_view value);
+
+ private:
+  using Data = std::variant<std::int32_t, std::string>;
+  SettingsDocument Load() const;
+  void Save(const SettingsDocument& document) const;
+  // The value of that name in the open key, if there is one.
+  const SettingsValue* FindValue(std::string_view name) const;
+  std::optional<Data> Lookup(std::string_view name) const;
+  Data Read(std::string_view name) const;
+  void Write(std::string_view name, Data data);
+
+  std::filesystem::path file_;
+  std::optional<std::string> currentKey_;  // normalised path of the open key
+  mutable std::optional<SettingsDocument> document_;  // as the last open or change read it
+};

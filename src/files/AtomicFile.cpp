@@ -1,0 +1,106 @@
+#include "files/AtomicFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "platform/ComponentError.h"
+
+namespace {
+
+[[noreturn]] void Fail(const std::filesystem::path& file, int error) {
+  throw ComponentError("cannot write " + file.string() + ": " + std::strerror(error));
+}
+
+bool WriteAll(int fd, std::string_view contents) {
+  while (!contents.empty()) {
+    const ssize_t written = ::write(fd, contents.data(), contents.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    contents.remove_prefix(std::size_t(written));
+  }
+  return true;
+}
+
+// Makes the rename itself survive a power cut. Some file systems cannot
+// flush a folder; the new file is in place all the same, so that is no error.
+void FlushFolder(const std::filesystem::path& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+// The file a chain of symbolic links ends at; the file itself when it is
+// none. A loop is left for the write to report.
+std::filesystem::path LinkTarget(const std::filesystem::path& file) {
+  std::filesystem::path target = file;
+  for (int hops = 0; hops < 40; ++hops) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(target, error)) return target;
+    const std::filesystem::path link = std::filesystem::read_symlink(target, error);
+    if (error) return target;
+    target = link.is_absolute() ? link : target.parent_path() / link;
+  }
+  return target;
+}
+
+// "PREFIX" followed by the six letters and digits mkstemp puts in.
+bool IsTemporaryName(std::string_view name, std::string_view prefix) {
+  if (name.size() != prefix.size() + 6 || !name.starts_with(prefix)) return false;
+  for (char c : name.substr(prefix.size()))
+    if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+void RemoveStaleTemporaries(const std::filesystem::path& file,
+                            const std::function<bool(const std::filesystem::path&)>& isOldTemporary) {
+  const std::string name = file.filename().string();
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(file.parent_path().empty() ? "." : file.parent_path(), error)) {
+    const std::string candidate = entry.path().filename().string();
+    if (!entry.is_regular_file(error) || entry.is_symlink(error)) continue;
+    if (IsTemporaryName(candidate, "." + name + ".") ||
+        (isOldTemporary && IsTemporaryName(candidate, name + ".") && isOldTemporary(entry.path())))
+      std::filesystem::remove(entry.path(), error);
+  }
+}
+
+}  // namespace
+
+void WriteFileAtomically(const std::filesystem::path& link, std::string_view contents,
+                         const std::function<bool(const std::filesystem::path&)>& isOldTemporary) {
+  const std::filesystem::path file = LinkTarget(link);
+  const std::filesystem::path folder = file.parent_path();
+  if (!folder.empty()) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) Fail(file, error.value());
+  }
+  RemoveStaleTemporaries(file, isOldTemporary);
+  const std::string pattern = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
+  std::vector<char> name(pattern.c_str(), pattern.c_str() + pattern.size() + 1);
+  const int fd = ::mkstemp(name.data());
+  if (fd < 0) Fail(file, errno);
+  int error = 0;
+  struct stat old {};
+  if (::stat(file.c_str(), &old) == 0 && ::fchmod(fd, old.st_mode & 07777) != 0) error = errno;
+  if (error == 0 && (!WriteAll(fd, contents) || ::fsync(fd) != 0)) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && ::rename(name.data(), file.c_str()) != 0) error = errno;
+  if (error != 0) {
+    ::unlink(name.data());
+    Fail(file, error);
+  }
+  FlushFolder(folder);
+}

@@ -1,7 +1,0 @@
-#include "platform/web/WebBackend.h"
-
-WebBackend::WebBackend(int framesPerSecond, std::filesystem::path settingsFile)
-    : canvas_(framesPerSecond),
-      settings_(std::move(settingsFile)),
-      ui_(clock_, canvas_, keyboard_, settings_),
-      devices_{clock_, canvas_, audio_, keyboard_, feedback_, ui_} {}

@@ -1,0 +1,43 @@
+#include "programs/HeadlessRun.h"
+
+#include <iostream>
+#include <optional>
+
+#include "programs/PlayerOptions.h"
+#include "programs/RunWatchers.h"
+#include "shell/ScriptedNames.h"
+
+int RunHeadless(const CommandLine& line, const HeadlessHooks& hooks) {
+  std::vector<ScriptEvent> script;
+  if (!line.scriptPath.empty()) script = LoadScript(line.scriptPath, GameScriptNames());
+  GameOptions game = PlayerOptions(line);
+  std::optional<ReplayVerifier> verifier;
+  if (line.verify) {
+    ReplayChecks checks = LoadReplayChecks(line.scriptPath);
+    game.startWindowed = checks.windowed;
+    verifier.emplace(std::move(checks));
+  }
+  HeadlessBackend backend(line.fps, std::move(script), std::cerr);
+  if (line.frames) backend.Ui().SetPassLimit(*line.frames);
+  if (hooks.before) hooks.before(backend);
+
+  const auto trace = OpenTrace(line, [&] { return backend.Ui().Pass(); });
+  const auto recorder = OpenRecorder(line, backend.Devices().ui, game.startWindowed);
+  RunHooks run =
+      Watch({trace.get(), recorder.get(), verifier ? &*verifier : nullptr, nullptr, [&] { return backend.Ui().Pass(); }});
+  run.started = [&](TApplication& application) {
+    backend.Attach(application.Events);
+    if (trace) application.Events.Enable();
+  };
+  Backend devices = Through(recorder.get(), backend.Devices());
+  const int status = RunTheZibboRure(devices, game, run);
+  FinishTrace(trace.get());
+  FinishRecording(recorder.get());
+  const bool complete = !hooks.after || hooks.after(backend);
+  if (verifier) {
+    const bool same = verifier->Finish(backend.Ui().Pass());
+    (same ? std::cout : std::cerr) << "zibbo-rure: " << Verdict(line.scriptPath, *verifier, same) << '\n';
+    if (!same) return kReplayDiffers;
+  }
+  return complete ? status : kFailed;
+}

@@ -1,0 +1,81 @@
+// The program in a web page. The page turns its parameters into a command
+// line: none for a game to play, or a headless script (?script=, &frames=)
+// or a recorded game to check (?replay=), whose frames show on the canvas.
+#include <iostream>
+
+#include "backends/web/BrowserCalls.h"
+#include "backends/web/WebBackend.h"
+#include "components/TRegistry.h"
+#include "programs/CommandLine.h"
+#include "programs/HeadlessRun.h"
+#include "programs/PlayerOptions.h"
+#include "programs/RunWatchers.h"
+#include "shell/MainForm.h"
+
+namespace {
+
+// A scripted run goes as fast as it can; now and then the canvas shows
+// where it is and the page gets its turn.
+constexpr double kShowEveryMs = 100;
+
+int RunScripted(const CommandLine& line) {
+  WebCanvas canvas(line.fps);
+  auto show = [&](HeadlessBackend& backend) {
+    const HeadlessScreen& screen = backend.Display();
+    if (screen.Presents() == 0) return;
+    canvas.Open(screen.FullScreen(), screen.Width(), screen.Height());
+    canvas.Present(screen.Frame(), screen.LastPalette());
+  };
+  auto watch = [&](HeadlessBackend& backend) {
+    backend.Ui().OnPassEnd([&](int) {
+      if (browser::Now() - browser::LastWait() < kShowEveryMs) return;
+      show(backend);
+      browser::WaitMilliseconds(0);
+    });
+  };
+  auto last = [&](HeadlessBackend& backend) {
+    show(backend);
+    return true;
+  };
+  return RunHeadless(line, {watch, last});
+}
+
+// A game to play; with --trace, its frames are kept in the page's memory,
+// each one readable as soon as it is drawn.
+int RunInPage(const CommandLine& line) {
+  WebBackend backend(line.fps, TRegistry::ForCurrentUser().FileName());
+  const GameOptions game = PlayerOptions(line);
+  const auto trace = OpenTrace(line, [&] { return backend.Ui().Pass(); });
+  RunHooks hooks = Watch({trace.get(), nullptr, nullptr, nullptr, {}});
+  hooks.started = [&](TApplication& application) {
+    if (trace) application.Events.Enable();
+  };
+  if (trace) {
+    hooks.gameWindowCreated = [watch = hooks.gameWindowCreated, &trace](TApplication& application, TMainForm& form) {
+      watch(application, form);
+      auto frame = form.DXTimer.OnTimer;
+      form.DXTimer.OnTimer = [frame, &trace, &application](int lag) {
+        frame(lag);
+        if (!trace->Flush()) application.Terminate();
+      };
+    };
+  }
+  const int status = RunTheZibboRure(backend.Devices(), game, hooks);
+  FinishTrace(trace.get());
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int status = kFailed;
+  try {
+    const CommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    status = line.headless ? RunScripted(line) : RunInPage(line);
+  } catch (const std::exception& error) {
+    std::cerr << "zibbo-rure: " << error.what() << '\n';
+  }
+  std::cout.flush();
+  browser::Ended(status);
+  return status;
+}

@@ -1,0 +1,106 @@
+#include "replay/Script.h"
+
+#include <algorithm>
+#include <cstring>
+#include <sstream>
+
+#include "files/FileText.h"
+#include "platform/KeyNames.h"
+#include "platform/UiEvent.h"
+#include "platform/VirtualKeys.h"
+#include "replay/ScriptVerbs.h"
+
+namespace {
+
+std::string Trim(const std::string& s) {
+  const auto first = s.find_first_not_of(" \t\r");
+  if (first == std::string::npos) return "";
+  return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
+}
+
+}  // namespace
+
+std::vector<ScriptEvent> ParseScript(const std::string& text, const std::string& fileName, const ScriptNames& names) {
+  std::vector<ScriptEvent> events;
+  std::istringstream lines(text);
+  std::string raw;
+  int lineNumber = 0;
+  while (std::getline(lines, raw)) {
+    ++lineNumber;
+    const std::string line = Trim(raw.substr(0, raw.find('#')));
+    if (line.empty()) continue;
+    auto fail = [&](const std::string& why) {
+      throw ScriptError(fileName + ":" + std::to_string(lineNumber) + ": " + Printable(why));
+    };
+    std::istringstream words(line);
+    std::string frame, verb;
+    words >> frame >> verb;
+    if (frame.empty() || frame.find_first_not_of("0123456789") != std::string::npos || frame.size() > 9)
+      fail("expected a pass number, found '" + frame + "'");
+    ScriptEvent event;
+    event.pass = std::stoi(frame);
+    event.line = lineNumber;
+    std::string argument;
+    words >> argument;
+    const ScriptVerb* found = FindScriptVerb(verb);
+    if (!found) fail("unknown event '" + verb + "'");
+    using enum ScriptEvent::Kind;
+    event.kind = found->kind;
+    const bool takesText = event.kind == Type || event.kind == Char;
+    const bool takesModifiers = event.kind == Hold || event.kind == Key || event.kind == Repeat;
+    if (event.kind == Release || takesModifiers) {
+      // "repeat" is a key's auto-repeat: one more key-down message while it
+      // is held, for recordings.
+      event.key = KeyCodeOf(argument);
+      if (event.key == 0) fail("unknown key '" + argument + "'");
+      std::string modifier;
+      while (words >> modifier) {
+        if (!takesModifiers) fail("a key is released without modifiers");
+        if (modifier == "alt") event.shift |= ssAlt;
+        else if (modifier == "shift") event.shift |= ssShift;
+        else if (modifier == "ctrl") event.shift |= ssCtrl;
+        else fail("unknown modifier '" + modifier + "'");
+      }
+    } else if (takesText) {
+      // "type" presses the keys too; "char" delivers only the characters,
+      // for recordings that hold and release the keys on lines of their own.
+      const auto at = line.find(verb, frame.size()) + verb.size();
+      event.text = Trim(line.substr(at));
+      if (event.text.empty()) fail("'" + verb + "' needs some text");
+      for (char c : event.text)
+        if (KeyCodeOfCharacter(c) == 0) fail(std::string("cannot type '") + c + "'");
+    } else if (event.kind == CharCode) {
+      // Any typed byte by its code: spaces, punctuation, letters beyond A-Z.
+      if (argument.empty() || argument.size() > 3 || argument.find_first_not_of("0123456789") != std::string::npos ||
+          std::stoi(argument) > 255)
+        fail("'char-code' takes a character code from 0 to 255, not '" + argument + "'");
+      event.text = std::string(1, char(std::stoi(argument)));
+    } else if (event.kind == Menu) {
+      event.text = argument;
+      if (std::find(names.menuItems.begin(), names.menuItems.end(), argument) == names.menuItems.end())
+        fail("unknown menu item '" + argument + "'");
+    } else if (event.kind == Click) {
+      const auto control = std::find_if(names.controls.begin(), names.controls.end(),
+                                        [&](const auto& named) { return named.first == argument; });
+      if (control == names.controls.end()) fail("unknown control '" + argument + "'");
+      event.text = control->second;
+    } else if (!argument.empty()) {
+      fail("unexpected '" + argument + "'");
+    }
+    std::string extra;
+    if (!takesText && !takesModifiers && (words >> extra))
+      fail("unexpected '" + extra + "'");
+    events.push_back(std::move(event));
+  }
+  return events;
+}
+
+std::string ReadScriptText(const std::string& path) {
+  std::string text;
+  if (const int error = ReadFileText(path, text)) throw ScriptError(path + ": cannot be read: " + std::strerror(error));
+  return text;
+}
+
+std::vector<ScriptEvent> LoadScript(const std::string& path, const ScriptNames& names) {
+  return ParseScript(ReadScriptText(path), path, names);
+}

@@ -1,0 +1,43 @@
+#pragma once
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/UiEvent.h"
+
+// One line of an input script: what happens at the start of a pass.
+struct ScriptEvent {
+  enum class Kind {
+    Hold, Release, Type, Char, CharCode, Key, Repeat, Menu, Click, Deactivate, Activate
+  };
+  int pass = 0;  // loading timer steps for the clicks, game passes for the rest
+  Kind kind = Kind::Key;
+  int key = 0;           // virtual-key code (Hold, Release, Key, Repeat)
+  unsigned shift = 0;    // modifiers (Hold, Key, Repeat)
+  std::string text;      // Type, Char, CharCode: the characters; Menu, Click: the item's or control's name
+  int line = 0;
+};
+
+class ScriptError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// What the game calls the things a script may name: its menu items, by
+// their designer names, and the loading screen's controls, each by the word
+// a script uses for it and the control's own name. The game gives them; this
+// layer knows none.
+struct ScriptNames {
+  std::vector<std::string> menuItems;
+  std::vector<std::pair<std::string, std::string>> controls;
+};
+
+// Reads a whole script; a malformed line raises ScriptError naming the
+// file, the line and what is wrong, before anything runs. The verbs are
+// those of platform/ScriptVerbs.h.
+std::vector<ScriptEvent> ParseScript(const std::string& text, const std::string& fileName, const ScriptNames& names);
+std::vector<ScriptEvent> LoadScript(const std::string& path, const ScriptNames& names);
+// A script file's whole text; ScriptError "FILE: cannot be read: reason".
+std::string ReadScriptText(const std::string& path);
+

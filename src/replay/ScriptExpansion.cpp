@@ -1,0 +1,55 @@
+#include "replay/ScriptExpansion.h"
+
+#include "platform/KeyNames.h"
+
+void ExpandScriptEvent(const ScriptEvent& event, ScriptedInput& keys, std::deque<UiEvent>& queue) {
+  switch (event.kind) {
+    case ScriptEvent::Kind::Hold:
+      keys.Press(event.key);
+      queue.push_back(KeyMessage(UiEvent::Type::KeyDown, event.key, event.shift));
+      break;
+    case ScriptEvent::Kind::Release:
+      keys.Release(event.key);
+      queue.push_back(KeyMessage(UiEvent::Type::KeyUp, event.key));
+      break;
+    case ScriptEvent::Kind::Key:
+      // A whole press types its character too, as a keyboard does; with Alt
+      // held the window system sends none.
+      queue.push_back(KeyMessage(UiEvent::Type::KeyDown, event.key, event.shift));
+      if (const char typed = CharacterOfKey(event.key, event.shift)) queue.push_back(Typed(typed));
+      queue.push_back(KeyMessage(UiEvent::Type::KeyUp, event.key, event.shift));
+      break;
+    case ScriptEvent::Kind::Repeat:
+      queue.push_back(KeyMessage(UiEvent::Type::KeyDown, event.key, event.shift));
+      break;
+    case ScriptEvent::Kind::Type:
+    case ScriptEvent::Kind::Char:
+    case ScriptEvent::Kind::CharCode:
+      for (char c : event.text) {
+        const bool pressKeys = event.kind == ScriptEvent::Kind::Type;
+        const int code = pressKeys ? KeyCodeOfCharacter(c) : 0;
+        if (pressKeys) queue.push_back(KeyMessage(UiEvent::Type::KeyDown, code));
+        queue.push_back(Typed(c));
+        if (pressKeys) queue.push_back(KeyMessage(UiEvent::Type::KeyUp, code));
+      }
+      break;
+    case ScriptEvent::Kind::Menu: {
+      UiEvent command = Message(UiEvent::Type::MenuCommand);
+      command.item = event.text;
+      queue.push_back(command);
+      break;
+    }
+    case ScriptEvent::Kind::Click: {
+      UiEvent click = Message(UiEvent::Type::LoadingClick);
+      click.item = event.text;
+      queue.push_back(click);
+      break;
+    }
+    case ScriptEvent::Kind::Activate:
+      queue.push_back(Message(UiEvent::Type::Activate));
+      break;
+    case ScriptEvent::Kind::Deactivate:
+      queue.push_back(Message(UiEvent::Type::Deactivate));
+      break;
+  }
+}

@@ -1,0 +1,103 @@
+#include "replay/ScriptRecorder.h"
+
+#include <cctype>
+
+#include "platform/KeyNames.h"
+#include "platform/VirtualKeys.h"
+#include "replay/Script.h"
+#include "replay/ScriptVerbs.h"
+
+namespace {
+
+// Keys whose key-down message does something of its own, so that their
+// auto-repeat counts: the menu's function keys, Esc and Alt+Enter.
+bool RepeatCounts(int virtualKey) {
+  return (virtualKey >= VK_F1 && virtualKey <= VK_F12) || virtualKey == VK_ESCAPE || virtualKey == VK_RETURN;
+}
+
+// A line's start: the pass and the verb of that kind of event.
+std::string Line(int pass, ScriptEvent::Kind kind) {
+  return std::to_string(pass) + " " + std::string(ScriptWord(kind));
+}
+
+std::string Modifiers(unsigned shift) {
+  std::string words;
+  if (shift & ssAlt) words += " alt";
+  if (shift & ssShift) words += " shift";
+  if (shift & ssCtrl) words += " ctrl";
+  return words;
+}
+
+}  // namespace
+
+ScriptRecorder::ScriptRecorder(UiHost& inner, const std::string& path, bool startWindowed, std::string exitItem)
+    : UiHostFilter(inner), out_(path), exitItem_(std::move(exitItem)) {
+  out_ << "# recorded by zibbo-rure --record; replay with --headless --skip-loading --script FILE,\n"
+          "# and add --verify to check that the game still plays the same\n";
+  checks_.Display(startWindowed);
+}
+
+void ScriptRecorder::CheckFrame(std::uint32_t digest, std::string state) {
+  frameDigest_ = digest;
+  lastState_ = std::move(state);
+}
+
+bool ScriptRecorder::Finish() {
+  checks_.End(Pass(), lastState_);
+  return out_.Close();
+}
+
+std::optional<UiEvent> ScriptRecorder::PollEvent() {
+  std::optional<UiEvent> event = UiHostFilter::PollEvent();
+  if (event && GameWindowOpen()) {
+    const std::string line = LineFor(*event, Pass());
+    if (!line.empty()) out_ << line << '\n' << std::flush;
+  }
+  return event;
+}
+
+void ScriptRecorder::EndPass(bool ranFrame) {
+  if (GameWindowOpen()) {
+    checks_.Pass(Pass(), ranFrame ? frameDigest_ : std::nullopt);
+    frameDigest_.reset();
+  }
+  UiHostFilter::EndPass(ranFrame);
+}
+
+std::string ScriptRecorder::LineFor(const UiEvent& event, int pass) {
+  using enum ScriptEvent::Kind;
+  switch (event.type) {
+    case UiEvent::Type::KeyDown: {
+      const std::string name = KeyNameOf(event.key);
+      if (name.empty()) return "";
+      // Every modifier goes with the key: Shift+F2 is no F2, and a key
+      // held with Ctrl or Alt still steers or fires while it is down.
+      if (!held_.insert(event.key).second)
+        return RepeatCounts(event.key) ? Line(pass, Repeat) + " " + name + Modifiers(event.shift) : "";
+      return Line(pass, Hold) + " " + name + Modifiers(event.shift);
+    }
+    case UiEvent::Type::KeyUp:
+      if (!held_.erase(event.key)) return "";
+      return Line(pass, Release) + " " + KeyNameOf(event.key);
+    case UiEvent::Type::Character: {
+      // Letters and digits read as themselves; every other character, a
+      // space or a Turkish letter, by its code. Each one counts: it breaks
+      // off a code being typed.
+      const auto code = static_cast<unsigned char>(event.character);
+      if (std::isalnum(code) && code < 128) return Line(pass, Char) + " " + std::string(1, event.character);
+      return Line(pass, CharCode) + " " + std::to_string(code);
+    }
+    case UiEvent::Type::MenuCommand:
+      return Line(pass, Menu) + " " + event.item;
+    case UiEvent::Type::Activate:
+      return Line(pass, Activate);
+    case UiEvent::Type::Deactivate:
+      return Line(pass, Deactivate);
+    // The window closed or the session ended: the menu's exit does the same.
+    case UiEvent::Type::CloseGameWindow:
+    case UiEvent::Type::Quit:
+      return Line(pass, Menu) + " " + exitItem_;
+    default:
+      return "";
+  }
+}

@@ -1,0 +1,46 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "files/OutputFile.h"
+#include "platform/UiHostFilter.h"
+#include "replay/ReplayChecks.h"
+
+// Stands between the application and a real window system and writes what
+// the player does as a script that a headless run replays: keys held and
+// released, characters typed, menu commands, focus changes and the end,
+// each at the pass of the message loop it came in. With it go the game's
+// own checks (ReplayChecks.h): a digest of every frame and the state at the
+// end, so the replay can tell where it stops playing the same.
+class ScriptRecorder : public UiHostFilter {
+ public:
+  // exitItem: the menu item that ends the game, which stands for the window
+  // closing or the session ending.
+  ScriptRecorder(UiHost& inner, const std::string& path, bool startWindowed, std::string exitItem);
+  bool Failed() const { return out_.Failed(); }
+  // "cannot write FILE: reason" once a write failed.
+  std::string Failure() const { return out_.Failure(); }
+
+  // What the frame that runs in this pass left: its digest, and its state in
+  // words for the end line.
+  void CheckFrame(std::uint32_t digest, std::string state);
+  // Writes the end line (the pass the run ended at and its last frame's
+  // state) and closes the file; false when that or any write failed.
+  bool Finish();
+
+  std::optional<UiEvent> PollEvent() override;
+  void EndPass(bool ranFrame) override;
+
+  // The script line for an event at a pass; empty when a script has no words for it.
+  std::string LineFor(const UiEvent& event, int pass);
+
+ private:
+  OutputFile out_;
+  std::string exitItem_;
+  ReplayCheckWriter checks_{out_};
+  std::optional<std::uint32_t> frameDigest_;
+  std::string lastState_;
+  std::set<int> held_;  // keys recorded as held
+};

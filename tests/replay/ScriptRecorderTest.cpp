@@ -1,0 +1,185 @@
+#include "replay/ScriptRecorder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "components/TMenuItem.h"
+#include "fixtures/ListedEvents.h"
+#include "fixtures/ScratchFolder.h"
+#include "platform/KeyNames.h"
+#include "platform/VirtualKeys.h"
+#include "replay/Script.h"
+
+namespace {
+
+using Kind = ScriptEvent::Kind;
+
+const ScriptNames kNames{{"GamePause", "GameExit"}, {}};
+
+class ScriptRecorderTest : public ::testing::Test {
+ protected:
+  // Records the events, one a pass, and reads back what was written.
+  std::string Record(std::vector<UiEvent> events) {
+    ListedEvents window({events.begin(), events.end()});
+    {
+      ScriptRecorder recorder(window, path, false, "GameExit");
+      TMainMenu root;
+      recorder.CreateGameWindow(root);
+      while (recorder.PollEvent()) recorder.EndPass(true);
+    }
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+  }
+
+  // A folder of each test's own: CTest runs the tests of this file side by side.
+  ScratchFolder folder;
+  const std::string path = (folder / "recorded.txt").string();
+};
+
+TEST_F(ScriptRecorderTest, WritesAScriptThatReplaysWhatThePlayerDid) {
+  UiEvent menu = Message(UiEvent::Type::MenuCommand);
+  menu.item = "GamePause";
+  Record({KeyMessage(UiEvent::Type::KeyDown, 'K'), Typed('k'), KeyMessage(UiEvent::Type::KeyDown, 'K'),  // auto-repeat
+          KeyMessage(UiEvent::Type::KeyUp, 'K'), KeyMessage(UiEvent::Type::KeyDown, VK_RETURN, ssAlt),
+          KeyMessage(UiEvent::Type::KeyUp, VK_RETURN, ssAlt), menu, KeyMessage(UiEvent::Type::KeyDown, 200),  // no name
+          KeyMessage(UiEvent::Type::KeyDown, VK_LEFT)});
+  const auto events = LoadScript(path, kNames);
+  ASSERT_EQ(events.size(), 7u);
+  EXPECT_EQ(events[0].kind, Kind::Hold);
+  EXPECT_EQ(events[0].key, 'K');
+  EXPECT_EQ(events[0].pass, 0);
+  EXPECT_EQ(events[1].kind, Kind::Char);
+  EXPECT_EQ(events[1].text, "k");
+  EXPECT_EQ(events[2].kind, Kind::Release);
+  EXPECT_EQ(events[2].pass, 3);
+  EXPECT_EQ(events[3].kind, Kind::Hold);
+  EXPECT_EQ(events[3].shift, unsigned(ssAlt));
+  EXPECT_EQ(events[4].kind, Kind::Release);
+  EXPECT_EQ(events[5].kind, Kind::Menu);
+  EXPECT_EQ(events[6].key, VK_LEFT);
+  EXPECT_EQ(events[6].pass, 8);
+}
+
+// Shift+F2 is no F2 (the menu's shortcut takes the key alone), and a key
+// held with a modifier still counts as held: each key goes down with the
+// modifiers it had, and up.
+TEST_F(ScriptRecorderTest, EveryKeyKeepsItsModifiers) {
+  const int keys[] = {VK_F2, VK_F3, VK_F4, VK_ESCAPE, VK_RETURN, 'Z', '1', VK_LEFT, VK_NUMPAD0 + 8};
+  const unsigned modifiers[] = {0, ssShift, ssAlt, ssCtrl, ssShift | ssAlt | ssCtrl};
+  std::vector<UiEvent> pressed;
+  for (int key : keys)
+    for (unsigned shift : modifiers) {
+      pressed.push_back(KeyMessage(UiEvent::Type::KeyDown, key, shift));
+      pressed.push_back(KeyMessage(UiEvent::Type::KeyUp, key, shift));
+    }
+  Record(pressed);
+  const auto events = LoadScript(path, kNames);
+  ASSERT_EQ(events.size(), pressed.size());
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    EXPECT_EQ(events[i].kind, i % 2 ? Kind::Release : Kind::Hold) << i;
+    EXPECT_EQ(events[i].key, pressed[i].key) << i;
+    if (i % 2 == 0) {
+      EXPECT_EQ(events[i].shift, pressed[i].shift) << KeyNameOf(pressed[i].key);
+    }
+  }
+}
+
+// A recording that cannot be written says so, with the system's reason, at
+// once or when it is closed; it never passes as written.
+TEST_F(ScriptRecorderTest, AFailedWriteIsReportedWithItsReason) {
+  ListedEvents window({});
+  ScriptRecorder inFolder(window, (folder / "").string(), false, "GameExit");
+  EXPECT_TRUE(inFolder.Failed());
+  EXPECT_EQ(inFolder.Failure(), "cannot write " + (folder / "").string() + ": Is a directory");
+
+  ScriptRecorder full(window, "/dev/full", false, "GameExit");
+  TMainMenu root;
+  full.CreateGameWindow(root);
+  full.CheckFrame(0xA1, "scene=1 level=0 score=0 lives=2");
+  full.EndPass(true);
+  EXPECT_FALSE(full.Finish());
+  EXPECT_EQ(full.Failure(), "cannot write /dev/full: No space left on device");
+}
+
+TEST_F(ScriptRecorderTest, AutoRepeatCountsForKeysThatActOnEveryKeyDown) {
+  // Held F4 and Esc toggle the display on every repeat, Alt+Enter too; a
+  // held fire key's repeats change nothing.
+  Record({KeyMessage(UiEvent::Type::KeyDown, VK_F4), KeyMessage(UiEvent::Type::KeyDown, VK_F4), KeyMessage(UiEvent::Type::KeyUp, VK_F4),
+          KeyMessage(UiEvent::Type::KeyDown, VK_RETURN, ssAlt), KeyMessage(UiEvent::Type::KeyDown, VK_RETURN, ssAlt),
+          KeyMessage(UiEvent::Type::KeyDown, 'Z'), KeyMessage(UiEvent::Type::KeyDown, 'Z'), KeyMessage(UiEvent::Type::KeyDown, VK_ESCAPE),
+          KeyMessage(UiEvent::Type::KeyDown, VK_ESCAPE)});
+  const auto events = LoadScript(path, kNames);
+  std::vector<std::pair<Kind, int>> seen;
+  for (const ScriptEvent& e : events) seen.emplace_back(e.kind, e.pass);
+  EXPECT_EQ(seen, (std::vector<std::pair<Kind, int>>{{Kind::Hold, 0},
+                                                     {Kind::Repeat, 1},
+                                                     {Kind::Release, 2},
+                                                     {Kind::Hold, 3},
+                                                     {Kind::Repeat, 4},
+                                                     {Kind::Hold, 5},
+                                                     {Kind::Hold, 7},
+                                                     {Kind::Repeat, 8}}));
+  EXPECT_EQ(events[3].shift, unsigned(ssAlt));
+  EXPECT_EQ(events[4].shift, unsigned(ssAlt));
+  EXPECT_EQ(events[7].key, VK_ESCAPE);
+}
+
+TEST_F(ScriptRecorderTest, EveryTypedCharacterComesBackTheSame) {
+  // Spaces and punctuation break off a code being typed, so they count as
+  // much as letters; the Turkish letters are code page 1254 bytes.
+  const std::string typed = std::string("Ku x.#9") + char(0xFE) + char(27) + char(13);
+  std::vector<UiEvent> events;
+  for (char c : typed) events.push_back(Typed(c));
+  Record(events);
+  std::string replayed;
+  for (const ScriptEvent& e : LoadScript(path, kNames)) {
+    EXPECT_TRUE(e.kind == Kind::Char || e.kind == Kind::CharCode);
+    replayed += e.text;
+  }
+  EXPECT_EQ(replayed, typed);
+}
+
+TEST_F(ScriptRecorderTest, ClosingTheWindowOrEndingTheSessionIsTheMenusExit) {
+  Record({Message(UiEvent::Type::CloseGameWindow), Message(UiEvent::Type::Quit)});
+  const auto events = LoadScript(path, kNames);
+  ASSERT_EQ(events.size(), 2u);
+  for (const ScriptEvent& e : events) {
+    EXPECT_EQ(e.kind, Kind::Menu);
+    EXPECT_EQ(e.text, "GameExit");
+  }
+}
+
+TEST_F(ScriptRecorderTest, WritesEachFramesDigestAndTheEnd) {
+  // Passes 0 and 1 run frames, 2 none (paused), 3 a frame; then the end.
+  ListedEvents window({});
+  {
+    ScriptRecorder recorder(window, path, true, "GameExit");
+    TMainMenu root;
+    recorder.CreateGameWindow(root);
+    recorder.CheckFrame(0xA1, "scene=1 level=0 score=0 lives=2");
+    recorder.EndPass(true);
+    recorder.CheckFrame(0xA1, "scene=1 level=0 score=0 lives=2");
+    recorder.EndPass(true);
+    recorder.EndPass(false);
+    recorder.CheckFrame(0xB2, "scene=2 level=1 score=0 lives=2");
+    recorder.EndPass(true);
+    recorder.Finish();
+  }
+  const ReplayChecks checks = LoadReplayChecks(path);
+  EXPECT_TRUE(checks.windowed);
+  ASSERT_TRUE(checks.RunAt(0) && checks.RunAt(1) && checks.RunAt(2) && checks.RunAt(3));
+  EXPECT_EQ(checks.RunAt(0), checks.RunAt(1)) << "two alike frames are one run";
+  EXPECT_EQ(checks.RunAt(1)->digest, 0xA1u);
+  EXPECT_FALSE(checks.RunAt(2)->digest);
+  EXPECT_EQ(checks.RunAt(3)->digest, 0xB2u);
+  EXPECT_EQ(checks.lastPass, 3);
+  EXPECT_EQ(checks.endPass, 4);
+  EXPECT_EQ(checks.endState, "scene=2 level=1 score=0 lives=2");
+  EXPECT_TRUE(LoadScript(path, kNames).empty()) << "the checks are comments to the script reader";
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "platform/KeyNames.h"
+#include "platform/UiEvent.h"
+#include "platform/VirtualKeys.h"
+#include "replay/Script.h"
+
+namespace {
+
+using Kind = ScriptEvent::Kind;
+
+// The names a game would give: its menu items and loading-screen controls.
+const ScriptNames kNames{{"GamePause", "GameExit"}, {{"loading-cancel", "SpeedButton1"}}};
+
+TEST(ScriptTest, ReadsEveryKindOfLine) {
+  const auto events = ParseScript(
+      "# warm-up\n"
+      "\n"
+      "0 hold Up   # steer\n"
+      "3 release Up\n"
+      "4 type kux\n"
+      "5 key Enter alt\n"
+      "6 menu GamePause\n"
+      "7 click loading-cancel\n"
+      "8 deactivate\n"
+      "9 activate\n"
+      "10 key F4\n"
+      "11 hold Num8\n"
+      "12 repeat Enter alt\n"
+      "13 char-code 254\n"
+      "14 hold F2 shift ctrl\n",
+      "s.txt", kNames);
+  ASSERT_EQ(events.size(), 13u);
+  EXPECT_EQ(events[0].kind, Kind::Hold);
+  EXPECT_EQ(events[0].key, VK_UP);
+  EXPECT_EQ(events[0].line, 3);
+  EXPECT_EQ(events[1].kind, Kind::Release);
+  EXPECT_EQ(events[2].kind, Kind::Type);
+  EXPECT_EQ(events[2].text, "kux");
+  EXPECT_EQ(events[3].kind, Kind::Key);
+  EXPECT_EQ(events[3].key, VK_RETURN);
+  EXPECT_EQ(events[3].shift, unsigned(ssAlt));
+  EXPECT_EQ(events[4].text, "GamePause");
+  EXPECT_EQ(events[5].kind, Kind::Click);
+  EXPECT_EQ(events[5].text, "SpeedButton1") << "the control's own name, as the game gave it";
+  EXPECT_EQ(events[6].kind, Kind::Deactivate);
+  EXPECT_EQ(events[7].kind, Kind::Activate);
+  EXPECT_EQ(events[8].key, VK_F4);
+  EXPECT_EQ(events[9].key, 104);
+  EXPECT_EQ(events[9].pass, 11);
+  EXPECT_EQ(events[10].kind, Kind::Repeat);
+  EXPECT_EQ(events[10].key, VK_RETURN);
+  EXPECT_EQ(events[10].shift, unsigned(ssAlt));
+  EXPECT_EQ(events[11].kind, Kind::CharCode);
+  EXPECT_EQ(events[11].text, "\xFE");  // ş in code page 1254
+  EXPECT_EQ(events[12].kind, Kind::Hold);
+  EXPECT_EQ(events[12].shift, unsigned(ssShift | ssCtrl)) << "a key held with its modifiers, as recorded";
+}
+
+// A message never carries a raw control byte: none may reach a terminal.
+TEST(ScriptTest, MalformedLineShowsItsControlBytesEscaped) {
+  try {
+    ParseScript("0 menu \x1b]0;owned\x07\n", "play.txt", kNames);
+    FAIL() << "accepted";
+  } catch (const ScriptError& error) {
+    EXPECT_STREQ(error.what(), "play.txt:1: unknown menu item '\\x1b]0;owned\\x07'");
+  }
+}
+
+struct BadLine {
+  const char* text;
+  const char* reason;
+};
+class MalformedScriptTest : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(MalformedScriptTest, NamesFileLineAndReason) {
+  const BadLine& c = GetParam();
+  try {
+    ParseScript(std::string("0 hold A\n") + c.text + "\n", "play.txt", kNames);
+    FAIL() << "accepted: " << c.text;
+  } catch (const ScriptError& error) {
+    const std::string message = error.what();
+    EXPECT_EQ(message.rfind("play.txt:2: ", 0), 0u) << message;
+    EXPECT_NE(message.find(c.reason), std::string::npos) << message;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MalformedScriptTest,
+                         ::testing::Values(BadLine{"x hold A", "pass number"}, BadLine{"-1 hold A", "pass number"},
+                                           BadLine{"1 jump", "unknown event"}, BadLine{"1 hold Banana", "unknown key"},
+                                           BadLine{"1 hold", "unknown key"}, BadLine{"1 key Esc meta", "modifier"},
+                                           BadLine{"1 release A alt", "released without modifiers"},
+                                           BadLine{"1 hold F99999999999", "unknown key 'F99999999999'"},
+                                           BadLine{"1 key F012", "unknown key"},
+                                           BadLine{"1 hold \x01\x1b[2J", "unknown key '\\x01\\x1b[2J'"},
+                                           BadLine{"1 type a\x7f", "cannot type '\\x7f'"},
+                                           BadLine{"1 menu Quit", "unknown menu item"},
+                                           BadLine{"1 click ok", "unknown control"}, BadLine{"1 type", "needs"},
+                                           BadLine{"1 type a~b", "cannot type"},
+                                           BadLine{"1 activate now", "unexpected"},
+                                           BadLine{"1 char-code", "character code"},
+                                           BadLine{"1 char-code 256", "character code"},
+                                           BadLine{"1 char-code x", "character code"},
+                                           BadLine{"1 char-code 32 33", "unexpected"},
+                                           BadLine{"1 repeat Banana", "unknown key"},
+                                           BadLine{"1 menu GameExit twice", "unexpected"}));
+
+TEST(ScriptTest, KeyNames) {
+  EXPECT_EQ(KeyCodeOf("a"), 'A');
+  EXPECT_EQ(KeyCodeOf("7"), '7');
+  EXPECT_EQ(KeyCodeOf("F1"), VK_F1);
+  EXPECT_EQ(KeyCodeOf("F12"), VK_F12);
+  EXPECT_EQ(KeyCodeOf("F13"), 0);
+  EXPECT_EQ(KeyCodeOf("Num0"), VK_NUMPAD0);
+  EXPECT_EQ(KeyCodeOf("Esc"), VK_ESCAPE);
+  EXPECT_EQ(KeyCodeOfCharacter(' '), VK_SPACE);
+}
+
+TEST(ScriptTest, CharacterTypedByAWholeKeyPress) {
+  struct Case {
+    int key;
+    unsigned shift;
+    char typed;
+  };
+  const Case cases[] = {{'K', 0, 'k'},         {'K', ssShift, 'K'},  {'7', 0, '7'},        {'7', ssShift, 0},
+                        {VK_ESCAPE, 0, 27},    {VK_RETURN, 0, 13},   {VK_RETURN, ssAlt, 0}, {'X', ssCtrl, 0},
+                        {VK_F4, 0, 0},         {VK_UP, 0, 0},        {VK_NUMPAD0 + 3, 0, 0}};
+  for (const Case& c : cases) EXPECT_EQ(CharacterOfKey(c.key, c.shift), c.typed) << c.key << " " << c.shift;
+}
+
+}  // namespace
