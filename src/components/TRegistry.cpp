@@ -14,15 +14,6 @@
 
 namespace {
 
-// What a write killed before this version's could leave: a temporary file
-// of the old name pattern, empty or opening with the old header comment.
-bool IsOldTemporary(const std::filesystem::path& file) {
-  constexpr std::string_view kOldHeader = "# The Zibbo Rure: the settings";
-  std::string text;
-  const int error = ReadFileText(file, text, kOldHeader.size());
-  return (error == 0 || error == EFBIG) && kOldHeader.starts_with(text.substr(0, kOldHeader.size()));
-}
-
 std::string Quote(std::string_view name) { return "'" + std::string(name) + "'"; }
 
 std::filesystem::path HomeFolder() {
@@ -60,7 +51,7 @@ SettingsDocument TRegistry::Load() const {
 }
 
 void TRegistry::Save(const SettingsDocument& document) const {
-  if (document.Changed()) WriteFileAtomically(file_, document.Format(), IsOldTemporary);
+  if (document.Changed()) WriteFileAtomically(file_, document.Format());
 }
 
 bool TRegistry::OpenKey(std::string_view path, bool canCreate) {

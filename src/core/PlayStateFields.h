@@ -21,12 +21,11 @@ constexpr void ForEachPlayField(State& play, Visit&& visit) {
   visit("lives", play.Lives, Recorded::Always);
   visit("weapon", play.Weapon, Recorded::Always);
   visit("god", play.GodMode, Recorded::Always);
-  // Not written: the stored traces and recordings came before these fields
-  // were in the play state, and writing them would make every one of them
-  // stale. What they decide shows in the fields above or in the sprites: the
-  // next scene is started and cleared before a frame ends; a code step shows
-  // as the god mark or the weapon once the code is typed; every draw of the
-  // generator places a sprite or times a boss's burst.
+  // Not written, since what they decide already shows in the fields above
+  // or in the sprites: the next scene is started and cleared before a frame
+  // ends; a code step shows as the god mark or the weapon once the code is
+  // typed; every draw of the generator places a sprite or times a boss's
+  // burst. Writing them would change every stored trace and recording.
   visit("next_scene", play.NextScene, Recorded::Never);
   visit("god_code_step", play.GodCodeStep, Recorded::Never);
   visit("weapon_code_step", play.WeaponCodeStep, Recorded::Never);

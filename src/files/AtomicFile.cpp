@@ -63,23 +63,19 @@ bool IsTemporaryName(std::string_view name, std::string_view prefix) {
   return true;
 }
 
-void RemoveStaleTemporaries(const std::filesystem::path& file,
-                            const std::function<bool(const std::filesystem::path&)>& isOldTemporary) {
+void RemoveStaleTemporaries(const std::filesystem::path& file) {
   const std::string name = file.filename().string();
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(file.parent_path().empty() ? "." : file.parent_path(), error)) {
     const std::string candidate = entry.path().filename().string();
     if (!entry.is_regular_file(error) || entry.is_symlink(error)) continue;
-    if (IsTemporaryName(candidate, "." + name + ".") ||
-        (isOldTemporary && IsTemporaryName(candidate, name + ".") && isOldTemporary(entry.path())))
-      std::filesystem::remove(entry.path(), error);
+    if (IsTemporaryName(candidate, "." + name + ".")) std::filesystem::remove(entry.path(), error);
   }
 }
 
 }  // namespace
 
-void WriteFileAtomically(const std::filesystem::path& link, std::string_view contents,
-                         const std::function<bool(const std::filesystem::path&)>& isOldTemporary) {
+void WriteFileAtomically(const std::filesystem::path& link, std::string_view contents) {
   const std::filesystem::path file = LinkTarget(link);
   const std::filesystem::path folder = file.parent_path();
   if (!folder.empty()) {
@@ -87,7 +83,7 @@ void WriteFileAtomically(const std::filesystem::path& link, std::string_view con
     std::filesystem::create_directories(folder, error);
     if (error) Fail(file, error.value());
   }
-  RemoveStaleTemporaries(file, isOldTemporary);
+  RemoveStaleTemporaries(file);
   const std::string pattern = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
   std::vector<char> name(pattern.c_str(), pattern.c_str() + pattern.size() + 1);
   const int fd = ::mkstemp(name.data());

@@ -1,6 +1,5 @@
 #pragma once
 #include <filesystem>
-#include <functional>
 #include <string_view>
 
 // Replaces a file's contents so that a reader, or the next start after a
@@ -12,8 +11,6 @@
 //
 // A symbolic link is written through: its target gets the new contents
 // and the link stays. The new file keeps the old one's permissions (a new
-// file is readable by its owner only). Temporary files that a write killed
-// half-way left behind are removed: those of our own pattern, ".NAME.XXXXXX",
-// and those of the pattern "NAME.XXXXXX" that isOldTemporary owns up to.
-void WriteFileAtomically(const std::filesystem::path& file, std::string_view contents,
-                         const std::function<bool(const std::filesystem::path&)>& isOldTemporary = {});
+// file is readable by its owner only). Temporary files of our own pattern,
+// ".NAME.XXXXXX", that a write killed half-way left behind are removed.
+void WriteFileAtomically(const std::filesystem::path& file, std::string_view contents);

@@ -16,10 +16,8 @@ bool SameTarget(const PixelTarget& a, const PixelTarget& b) {
 
 }  // namespace
 
-// Two pixels a lookup, through a 512 KiB table of every pair of entries,
-// took about as long in the running game as this one at a time through the
-// 1 KiB palette, and no less in level 2, where the table contends for the
-// cache with the game's pictures (see BENCHMARKS.md).
+// One pixel at a time through the 1 KiB palette, which stays in the cache
+// beside the game's pictures.
 void PaletteConverter::ConvertRow(const std::uint8_t* source, int width, std::uint32_t* target, int scale) const {
   const PaletteEntry* entries = palette_.data();
   if (scale == 1) {

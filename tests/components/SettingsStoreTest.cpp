@@ -397,7 +397,7 @@ TEST_F(PlayersFileTest, ANewFileIsTheOwnersAlone) {
 }
 
 // A write killed half-way leaves its temporary file; the next write clears
-// those of our own patterns and nothing else.
+// those of our own pattern and nothing else.
 TEST_F(PlayersFileTest, StaleTemporariesOfOurOwnAreRemovedAtTheNextWrite) {
   WriteFileText(file, kMine);
   const std::filesystem::path at = file.parent_path();
@@ -409,7 +409,8 @@ TEST_F(PlayersFileTest, StaleTemporariesOfOurOwnAreRemovedAtTheNextWrite) {
   WriteFileText(at / ".settings.toolong1", "mine");
   TRegistry store = OpenStore();
   store.WriteInteger("Fullscreen", 0);
-  EXPECT_EQ(NamesIn(at), (std::set<std::string>{"settings", "settings.backup", "settings.old", ".settings.toolong1"}));
+  EXPECT_EQ(NamesIn(at), (std::set<std::string>{"settings", "settings.Qx81Zt", "settings.Zz99aa", "settings.backup",
+                                                "settings.old", ".settings.toolong1"}));
 }
 
 struct Location {
