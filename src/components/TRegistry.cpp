@@ -64,6 +64,12 @@ bool TRegistry::OpenKey(std::string_view path, bool canCreate) {
     return true;
   }
   if (!canCreate) return false;
+  const FileWriteLock lock(file_);
+  document_ = Load();
+  if (const SettingsKey* key = document_->Find(wanted)) {
+    currentKey_ = key->Path();
+    return true;
+  }
   std::string created = document_->Create(wanted).Path();
   // A key that cannot be saved is a key that could not be created: the
   // registry call answers no, and the write that follows reports it.
@@ -118,6 +124,7 @@ std::string TRegistry::ReadString(std::string_view name) const {
 void TRegistry::Write(std::string_view name, Data data) {
   if (!currentKey_) throw ComponentError("Failed to set data for " + Quote(name));
   document_.reset();
+  const FileWriteLock lock(file_);
   SettingsDocument document = Load();
   document.Set(*currentKey_, name, std::move(data));
   try {

@@ -1,6 +1,7 @@
 #include "files/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -99,4 +100,22 @@ void WriteFileAtomically(const std::filesystem::path& link, std::string_view con
     Fail(file, error);
   }
   FlushFolder(folder);
+}
+
+FileWriteLock::FileWriteLock(const std::filesystem::path& file) {
+  const std::filesystem::path folder = LinkTarget(file).parent_path();
+  std::error_code error;
+  if (!folder.empty()) std::filesystem::create_directories(folder, error);
+  folder_ = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder_ < 0) return;
+  while (::flock(folder_, LOCK_EX) != 0) {
+    if (errno == EINTR) continue;
+    ::close(folder_);
+    folder_ = -1;
+    return;
+  }
+}
+
+FileWriteLock::~FileWriteLock() {
+  if (folder_ >= 0) ::close(folder_);  // closing lets the lock go
 }

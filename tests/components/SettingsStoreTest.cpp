@@ -4,6 +4,10 @@
 
 #include <climits>
 #include <optional>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "components/TRegistry.h"
 #include "fixtures/ScopedVariable.h"
@@ -48,6 +52,31 @@ TEST_F(SettingsStoreTest, MissingFileHoldsNothingAndOnlyCreatingAKeyWritesIt) {
   EXPECT_TRUE(store.OpenKey(kKey, true));
   EXPECT_TRUE(std::filesystem::exists(file)) << "the folder is made as needed";
   EXPECT_TRUE(Store().OpenKey(kKey, false)) << "the new key is saved at once";
+}
+
+// Two games storing their own choices at the same moment: every write
+// succeeds, and neither undoes the other's by rewriting the file from what
+// it read before the other's change.
+TEST_F(SettingsStoreTest, TwoWritersAtOnceLoseNothing) {
+  constexpr int kWrites = 300;
+  auto writeOwnValue = [this](const char* name, std::vector<std::string>& failures) {
+    TRegistry store = OpenStore();
+    for (int value = 1; value <= kWrites; ++value) {
+      const std::string error = ComponentErrorOf([&] { store.WriteInteger(name, value); });
+      if (!error.empty()) failures.push_back(error);
+    }
+  };
+  std::vector<std::string> failuresA, failuresB;
+  std::thread a(writeOwnValue, "Sound", std::ref(failuresA));
+  std::thread b(writeOwnValue, "ShowFPS", std::ref(failuresB));
+  a.join();
+  b.join();
+  EXPECT_EQ(failuresA, std::vector<std::string>{});
+  EXPECT_EQ(failuresB, std::vector<std::string>{});
+  TRegistry reader = OpenStore();
+  EXPECT_EQ(reader.ReadInteger("Sound"), kWrites);
+  EXPECT_EQ(reader.ReadInteger("ShowFPS"), kWrites);
+  EXPECT_EQ(NamesIn(file.parent_path()), std::set<std::string>{"settings"}) << "no temporary file is left";
 }
 
 TEST_F(SettingsStoreTest, EveryChangeIsOnTheDiskAtOnceAndLeavesOnlyTheSettingsFile) {
