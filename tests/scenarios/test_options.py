@@ -1,6 +1,8 @@
 """The player's options: remembered from one run to the next, controls of one's own, force feedback off,
 English at a choice, and the options dialog worked by keys."""
 import os
+import subprocess
+import tempfile
 import unittest
 
 import zibbo
@@ -141,3 +143,28 @@ class Dialog(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class TwoGamesAtOnce(unittest.TestCase):
+    def test_each_games_switches_are_stored_and_none_is_lost(self):
+        # Two games share one settings file, each switching its own menu
+        # item every pass, an odd number of times: sound ends off in one,
+        # the frame rate display on in the other.
+        workdir = tempfile.mkdtemp(dir=zibbo.ROOT)
+        env = dict(os.environ, XDG_CONFIG_HOME=os.path.join(workdir, "config"))
+        games = []
+        for name, item in (("sound", "OptionSound"), ("fps", "OptionShowFPS")):
+            script = os.path.join(workdir, name + ".txt")
+            with open(script, "w", encoding="utf-8") as f:
+                f.writelines(f"{frame} menu {item}\n" for frame in range(5, 406))
+            command = [zibbo.BINARY, "--headless", "--skip-loading", "--frames", "410", "--script", script]
+            games.append(subprocess.Popen(command, env=env, stderr=subprocess.PIPE, text=True))
+        for game in games:
+            _, errors = game.communicate(timeout=300)
+            self.assertEqual(game.returncode, 0, errors)
+            self.assertNotIn("cannot write", errors)
+        with open(os.path.join(workdir, "config", "zibbo-rure", "settings"), encoding="utf-8") as f:
+            stored = f.read()
+        self.assertIn('"Sound"=dword:0', stored)
+        self.assertIn('"ShowFPS"=dword:1', stored)
+        self.assertEqual(os.listdir(os.path.join(workdir, "config", "zibbo-rure")), ["settings"])
