@@ -206,10 +206,10 @@ std::string CommandLineHelp() {
     help += head + Wrapped(option.help, kColumn, kWidth) + "\n";
   }
   help += "\nStored values, in $XDG_CONFIG_HOME/zibbo-rure/settings (written only when you change them):\n";
-  for (const StoredValueHelp& value : StoredValuesHelp()) {
-    const std::string head = "  " + value.where + ": ";
-    help += head + Wrapped(value.meaning, head.size(), kWidth) + "\n";
-  }
+  constexpr std::size_t kMeaningIndent = 6;
+  for (const StoredValueHelp& value : StoredValuesHelp())
+    help += "  " + value.where + "\n" + std::string(kMeaningIndent, ' ') +
+            Wrapped(value.meaning, kMeaningIndent, kWidth) + "\n";
   help += "\nScript lines (PASS counts passes of the game window's loop from its opening, or the loading screen's "
           "steps for a click):\n" +
           ScriptVerbsHelp("  ");

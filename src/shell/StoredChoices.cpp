@@ -44,60 +44,66 @@ void UseKeys(GameOptions& game, const ChoiceValue& value) {
 // are today's, as the key table gives them.
 template <int Action>
 constexpr StoredChoice ActionRow(const char* keys) {
-  return {kControlsKey, kActionNames[Action], Type::Keys, 0, 0, keys,
-          "the keys of one action, one to three key names as scripts spell them", nullptr, "today's keys are used",
-          true, false, nullptr, nullptr, nullptr, nullptr, kActionNames[Action], false, NowKeys<Action>,
-          UseKeys<Action>};
+  return {.key = kControlsKey, .value = kActionNames[Action], .type = Type::Keys, .byDefault = keys,
+          .meaning = "the keys of one action, one to three key names as scripts spell them",
+          .otherwise = "today's keys are used", .namesUnreadable = true, .dialogLine = kActionNames[Action],
+          .now = NowKeys<Action>, .use = UseKeys<Action>};
 }
 
 // The rows in the order they are read and their problems named; the
 // controls' rows are named after kActionNames.
 const StoredChoice kTable[] = {
-    {kOptionsKey, kFullScreenValue, Type::Flag, 0, 1, "1",
-     "the display mode the game starts in: 1 full screen, 0 a window", nullptr, nullptr, false, false, "--window",
-     nullptr, "0",
-     "Start in a window this time (F4, Esc or Alt+Enter switch, and the game remembers the mode you leave it in).",
-     "Start Full Screen", true, NowNot<&GameOptions::startWindowed>, UseNot<&GameOptions::startWindowed>},
-    {kOptionsKey, kForceFeedbackValue, Type::Flag, 0, 1, "1", "the pad's rumble: 1 on, 0 off", nullptr, nullptr,
-     false, false, nullptr, nullptr, nullptr, nullptr, "Force FeedBack Enabled", true,
-     Now<&GameOptions::forceFeedback>, Use<&GameOptions::forceFeedback>},
-    {kOptionsKey, kSoundValue, Type::Flag, 0, 1, "1", "sound: 1 on, 0 off", nullptr, nullptr, true, false,
-     "--no-sound", nullptr, "0", "Start with sound switched off this time.", nullptr, false,
-     NowNot<&GameOptions::noSound>, UseNot<&GameOptions::noSound>},
-    {kOptionsKey, kShowFpsValue, Type::Flag, 0, 1, "0", "the frame-rate display: 1 shown, 0 not", nullptr, nullptr,
-     true, false, nullptr, nullptr, nullptr, nullptr, nullptr, false, Now<&GameOptions::showFps>,
-     Use<&GameOptions::showFps>},
-    {kOptionsKey, kScaleValue, Type::Number, 1, kLargestScale, "1", "the window's scale, a whole factor from 1 to 16",
-     "a window scale", "scale 1 is used", true, false, "--scale", "N", nullptr,
-     "Enlarge the window by a whole factor N this time, from 1 to 16; a factor too large for the screen is lowered "
-     "to the largest that fits. Options > Seçenekler... stores one.",
-     "Window scale", false, Now<&GameOptions::scale>, Use<&GameOptions::scale>},
-    {kOptionsKey, kLanguageValue, Type::Language, 0, 0, "tr", "the game's texts: \"tr\" Turkish, \"en\" English",
-     nullptr, "Turkish is used", true, false, "--language", "tr|en", nullptr,
-     "The game's texts in Turkish (as it was written) or in English, this time.", "Language", false,
-     Now<&GameOptions::language>, Use<&GameOptions::language>},
+    {.key = kOptionsKey, .value = kFullScreenValue, .type = Type::Flag, .byDefault = "1",
+     .meaning = "the display mode the game starts in: 1 full screen, 0 a window",
+     .option = "--window", .switchValue = "0",
+     .optionHelp = "Start in a window this time (F4, Esc or Alt+Enter switch, and the game remembers the mode you "
+                   "leave it in).",
+     .dialogLine = "Start Full Screen", .dialogAlwaysStores = true,
+     .now = NowNot<&GameOptions::startWindowed>, .use = UseNot<&GameOptions::startWindowed>},
+    {.key = kOptionsKey, .value = kForceFeedbackValue, .type = Type::Flag, .byDefault = "1",
+     .meaning = "the pad's rumble: 1 on, 0 off", .dialogLine = "Force FeedBack Enabled", .dialogAlwaysStores = true,
+     .now = Now<&GameOptions::forceFeedback>, .use = Use<&GameOptions::forceFeedback>},
+    {.key = kOptionsKey, .value = kSoundValue, .type = Type::Flag, .byDefault = "1", .meaning = "sound: 1 on, 0 off",
+     .namesUnreadable = true, .option = "--no-sound", .switchValue = "0",
+     .optionHelp = "Start with sound switched off this time.",
+     .now = NowNot<&GameOptions::noSound>, .use = UseNot<&GameOptions::noSound>},
+    {.key = kOptionsKey, .value = kShowFpsValue, .type = Type::Flag, .byDefault = "0",
+     .meaning = "the frame-rate display: 1 shown, 0 not", .namesUnreadable = true,
+     .now = Now<&GameOptions::showFps>, .use = Use<&GameOptions::showFps>},
+    {.key = kOptionsKey, .value = kScaleValue, .type = Type::Number, .least = 1, .most = kLargestScale,
+     .byDefault = "1", .meaning = "the window's scale, a whole factor from 1 to 16", .what = "a window scale",
+     .otherwise = "scale 1 is used", .namesUnreadable = true, .option = "--scale", .argument = "N",
+     .optionHelp = "Enlarge the window by a whole factor N this time, from 1 to 16; a factor too large for the "
+                   "screen is lowered to the largest that fits. Options > Seçenekler... stores one.",
+     .dialogLine = "Window scale", .now = Now<&GameOptions::scale>, .use = Use<&GameOptions::scale>},
+    {.key = kOptionsKey, .value = kLanguageValue, .type = Type::Language, .byDefault = "tr",
+     .meaning = "the game's texts: \"tr\" Turkish, \"en\" English", .otherwise = "Turkish is used",
+     .namesUnreadable = true, .option = "--language", .argument = "tr|en",
+     .optionHelp = "The game's texts in Turkish (as it was written) or in English, this time.",
+     .dialogLine = "Language", .now = Now<&GameOptions::language>, .use = Use<&GameOptions::language>},
     // Read at start but named nowhere when unreadable: it counts as off.
-    {kOptionsKey, kSoftenFlashesValue, Type::Flag, 0, 1, "0",
-     "gentler flashes: 1 flashes and fades go at most half-way to their colour", nullptr, nullptr, false, false,
-     "--soften-flashes", nullptr, "1",
-     "Flashes and fades go at most half-way to their colour, for players sensitive to flashing light (stored as "
-     "\"SoftenFlashes\"=dword:1).",
-     nullptr, false, Now<&GameOptions::softenFlashes>, Use<&GameOptions::softenFlashes>},
+    {.key = kOptionsKey, .value = kSoftenFlashesValue, .type = Type::Flag, .byDefault = "0",
+     .meaning = "gentler flashes: 1 flashes and fades go at most half-way to their colour",
+     .option = "--soften-flashes", .switchValue = "1",
+     .optionHelp = "Flashes and fades go at most half-way to their colour, for players sensitive to flashing light "
+                   "(stored as \"SoftenFlashes\"=dword:1).",
+     .now = Now<&GameOptions::softenFlashes>, .use = Use<&GameOptions::softenFlashes>},
     ActionRow<0>("K Up Num8"),
     ActionRow<1>("J Down Num2"),
     ActionRow<2>("H Left Num4"),
     ActionRow<3>("L Right Num6"),
     ActionRow<4>("Z Space"),
-    {kControlsKey, kFireButtonName, Type::Number, 1, kPadButtonCount, "1",
-     "the pad button that fires, from 1 to 32", "a pad button", "button 1 fires", true, false, nullptr, nullptr,
-     nullptr, nullptr, "Pad fire button", false,
-     [](const GameOptions& game) { return ChoiceValue(game.controls.fireButton + 1); },
-     [](GameOptions& game, const ChoiceValue& value) { game.controls.fireButton = std::get<int>(value) - 1; }},
+    {.key = kControlsKey, .value = kFireButtonName, .type = Type::Number, .least = 1, .most = kPadButtonCount,
+     .byDefault = "1", .meaning = "the pad button that fires, from 1 to 32", .what = "a pad button",
+     .otherwise = "button 1 fires", .namesUnreadable = true, .dialogLine = "Pad fire button",
+     .now = [](const GameOptions& game) { return ChoiceValue(game.controls.fireButton + 1); },
+     .use = [](GameOptions& game, const ChoiceValue& value) { game.controls.fireButton = std::get<int>(value) - 1; }},
     // Read when "Visit Vostrak Web!" or the ending needs it (WebAddress.h).
-    {kWebAddressKey, kWebAddressValue, Type::Text, 0, 0, kDefaultWebAddress.data(),
-     "the page that \"Visit Vostrak Web!\" opens and the ending names", nullptr, nullptr, false, true,
-     "--web-address", "URL", nullptr, "The page that \"Visit Vostrak Web!\" opens, for this run.", nullptr, false,
-     Now<&GameOptions::webAddress>, Use<&GameOptions::webAddress>},
+    {.key = kWebAddressKey, .value = kWebAddressValue, .type = Type::Text, .byDefault = kDefaultWebAddress.data(),
+     .meaning = "the page that \"Visit Vostrak Web!\" opens and the ending names", .readWhenUsed = true,
+     .option = "--web-address", .argument = "URL",
+     .optionHelp = "The page that \"Visit Vostrak Web!\" opens, for this run.",
+     .now = Now<&GameOptions::webAddress>, .use = Use<&GameOptions::webAddress>},
 };
 
 // A value that cannot be used, named by its file and line.

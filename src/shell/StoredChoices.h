@@ -53,35 +53,35 @@ struct StoredChoice {
   const char* key;
   const char* value;
   Type type;
-  int least, most;       // a Number's range
-  const char* byDefault;  // what a first start uses, spelled as the file spells it
-  const char* meaning;    // what it holds, in --help, the manual page and the README
+  int least = 0, most = 0;          // a Number's range
+  const char* byDefault = nullptr;  // what a first start uses, spelled as the file spells it
+  const char* meaning = nullptr;    // what it holds, in --help, the manual page and the README
   // What a value the game cannot use is, and what is used instead, in the
   // problem that names it: "is a window scale from 1 to 16, not 40; scale 1
   // is used".
-  const char* what;
-  const char* otherwise;
+  const char* what = nullptr;
+  const char* otherwise = nullptr;
   // A value that cannot be read at all (the wrong type) is left out and
-  // named at start, unless the options dialog names it or it is read when
-  // used.
-  bool namesUnreadable;
+  // named at start, unless the options dialog names it or it counts as the
+  // default unnamed.
+  bool namesUnreadable = false;
   // Read each time it is used rather than at start; a run sees only the
   // command line's override.
-  bool readWhenUsed;
+  bool readWhenUsed = false;
   // The command-line option that overrides it for one run, or nullptr; its
-  // argument (nullptr for a switch, which sets switchValue) and its help.
-  const char* option;
-  const char* argument;
-  const char* switchValue;
-  const char* optionHelp;
+  // argument (nullptr for a switch, which gives switchValue) and its help.
+  const char* option = nullptr;
+  const char* argument = nullptr;
+  const char* switchValue = nullptr;
+  const char* optionHelp = nullptr;
   // Its line in the options dialog, or nullptr. The original's two boxes are
   // read when the dialog is made and stored by every OK; the rest show what
   // the game plays with and are stored when OK changes them.
-  const char* dialogLine;
-  bool dialogAlwaysStores;
+  const char* dialogLine = nullptr;
+  bool dialogAlwaysStores = false;
   // Where a run keeps it.
-  ChoiceValue (*now)(const GameOptions& game);
-  void (*use)(GameOptions& game, const ChoiceValue& value);
+  ChoiceValue (*now)(const GameOptions& game) = nullptr;
+  void (*use)(GameOptions& game, const ChoiceValue& value) = nullptr;
 };
 
 std::span<const StoredChoice> StoredChoiceTable();
