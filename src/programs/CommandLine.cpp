@@ -28,32 +28,10 @@ std::pair<int, std::string> ParseScreenshot(const std::string& option, const std
 }
 
 constexpr CommandLineOption kOptions[] = {
-    {"--window", nullptr,
-     "Start in a window this time (F4, Esc or Alt+Enter switch, and the game remembers the mode you leave it in).",
-     Group::Play,
-     [](CommandLine& l, const std::string&, const std::string&) { l.game.startWindowed = true; }},
-    {"--scale", "N",
-     "Enlarge the window by a whole factor N this time, from 1 to 16; a factor too large for the screen is lowered "
-     "to the largest that fits. Options > Seçenekler... stores one.",
-     Group::Play,
-     [](CommandLine& l, const std::string& o, const std::string& v) { l.scale = ParseCount(o, v, 1, kLargestScale); }},
-    {"--language", "tr|en", "The game's texts in Turkish (as it was written) or in English, this time.", Group::Play,
-     [](CommandLine& l, const std::string& o, const std::string& v) {
-       l.language = LanguageNamed(v);
-       if (!l.language) throw CommandLineError(o + " takes tr or en, not '" + v + "'");
-     }},
     {"--fps", "N", "Frames per second (default 60, the speed the game was made for).", Group::Play,
      [](CommandLine& l, const std::string& o, const std::string& v) { l.fps = ParseCount(o, v, 1, 1000); }},
-    {"--no-sound", nullptr, "Start with sound switched off this time.", Group::Play,
-     [](CommandLine& l, const std::string&, const std::string&) { l.game.noSound = true; }},
     {"--skip-loading", nullptr, "Go straight to the game window, without the loading screen.", Group::Play,
      [](CommandLine& l, const std::string&, const std::string&) { l.game.skipLoading = true; }},
-    {"--soften-flashes", nullptr,
-     "Flashes and fades go at most half-way to their colour, for players sensitive to flashing light (stored as "
-     "\"SoftenFlashes\"=dword:1).",
-     Group::Play, [](CommandLine& l, const std::string&, const std::string&) { l.game.softenFlashes = true; }},
-    {"--web-address", "URL", "The page that \"Visit Vostrak Web!\" opens, for this run.", Group::Play,
-     [](CommandLine& l, const std::string&, const std::string& v) { l.game.webAddress = v; }},
     {"--record", "FILE",
      "Write what the player does as a script, with a digest of every frame and the state at the end (in a "
      "headless run too).",
@@ -87,10 +65,33 @@ constexpr CommandLineOption kOptions[] = {
      [](CommandLine& l, const std::string&, const std::string&) { l.version = true; }},
 };
 
+// The stored choices' options, then the run's own.
+std::vector<CommandLineOption> AllOptions() {
+  std::vector<CommandLineOption> options;
+  for (const StoredChoice& choice : StoredChoiceTable())
+    if (choice.option) options.push_back({choice.option, choice.argument, choice.optionHelp, Group::Play, nullptr, &choice});
+  options.insert(options.end(), std::begin(kOptions), std::end(kOptions));
+  return options;
+}
+
 const CommandLineOption* FindOption(const std::string& name) {
-  for (const CommandLineOption& option : kOptions)
+  for (const CommandLineOption& option : CommandLineOptions())
     if (name == option.name) return &option;
   return nullptr;
+}
+
+// A stored choice for this run: a switch gives the value its row names.
+void Override(CommandLine& line, const StoredChoice& choice, const std::string& option, const std::string& value) {
+  try {
+    line.choices[&choice] = ParseChoiceArgument(choice, choice.argument ? value : choice.switchValue);
+  } catch (const std::invalid_argument& error) {
+    throw CommandLineError(option + " " + error.what());
+  }
+}
+
+// "[KEY] "VALUE"" as the settings file writes the key and the name.
+std::string StoredWhere(const StoredChoice& choice) {
+  return "[" + std::string(choice.key).substr(1) + "] \"" + choice.value + "\"";
 }
 
 // Words wrapped to a column, every line after the first indented.
@@ -109,7 +110,20 @@ std::string Wrapped(const std::string& text, std::size_t indent, std::size_t wid
 
 }  // namespace
 
-std::span<const CommandLineOption> CommandLineOptions() { return kOptions; }
+std::span<const CommandLineOption> CommandLineOptions() {
+  static const std::vector<CommandLineOption> options = AllOptions();
+  return options;
+}
+
+std::vector<StoredValueHelp> StoredValuesHelp() {
+  std::vector<StoredValueHelp> values;
+  for (const StoredChoice& choice : StoredChoiceTable()) {
+    std::string meaning = std::string(choice.meaning) + " (default " + choice.byDefault;
+    if (choice.option) meaning += std::string("; ") + choice.option + " for one run";
+    values.push_back({StoredWhere(choice), meaning + ")"});
+  }
+  return values;
+}
 std::vector<ScriptArgumentHelp> ScriptArgumentsHelp() {
   const ScriptNames names = GameScriptNames();
   auto listed = [](const auto& words) {
@@ -145,7 +159,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       if (i + 1 >= arguments.size()) throw CommandLineError(name + " needs a value");
       value = arguments[++i];
     }
-    option->apply(line, name, value);
+    if (option->choice)
+      Override(line, *option->choice, name, value);
+    else
+      option->apply(line, name, value);
   }
   if (!line.headless && (!line.scriptPath.empty() || !line.screenshots.empty() || line.verify))
     throw CommandLineError("--script, --screenshot and --verify go with --headless");
@@ -167,14 +184,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 
 GameOptions ResolveOptions(const CommandLine& line, const StoredChoices& stored) {
   GameOptions game = line.game;
-  game.startWindowed = line.game.startWindowed || stored.fullScreen == false;
-  game.noSound = line.game.noSound || stored.sound == false;
-  game.showFps = stored.showFps.value_or(false);
-  game.forceFeedback = stored.forceFeedback.value_or(true);
-  game.scale = line.scale.value_or(stored.scale.value_or(1));
-  game.language = line.language.value_or(stored.language.value_or(Language::Turkish));
-  game.controls = stored.controls;
-  game.settingsProblems = stored.problems;
+  ResolveChoices(game, line.choices, stored);
   return game;
 }
 
@@ -186,7 +196,7 @@ std::string CommandLineHelp() {
       "With no option the game opens on its loading screen, then as you left it: the first time in\n"
       "full screen with sound, in Turkish. Options > Seçenekler... holds the rest, controls included.\n";
   std::optional<Group> group;
-  for (const CommandLineOption& option : kOptions) {
+  for (const CommandLineOption& option : CommandLineOptions()) {
     if (option.group != group) {
       group = option.group;
       help += std::string("\n") + CommandLineGroupTitle(option.group) + ":\n";
@@ -195,6 +205,11 @@ std::string CommandLineHelp() {
     head.resize(std::max(head.size() + 1, kColumn), ' ');
     help += head + Wrapped(option.help, kColumn, kWidth) + "\n";
   }
+  help += "\nStored values, in $XDG_CONFIG_HOME/zibbo-rure/settings (written only when you change them):\n";
+  constexpr std::size_t kMeaningIndent = 6;
+  for (const StoredValueHelp& value : StoredValuesHelp())
+    help += "  " + value.where + "\n" + std::string(kMeaningIndent, ' ') +
+            Wrapped(value.meaning, kMeaningIndent, kWidth) + "\n";
   help += "\nScript lines (PASS counts passes of the game window's loop from its opening, or the loading screen's "
           "steps for a click):\n" +
           ScriptVerbsHelp("  ");

@@ -23,8 +23,9 @@ struct CommandLine {
   std::string replayPath;  // a recording to watch in the game window
   bool verify = false;     // check the replay against the script's own checks
   std::string exportDir;
-  std::optional<int> scale;  // none: the stored scale, else 1
-  std::optional<Language> language;  // none: the stored language, else Turkish
+  // The stored choices given for this run (StoredChoiceTable's options):
+  // none where the stored one, else the first start's, is used.
+  ChoiceValues choices;
   int fps = 60;
 };
 
@@ -34,7 +35,8 @@ class CommandLineError : public std::runtime_error {
   explicit CommandLineError(const std::string& what) : std::runtime_error(Printable(what)) {}
 };
 
-// One option, as the parser, --help and the manual page all read it.
+// One option, as the parser, --help and the manual page all read it: those
+// of the stored choices first, from their table, then the run's own.
 struct CommandLineOption {
   enum class Group { Play, Recordings, Headless, Information };
   const char* name;      // "--scale"
@@ -42,6 +44,7 @@ struct CommandLineOption {
   const char* help;      // what it does, in sentences
   Group group;
   void (*apply)(CommandLine& line, const std::string& option, const std::string& value);
+  const StoredChoice* choice = nullptr;  // the stored choice it overrides, in place of apply
 };
 std::span<const CommandLineOption> CommandLineOptions();
 const char* CommandLineGroupTitle(CommandLineOption::Group group);
@@ -53,6 +56,14 @@ struct ScriptArgumentHelp {
   std::string values;  // "A-Z, 0-9, ..."
 };
 std::vector<ScriptArgumentHelp> ScriptArgumentsHelp();
+
+// The stored values as --help and the manual page list them: where each
+// is kept, what it holds, and its default.
+struct StoredValueHelp {
+  std::string where;    // [Software\Vostrak\Rezavaviz] "Scale"
+  std::string meaning;  // the window's scale, ... (default 1; --scale)
+};
+std::vector<StoredValueHelp> StoredValuesHelp();
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 // The run's options: the command line's over the player's stored choices.

@@ -7,10 +7,10 @@
 #include "programs/RunWatchers.h"
 #include "shell/ScriptedNames.h"
 
-int RunHeadless(const CommandLine& line, const HeadlessHooks& hooks) {
+int RunHeadless(const CommandLine& line, const SettingsStore& store, const HeadlessHooks& hooks) {
   std::vector<ScriptEvent> script;
   if (!line.scriptPath.empty()) script = LoadScript(line.scriptPath, GameScriptNames());
-  GameOptions game = PlayerOptions(line);
+  GameOptions game = PlayerOptions(line, store);
   std::optional<ReplayVerifier> verifier;
   if (line.verify) {
     ReplayChecks checks = LoadReplayChecks(line.scriptPath);

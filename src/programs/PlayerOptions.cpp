@@ -1,10 +1,9 @@
 #include "programs/PlayerOptions.h"
 
-#include "components/TRegistry.h"
 #include "shell/StoredChoices.h"
 
-GameOptions PlayerOptions(const CommandLine& line) {
-  GameOptions game = ResolveOptions(line, ReadStoredChoices(TRegistry::ForCurrentUser));
-  game.settings = TRegistry::ForCurrentUser;
+GameOptions PlayerOptions(const CommandLine& line, const SettingsStore& store) {
+  GameOptions game = ResolveOptions(line, ReadStoredChoices(store));
+  game.settings = store;
   return game;
 }

@@ -18,7 +18,7 @@ namespace {
 // where it is and the page gets its turn.
 constexpr double kShowEveryMs = 100;
 
-int RunScripted(const CommandLine& line) {
+int RunScripted(const CommandLine& line, const SettingsStore& store) {
   WebCanvas canvas(line.fps);
   auto show = [&](HeadlessBackend& backend) {
     const HeadlessScreen& screen = backend.Display();
@@ -37,14 +37,14 @@ int RunScripted(const CommandLine& line) {
     show(backend);
     return true;
   };
-  return RunHeadless(line, {watch, last});
+  return RunHeadless(line, store, {watch, last});
 }
 
 // A game to play; with --trace, its frames are kept in the page's memory,
 // each one readable as soon as it is drawn.
-int RunInPage(const CommandLine& line) {
-  WebBackend backend(line.fps, TRegistry::ForCurrentUser().FileName());
-  const GameOptions game = PlayerOptions(line);
+int RunInPage(const CommandLine& line, const SettingsStore& store) {
+  WebBackend backend(line.fps, store().FileName());
+  const GameOptions game = PlayerOptions(line, store);
   const auto trace = OpenTrace(line, [&] { return backend.Ui().Pass(); });
   RunHooks hooks = Watch({trace.get(), nullptr, nullptr, nullptr, {}});
   hooks.started = [&](TApplication& application) {
@@ -71,7 +71,9 @@ int main(int argc, char** argv) {
   int status = kFailed;
   try {
     const CommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-    status = line.headless ? RunScripted(line) : RunInPage(line);
+    // The settings file, which the page keeps in the browser's localStorage.
+    const SettingsStore store = TRegistry::ForCurrentUser;
+    status = line.headless ? RunScripted(line, store) : RunInPage(line, store);
   } catch (const std::exception& error) {
     std::cerr << "zibbo-rure: " << error.what() << '\n';
   }

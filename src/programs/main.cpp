@@ -5,6 +5,7 @@
 
 #include "assets/EmbeddedAssets.h"
 #include "backends/sdl/SdlBackend.h"
+#include "components/TRegistry.h"
 #include "media/PngWriter.h"
 #include "programs/AssetExport.h"
 #include "programs/CommandLine.h"
@@ -59,9 +60,9 @@ std::optional<WatchedRecording> LoadRecording(const CommandLine& line) {
   return WatchedRecording{LoadScript(line.replayPath, GameScriptNames()), LoadReplayChecks(line.replayPath)};
 }
 
-int RunWindowed(const CommandLine& line) {
+int RunWindowed(const CommandLine& line, const SettingsStore& store) {
   std::optional<WatchedRecording> recording = LoadRecording(line);
-  GameOptions game = PlayerOptions(line);
+  GameOptions game = PlayerOptions(line, store);
   if (recording) game.startWindowed = game.startWindowed || recording->checks.windowed;
   const WindowIconPixels icon = EmbeddedWindowIcon();
   SdlBackend backend(SdlOptions{game.scale, line.fps, RendererChoice::Automatic, {icon.size, icon.pixels}});
@@ -128,9 +129,11 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (!line.exportDir.empty()) return ExportAssets(line.exportDir, std::cout, std::cerr);
-    if (!line.headless) return RunWindowed(line);
+    // The player's settings file, headless runs included.
+    const SettingsStore store = TRegistry::ForCurrentUser;
+    if (!line.headless) return RunWindowed(line, store);
     Screenshots screenshots(line);
-    return RunHeadless(line, screenshots.Hooks());
+    return RunHeadless(line, store, screenshots.Hooks());
   } catch (const std::exception& error) {
     std::cerr << "zibbo-rure: " << error.what() << '\n';
     return kFailed;

@@ -7,7 +7,8 @@
 #include "shell/StoredChoices.h"
 
 // What a run starts with: the command line's choices over the player's
-// stored ones (ResolveOptions). The defaults are the game as it always was:
+// stored ones (ResolveChoices, by the rows of StoredChoiceTable, each of
+// which names its field here). The defaults are the game as it always was:
 // loading screen, full screen, sound on, Turkish, today's keys.
 struct GameOptions {
   bool startWindowed = false;
@@ -22,7 +23,7 @@ struct GameOptions {
   std::string webAddress;  // the maker's page, overriding the stored one
   // Stored values that could not be used, reported as the game window opens.
   std::vector<std::string> settingsProblems;
-  // Where the player's choices are kept; none: they are neither read nor
-  // stored (the game as built for tests).
+  // Where the player's choices are kept, as the program decides; none: they
+  // are neither read nor stored (the game as built for tests).
   SettingsStore settings;
 };

@@ -10,7 +10,6 @@
 #include "shell/LoadingForm.h"
 #include "shell/PrefsForm.h"
 #include "shell/ScriptedNames.h"
-#include "shell/SoftFlashes.h"
 
 TMainForm* MainForm = nullptr;
 
@@ -92,35 +91,44 @@ void TMainForm::BuildMenu() {
   for (TMenuItem* item : {OptionFullScreen, OptionSound, TheZibboRure1, VostrakPelliwick1})
     item->Bitmap = DecodeBmp(EmbeddedFileData("glyphs/" + item->Name + ".bmp"));
   ListCaptions(MainMenu, designedCaptions_);
-  ShowInLanguage(ShownLanguage());
+  ApplyLanguage(ShownLanguage());
 }
 
 std::function<void()> TMainForm::Remembered(void (TMainForm::*handler)(), TMenuItem*& item, const char* value) {
   return [this, handler, &item, value] {
     (this->*handler)();
-    Remember(value, item->Checked ? 1 : 0);
+    Remember(Choice(value), item->Checked);
   };
 }
 
-void TMainForm::Remember(const char* value, std::int32_t setting) {
-  if (options_.settings) application_.Guard([&] { StoreValue(options_.settings, kOptionsKey, value, setting); });
+void TMainForm::Remember(const StoredChoice& choice, bool setting) {
+  if (options_.settings) application_.Guard([&] { StoreChoice(options_.settings, choice, setting); });
 }
 
-void TMainForm::ShowInLanguage(Language language) {
+void TMainForm::ApplyFullScreen(bool fullScreen) {
+  if (fullScreen != OptionFullScreen->Checked) OptionFullScreenClick();
+}
+
+void TMainForm::ApplyLanguage(Language language) {
   ShowLanguage(language);
   options_.language = language;
   for (auto& [item, caption] : designedCaptions_) item->Caption = std::string(Shown(caption));
 }
 
-void TMainForm::EnableForceFeedback(bool enabled) {
+void TMainForm::ApplyForceFeedback(bool enabled) {
   options_.forceFeedback = enabled;
   if (!enabled) DXInput.StopEffect(DXInput.JoystickEffects.Find("Machine gun"));
   DXInput.Joystick.ForceFeedback = enabled;
 }
 
+void TMainForm::ApplyControls(const ControlKeys& controls) {
+  options_.controls = controls;
+  ::ApplyControls(controls, DXInput);
+}
+
 void TMainForm::FormCreate() {
   Play.GodMode = false;
-  SoftenFlashes = options_.softenFlashes || StoredSoftenFlashes();
+  SoftenFlashes = options_.softenFlashes;
   if (Form1) Form1->Hide();
   const PaletteTable table = ImageList.MakeColorTable();
   dxdraw.ColorTable = table;
@@ -136,7 +144,7 @@ void TMainForm::FormCreate() {
   if (!options_.noSound) OptionSoundClick();
   OptionShowFPS->Checked = options_.showFps;
   DXInput.Joystick.ForceFeedback = options_.forceFeedback;
-  ApplyControls(options_.controls, DXInput);
+  ::ApplyControls(options_.controls, DXInput);
   for (const std::string& problem : options_.settingsProblems) application_.MessageBox(problem);
   GameStartClick();
 }
@@ -216,7 +224,7 @@ void TMainForm::VostrakPelliwick1Click() {
                             ": the program xdg-open (Debian package xdg-utils) was not found.");
 }
 
-WebAddress TMainForm::WebPage() const { return LookUpWebAddress(options_.webAddress); }
+WebAddress TMainForm::WebPage() const { return LookUpWebAddress(options_.webAddress, options_.settings); }
 
 // A settings file that cannot be read, or an address the menu item would
 // refuse, is the menu's to report; the ending names our own page instead.

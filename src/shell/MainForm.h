@@ -18,12 +18,14 @@
 #include "core/PlayState.h"
 #include "platform/Backend.h"
 #include "scenes/SceneHost.h"
+#include "shell/ChoiceApplier.h"
 #include "shell/GameOptions.h"
 #include "shell/WebAddress.h"
 
 // The game window: owns every component and the game state of the frame
-// loop, and handles the menu, the display modes and the keys.
-class TMainForm final : public SceneHost {
+// loop, and handles the menu, the display modes and the keys; the options
+// dialog applies the player's choices to it.
+class TMainForm final : public SceneHost, public ChoiceApplier {
  public:
   TMainForm(TApplication& application, const GameOptions& options);
   ~TMainForm();
@@ -131,12 +133,17 @@ class TMainForm final : public SceneHost {
   // A window-system message for this form: keys, characters, menu commands.
   void HandleMessage(const UiEvent& event);
 
-  // What the run started with, and the options dialog's later choices.
-  GameOptions& Options() { return options_; }
-  // The menus, the story, the scenes' texts in that language from now on.
-  void ShowInLanguage(Language language);
-  // The pad's effects play, or none reaches it.
-  void EnableForceFeedback(bool enabled);
+  // What the run started with, and the options dialog's later choices
+  // (shell/ChoiceApplier.h). A language shows in the menus, the story and
+  // the scenes' texts from now on; without force feedback no effect reaches
+  // the pad.
+  const GameOptions& Chosen() const override { return options_; }
+  bool FullScreen() const override { return OptionFullScreen->Checked; }
+  void ApplyFullScreen(bool fullScreen) override;
+  void ApplyForceFeedback(bool enabled) override;
+  void ApplyLanguage(Language language) override;
+  void ApplyScale(int scale) override { options_.scale = scale; }
+  void ApplyControls(const ControlKeys& controls) override;
 
  private:
   void BuildMenu();
@@ -146,7 +153,7 @@ class TMainForm final : public SceneHost {
   std::function<void()> Remembered(void (TMainForm::*handler)(), TMenuItem*& item, const char* value);
   // Stores one of the player's choices; a write that fails is shown in
   // the standard error box.
-  void Remember(const char* value, std::int32_t setting);
+  void Remember(const StoredChoice& choice, bool setting);
 
   TApplication& application_;
   GameOptions options_;

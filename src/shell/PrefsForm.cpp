@@ -1,9 +1,11 @@
 #include "shell/PrefsForm.h"
 
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "scenes/Language.h"
-#include "shell/MainForm.h"
 
 Tprefs* prefs = nullptr;
 
@@ -28,14 +30,37 @@ void Design(TControl& control, std::string name, std::string caption, int left, 
   control.Parent = parent;
 }
 
-// A stored value that is present sets its box: checked exactly when it is
-// not 0. A missing value leaves the box as it was.
-void ReadBox(const TRegistry& settings, const char* name, TCheckBox& box) {
-  if (settings.ValueExists(name)) box.Checked = settings.ReadInteger(name) != 0;
+// The caption of a choice's line.
+std::string LineOf(const char* value) { return Choice(value).dialogLine; }
+
+// What a choice's control shows, and showing a value in it: a box is checked
+// for a flag that is on, a list shows a number from its first item's on
+// and the languages in the order Türkçe, English.
+ChoiceValue ValueShown(const StoredChoice& choice, const TControl& control) {
+  switch (choice.type) {
+    case StoredChoice::Type::Flag: return dynamic_cast<const TCheckBox&>(control).Checked;
+    case StoredChoice::Type::Number: return dynamic_cast<const TComboBox&>(control).ItemIndex + choice.least;
+    case StoredChoice::Type::Language:
+      return dynamic_cast<const TComboBox&>(control).ItemIndex == 1 ? Language::English : Language::Turkish;
+    case StoredChoice::Type::Keys: return dynamic_cast<const TKeyField&>(control).Value;
+    case StoredChoice::Type::Text: break;
+  }
+  throw std::logic_error(std::string("the options dialog has no line for text such as \"") + choice.value + "\"");
 }
 
-void WriteBox(TRegistry& settings, const char* name, const TCheckBox& box) {
-  settings.WriteInteger(name, box.Checked ? 1 : 0);
+void ShowValue(const StoredChoice& choice, TControl& control, const ChoiceValue& value) {
+  switch (choice.type) {
+    case StoredChoice::Type::Flag: dynamic_cast<TCheckBox&>(control).Checked = std::get<bool>(value); return;
+    case StoredChoice::Type::Number:
+      dynamic_cast<TComboBox&>(control).ItemIndex = std::get<int>(value) - choice.least;
+      return;
+    case StoredChoice::Type::Language:
+      dynamic_cast<TComboBox&>(control).ItemIndex = std::get<Language>(value) == Language::English ? 1 : 0;
+      return;
+    case StoredChoice::Type::Keys: dynamic_cast<TKeyField&>(control).Value = std::get<ActionKeys>(value); return;
+    case StoredChoice::Type::Text: break;
+  }
+  throw std::logic_error(std::string("the options dialog has no line for text such as \"") + choice.value + "\"");
 }
 
 std::vector<std::string> Numbers(int first, int last) {
@@ -54,16 +79,16 @@ Tprefs::Tprefs(TApplication& application, SettingsStore openSettings)
   Design(Button1, "Button1", "OK", 405, kButtonsTop, 75, 25, 0);
   Design(Button2, "Button2", "Cancel", 317, kButtonsTop, 75, 25, 1);
   Design(GroupBox1, "GroupBox1", "Secenekler", 8, 8, 233, 185, 2);
-  Design(CheckBox2, "CheckBox2", "Start Full Screen", 24, 32, 161, 17, 1, &GroupBox1);
-  Design(CheckBox1, "CheckBox1", "Force FeedBack Enabled", 24, 56, 161, 17, 0, &GroupBox1);
+  Design(CheckBox2, "CheckBox2", LineOf(kFullScreenValue), 24, 32, 161, 17, 1, &GroupBox1);
+  Design(CheckBox1, "CheckBox1", LineOf(kForceFeedbackValue), 24, 56, 161, 17, 0, &GroupBox1);
   Design(CheckBox3, "CheckBox3", "Hardware Acceleration", 24, 80, 161, 17, 2, &GroupBox1);
-  Design(ComboBox1, "ComboBox1", "Language", 24, 112, 193, 17, 3, &GroupBox1);
-  Design(ComboBox2, "ComboBox2", "Window scale", 24, 136, 193, 17, 4, &GroupBox1);
+  Design(ComboBox1, "ComboBox1", LineOf(kLanguageValue), 24, 112, 193, 17, 3, &GroupBox1);
+  Design(ComboBox2, "ComboBox2", LineOf(kScaleValue), 24, 136, 193, 17, 4, &GroupBox1);
   Design(GroupBox2, "GroupBox2", "Controls", 249, 8, 233, 185, 3);
   for (int action = 0; action < kActionCount; ++action)
-    Design(KeyFields[std::size_t(action)], "KeyField" + std::to_string(action + 1), kActionNames[std::size_t(action)],
-           16, 24 + 24 * action, 201, 17, action, &GroupBox2);
-  Design(ComboBox3, "ComboBox3", "Pad fire button", 16, 152, 201, 17, kActionCount, &GroupBox2);
+    Design(KeyFields[std::size_t(action)], "KeyField" + std::to_string(action + 1),
+           LineOf(kActionNames[std::size_t(action)]), 16, 24 + 24 * action, 201, 17, action, &GroupBox2);
+  Design(ComboBox3, "ComboBox3", LineOf(kFireButtonName), 16, 152, 201, 17, kActionCount, &GroupBox2);
   Design(Button3, "Button3", "Defaults", 8, kButtonsTop, 75, 25, 4);
   CheckBox1.Checked = CheckBox2.Checked = CheckBox3.Checked = true;
   CheckBox3.Enabled = false;
@@ -82,6 +107,9 @@ Tprefs::Tprefs(TApplication& application, SettingsStore openSettings)
   Controls.insert(Controls.end(), {&ComboBox3, &Button3, &Button1, &Button2});
   // The group boxes are drawn first, under what they hold.
   Controls.insert(Controls.begin(), {&GroupBox1, &GroupBox2});
+  for (TControl* control : Controls)
+    for (const StoredChoice& choice : StoredChoiceTable())
+      if (choice.dialogLine && control->Caption == choice.dialogLine) lines_.push_back({&choice, control});
   DefaultButton = &Button1;
   CancelButton = &Button2;
   Button1.OnClick = Guarded(&Tprefs::Button1Click);
@@ -96,22 +124,29 @@ std::function<void()> Tprefs::Guarded(void (Tprefs::*handler)()) {
 }
 
 void Tprefs::FormCreate() {
+  if (!openSettings_) return;
   TRegistry settings = openSettings_();
-  settings.OpenKey(kOptionsKey, true);
-  ReadBox(settings, kFullScreenValue, CheckBox2);
-  ReadBox(settings, kForceFeedbackValue, CheckBox1);
+  for (const Line& line : lines_) {
+    if (!line.choice->dialogAlwaysStores) continue;
+    settings.OpenKey(line.choice->key, true);
+    if (const std::optional<ChoiceValue> stored = ReadStoredChoice(settings, *line.choice))
+      ShowValue(*line.choice, *line.control, *stored);
+  }
 }
 
+// The fields show what the game plays with; the two boxes keep what was
+// stored or last chosen, but the game starts in the mode the player last
+// left it in, so "Start Full Screen" shows the mode of now: OK without a
+// change changes nothing.
 void Tprefs::Execute() {
-  const GameOptions& game = MainForm->Options();
-  // The game starts in the mode the player last left it in, so the box
-  // shows the mode of now: OK without a change changes nothing.
-  CheckBox2.Checked = MainForm->OptionFullScreen->Checked;
   GroupBox1.Caption = Shown("Secenekler");
-  ComboBox1.ItemIndex = ShownLanguage() == Language::English ? 1 : 0;
-  ComboBox2.Items = Numbers(kFirstScale, std::max(kScalesOffered, game.scale));
-  ComboBox2.ItemIndex = game.scale - kFirstScale;
-  ShowControls(game.controls);
+  if (game_) {
+    const GameOptions& game = game_->Chosen();
+    ComboBox2.Items = Numbers(kFirstScale, std::max(kScalesOffered, game.scale));
+    for (const Line& line : lines_)
+      if (!line.choice->dialogAlwaysStores) ShowValue(*line.choice, *line.control, line.choice->now(game));
+    CheckBox2.Checked = game_->FullScreen();
+  }
   ShowModal(application_.Devices().ui);
 }
 
@@ -121,55 +156,31 @@ void Tprefs::ShowControls(const ControlKeys& controls) {
   ComboBox3.ItemIndex = controls.fireButton;
 }
 
-ControlKeys Tprefs::ControlsShown() const {
-  ControlKeys controls;
-  for (int action = 0; action < kActionCount; ++action)
-    controls.keys[std::size_t(action)] = KeyFields[std::size_t(action)].Value;
-  controls.fireButton = ComboBox3.ItemIndex;
-  return controls;
-}
-
 // OK: the game goes to the display mode that "Start Full Screen" names,
 // then both boxes are stored as the original stored them, then whatever
-// else the player changed. The original ran the full-screen toggle whenever
-// the box was checked, so a checked box sent a game in full screen to a
-// window; nothing could open its dialog, so no one met that. When storing
-// fails the dialog stays open.
+// else the player changed, and the choices take effect. The original ran
+// the full-screen toggle whenever the box was checked, so a checked box
+// sent a game in full screen to a window; nothing could open its dialog, so
+// no one met that. When storing fails the dialog stays open.
 void Tprefs::Button1Click() {
-  if (MainForm && CheckBox2.Checked != MainForm->OptionFullScreen->Checked) MainForm->OptionFullScreenClick();
-  TRegistry settings = openSettings_();
-  settings.OpenKey(kOptionsKey, true);
-  WriteBox(settings, kFullScreenValue, CheckBox2);
-  WriteBox(settings, kForceFeedbackValue, CheckBox1);
-  if (MainForm) StoreChanges();
+  if (game_) game_->ApplyFullScreen(CheckBox2.Checked);
+  const GameOptions before = game_ ? game_->Chosen() : GameOptions{};
+  GameOptions chosen = before;
+  for (const Line& line : lines_) {
+    const ChoiceValue value = ValueShown(*line.choice, *line.control);
+    const bool changed = game_ && value != line.choice->now(before);
+    if (openSettings_ && (line.choice->dialogAlwaysStores || changed)) StoreChoice(openSettings_, *line.choice, value);
+    line.choice->use(chosen, value);
+  }
+  if (game_) ApplyChoices(chosen);
   Close();
 }
 
-// The language and the controls take effect at once; the scale, which sizes
-// the window as it opens, at the next start.
-void Tprefs::StoreChanges() {
-  MainForm->EnableForceFeedback(CheckBox1.Checked);
-  GameOptions& game = MainForm->Options();
-  const Language language = ComboBox1.ItemIndex == 1 ? Language::English : Language::Turkish;
-  if (language != game.language) {
-    StoreValue(openSettings_, kOptionsKey, kLanguageValue, LanguageCode(language));
-    game.language = language;
-    MainForm->ShowInLanguage(language);
-  }
-  if (const int scale = ComboBox2.ItemIndex + kFirstScale; scale != game.scale) {
-    StoreValue(openSettings_, kOptionsKey, kScaleValue, scale);
-    game.scale = scale;
-  }
-  const ControlKeys controls = ControlsShown();
-  for (int action = 0; action < kActionCount; ++action) {
-    const ActionKeys& keys = controls.keys[std::size_t(action)];
-    if (keys != game.controls.keys[std::size_t(action)])
-      StoreValue(openSettings_, kControlsKey, kActionNames[std::size_t(action)], KeyNames(keys));
-  }
-  if (controls.fireButton != game.controls.fireButton)
-    StoreValue(openSettings_, kControlsKey, kFireButtonName, controls.fireButton + 1);
-  game.controls = controls;
-  ApplyControls(controls, MainForm->DXInput);
+void Tprefs::ApplyChoices(const GameOptions& chosen) {
+  game_->ApplyForceFeedback(chosen.forceFeedback);
+  if (chosen.language != game_->Chosen().language) game_->ApplyLanguage(chosen.language);
+  game_->ApplyScale(chosen.scale);
+  game_->ApplyControls(chosen.controls);
 }
 
 void Tprefs::Button2Click() { Close(); }

@@ -6,22 +6,30 @@
 #include "components/TApplication.h"
 #include "components/TDialog.h"
 #include "components/TRegistry.h"
+#include "shell/ChoiceApplier.h"
 #include "shell/StoredChoices.h"
 
 // The options dialog, "Zibbo Rure Options", opened from the Options menu.
-// Its two stored settings, "Start Full Screen" and "Force FeedBack
-// Enabled", are read into its check boxes when it is created and stored
-// again by OK; the first decides how the next start opens, the second
-// whether the pad's effects play. The original's dialog could not be
-// opened, so it changed nothing; ours also holds the language, the
-// window's scale and the controls, each stored when OK changes it.
+// Its lines are the rows of StoredChoiceTable that name one, each shown by
+// the control of that caption. Its two stored settings, "Start Full Screen"
+// and "Force FeedBack Enabled", are read into its check boxes when it is
+// created and stored again by every OK; the first decides how the next
+// start opens, the second whether the pad's effects play. The original's
+// dialog could not be opened, so it changed nothing; ours also holds the
+// language, the window's scale and the controls, each stored when OK
+// changes it. It sees the game only as a ChoiceApplier.
 class Tprefs : public TDialog {
  public:
   // Creates the dialog hidden and runs FormCreate. An error there is shown
-  // in the standard error box and the dialog exists all the same.
-  explicit Tprefs(TApplication& application, SettingsStore openSettings = TRegistry::ForCurrentUser);
+  // in the standard error box and the dialog exists all the same. With no
+  // store it reads and stores nothing.
+  Tprefs(TApplication& application, SettingsStore openSettings);
   Tprefs(const Tprefs&) = delete;
   Tprefs& operator=(const Tprefs&) = delete;
+
+  // The game the choices go to, once its window exists; none: OK only
+  // stores the two boxes.
+  void ApplyTo(ChoiceApplier* game) { game_ = game; }
 
   // The original's window: caption, place on the screen and outer size.
   static constexpr const char* kCaption = "Zibbo Rure Options";
@@ -53,15 +61,21 @@ class Tprefs : public TDialog {
   void Execute();
 
  private:
+  // A choice's line: its row and the control that shows it.
+  struct Line {
+    const StoredChoice* choice;
+    TControl* control;
+  };
   // A click handler run as the form framework runs one: an error it raises
   // ends it and is shown in the standard error box.
   std::function<void()> Guarded(void (Tprefs::*handler)());
   void ShowControls(const ControlKeys& controls);
-  ControlKeys ControlsShown() const;
-  void StoreChanges();
+  void ApplyChoices(const GameOptions& chosen);
 
   TApplication& application_;
   SettingsStore openSettings_;
+  ChoiceApplier* game_ = nullptr;
+  std::vector<Line> lines_;  // in the order of Controls
 };
 
 // The options dialog, created at start-up before the game window.

@@ -1,9 +1,6 @@
 #include "shell/SoftFlashes.h"
 
-#include "components/TRegistry.h"
 #include "core/BlendColor.h"
-#include "platform/ComponentError.h"
-#include "shell/StoredChoices.h"
 
 namespace {
 constexpr PaletteEntry kBlack = 0;
@@ -11,16 +8,6 @@ constexpr std::int32_t kHalfWay = 128;
 
 bool Softened(bool soften, PaletteEntry colour) { return soften && (colour & 0xFFFFFF) != kBlack; }
 }  // namespace
-
-bool StoredSoftenFlashes() {
-  try {
-    TRegistry settings = TRegistry::ForCurrentUser();
-    return settings.OpenKey(kOptionsKey, false) && settings.ValueExists(kSoftenFlashesValue) &&
-           settings.ReadInteger(kSoftenFlashesValue) != 0;
-  } catch (const ComponentError&) {
-    return false;
-  }
-}
 
 std::int32_t FlashFraction(bool soften, PaletteEntry colour, std::int32_t fraction) {
   return Softened(soften, colour) ? fraction * kHalfWay / 256 : fraction;

@@ -6,14 +6,8 @@
 // "Soften flashes", for players sensitive to flashing light: the bosses'
 // flashes and the fades move the palette at most half-way to their colour.
 // Off unless the command line (--soften-flashes) or the settings file turns
-// it on: "SoftenFlashes"=dword:1 below [Software\Vostrak\Rezavaviz], beside
-// the options dialog's values. The original had no such choice.
-inline constexpr const char* kSoftenFlashesValue = "SoftenFlashes";
-
-// The stored choice: on when the value is there and not 0. A settings file
-// that cannot be read counts as off; the options dialog has reported it at
-// start already.
-bool StoredSoftenFlashes();
+// it on: "SoftenFlashes"=dword:1, a row of StoredChoiceTable. The original
+// had no such choice.
 
 // The blend fraction (in 256ths) that a flash or fade towards colour may
 // reach: unchanged when not softened; else at most half-way, except towards

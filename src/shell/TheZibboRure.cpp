@@ -20,10 +20,11 @@ int RunTheZibboRure(Backend& backend, const GameOptions& options, const RunHooks
   std::unique_ptr<TMainForm> gameWindow;  // made by the loading screen at its hundredth step
   TForm1 loading(application, options, gameWindow);
   const GlobalFormAlias<TForm1> loadingAlias(Form1, &loading);
-  Tprefs dialog(application, options.settings ? options.settings : TRegistry::ForCurrentUser);
+  Tprefs dialog(application, options.settings);
   const GlobalFormAlias<Tprefs> prefsAlias(prefs, &dialog);
 
   loading.OnGameWindowCreated = [&] {
+    dialog.ApplyTo(gameWindow.get());
     if (hooks.gameWindowCreated) hooks.gameWindowCreated(application, *gameWindow);
   };
   application.OnMessage = [&](const UiEvent& event) {

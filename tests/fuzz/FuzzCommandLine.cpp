@@ -15,7 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   try {
     const CommandLine line = ParseCommandLine(arguments);
-    FuzzCheck((!line.scale || (*line.scale >= 1 && *line.scale <= kLargestScale)) && line.fps >= 1 && line.fps <= 1000);
+    FuzzCheck(line.fps >= 1 && line.fps <= 1000);
+    for (const auto& [choice, value] : line.choices)
+      if (const int* number = std::get_if<int>(&value)) FuzzCheck(*number >= choice->least && *number <= choice->most);
     for (const auto& [pass, path] : line.screenshots) FuzzCheck(!line.frames || pass < *line.frames);
   } catch (const CommandLineError& error) {
     FuzzCheckRefusal(error.what(), "");

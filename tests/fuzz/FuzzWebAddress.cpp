@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "fuzz/FuzzCheck.h"
-#include "shell/WebAddress.h"
+#include "shell/BrowserAddress.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view address(reinterpret_cast<const char*>(data), size);

@@ -14,12 +14,8 @@ namespace {
 TEST(CommandLineTest, NoOptionIsTheGameAsItAlwaysWas) {
   const CommandLine line = ParseCommandLine({});
   EXPECT_FALSE(line.headless);
-  EXPECT_FALSE(line.game.startWindowed);
-  EXPECT_FALSE(line.game.noSound);
   EXPECT_FALSE(line.game.skipLoading);
-  EXPECT_FALSE(line.game.softenFlashes);
-  EXPECT_EQ(line.scale, std::nullopt) << "the stored scale, else 1";
-  EXPECT_EQ(line.language, std::nullopt) << "the stored language, else Turkish";
+  EXPECT_TRUE(line.choices.empty()) << "the stored choices, else the first start's";
   EXPECT_EQ(line.fps, 60);
   EXPECT_FALSE(line.frames.has_value());
 }
@@ -36,11 +32,13 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_EQ(line.tracePath, "t.jsonl");
   ASSERT_EQ(line.screenshots.size(), 2u);
   EXPECT_EQ(line.screenshots[1], (std::pair<int, std::string>{7, "dir/b:c.png"}));
-  EXPECT_TRUE(line.game.startWindowed && line.game.noSound && line.game.skipLoading && line.game.softenFlashes);
-  EXPECT_EQ(line.scale, 3);
-  EXPECT_EQ(line.language, Language::English);
+  EXPECT_TRUE(line.game.skipLoading);
+  const GameOptions game = ResolveOptions(line, {});
+  EXPECT_TRUE(game.startWindowed && game.noSound && game.softenFlashes);
+  EXPECT_EQ(game.scale, 3);
+  EXPECT_EQ(game.language, Language::English);
   EXPECT_EQ(line.fps, 120);
-  EXPECT_EQ(line.game.webAddress, "https://x.example");
+  EXPECT_EQ(game.webAddress, "https://x.example");
   EXPECT_EQ(line.recordPath, "r.txt");
   EXPECT_TRUE(line.verify);
 }

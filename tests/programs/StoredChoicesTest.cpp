@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <sstream>
+
 #include "fixtures/ScratchFolder.h"
 #include "platform/VirtualKeys.h"
 #include "programs/CommandLine.h"
+#include "programs/ManualPage.h"
 #include "shell/StoredChoices.h"
 
 namespace {
@@ -82,9 +86,10 @@ TEST_P(DamagedValueTest, IsReportedWithItsFileAndLineAndLeftOut) {
   EXPECT_NE(stored.problems[0].find(c.reason), std::string::npos) << stored.problems[0];
   ControlKeys expected = ControlKeys::Today();
   if (c.controls) expected.keys[1] = {'S', 0, 0};
-  EXPECT_EQ(stored.controls, expected) << "today's keys for what was damaged, the rest as stored";
-  EXPECT_FALSE(stored.scale);
-  EXPECT_FALSE(stored.language);
+  EXPECT_EQ(ResolveOptions(ParseCommandLine({}), stored).controls, expected)
+      << "today's keys for what was damaged, the rest as stored";
+  EXPECT_FALSE(stored.Stored(kScaleValue));
+  EXPECT_FALSE(stored.Stored(kLanguageValue));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -103,18 +108,129 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(StoredChoicesTest, AFileThatCannotBeReadGivesTheOriginalsStartAndNoProblemOfItsOwn) {
   const StoredChoices stored = Read("[Software\\Vostrak\\Rezavaviz]\n\"Sound\"=dword:zero\n");
   EXPECT_TRUE(stored.problems.empty()) << "the options dialog reports it";
-  EXPECT_FALSE(stored.sound);
+  EXPECT_FALSE(stored.Stored(kSoundValue));
 }
 
 TEST_F(StoredChoicesTest, StoringKeepsTheOtherValues) {
   Read("[Software\\Vostrak\\Rezavaviz]\n\"Fullscreen\"=dword:1\n");
   const SettingsStore store = [this] { return TRegistry(file); };
-  StoreValue(store, kOptionsKey, kSoundValue, 0);
-  StoreValue(store, kControlsKey, "Fire", "X");
+  StoreChoice(store, Choice(kSoundValue), false);
+  StoreChoice(store, Choice("Fire"), ActionKeys{'X', 0, 0});
   const StoredChoices stored = ReadStoredChoices(store);
-  EXPECT_EQ(stored.fullScreen, true);
-  EXPECT_EQ(stored.sound, false);
-  EXPECT_EQ(stored.controls.keys[4], (ActionKeys{'X', 0, 0}));
+  EXPECT_EQ(stored.Stored(kFullScreenValue), ChoiceValue(true));
+  EXPECT_EQ(stored.Stored(kSoundValue), ChoiceValue(false));
+  EXPECT_EQ(stored.Stored("Fire"), ChoiceValue(ActionKeys{'X', 0, 0}));
+}
+
+// ------------------------------------------------- every row of the table
+
+// A value of the row's type that a first start does not use.
+ChoiceValue OtherThanDefault(const StoredChoice& choice) {
+  const ChoiceValue first = DefaultChoice(choice);
+  switch (choice.type) {
+    case StoredChoice::Type::Flag: return !std::get<bool>(first);
+    case StoredChoice::Type::Number: return choice.most;
+    case StoredChoice::Type::Language:
+      return std::get<Language>(first) == Language::English ? Language::Turkish : Language::English;
+    case StoredChoice::Type::Keys: return ActionKeys{'Q', 0, 0};
+    case StoredChoice::Type::Text: return std::string("https://stored.example/");
+  }
+  return first;
+}
+
+// The value's line as the settings file holds it.
+std::string FileLine(const StoredChoice& choice, const ChoiceValue& value) {
+  const bool number = choice.type == StoredChoice::Type::Flag || choice.type == StoredChoice::Type::Number;
+  const std::string text = ChoiceText(choice, value);
+  return "\"" + std::string(choice.value) + "\"=" + (number ? "dword:" + text : "\"" + text + "\"");
+}
+
+std::string Section(const StoredChoice& choice) { return "[" + std::string(choice.key).substr(1) + "]\n"; }
+
+class EveryStoredChoice : public StoredChoicesTest, public ::testing::WithParamInterface<StoredChoice> {
+ protected:
+  const StoredChoice& Row() const { return Choice(GetParam().value); }
+};
+
+// What is stored is the value read: from a file written by hand, and from
+// one the game wrote; a run starts with it, or with the row's default when
+// nothing is stored.
+TEST_P(EveryStoredChoice, IsReadAndStoredAsTheFileSpellsIt) {
+  const StoredChoice& choice = Row();
+  const ChoiceValue value = OtherThanDefault(choice);
+  const SettingsStore store = [this] { return TRegistry(file); };
+  GameOptions first;
+  ResolveChoices(first, {}, ReadStoredChoices(store));
+  if (!choice.readWhenUsed) {
+    EXPECT_EQ(choice.now(first), DefaultChoice(choice)) << "a first start";
+  }
+
+  StoreChoice(store, choice, value);
+  EXPECT_NE(ReadFileText(file).find(Section(choice) + FileLine(choice, value) + "\n"), std::string::npos)
+      << ReadFileText(file);
+  TRegistry settings(file);
+  ASSERT_TRUE(settings.OpenKey(choice.key, false));
+  EXPECT_EQ(ReadStoredChoice(settings, choice), value);
+
+  const StoredChoices stored = Read(Section(choice) + FileLine(choice, value) + "\n");
+  EXPECT_TRUE(stored.problems.empty());
+  GameOptions game;
+  ResolveChoices(game, {}, stored);
+  if (choice.readWhenUsed) {
+    EXPECT_FALSE(stored.Stored(choice.value)) << "read when used, not at start";
+    EXPECT_EQ(choice.now(game), choice.now(GameOptions{}));
+  } else {
+    EXPECT_EQ(stored.Stored(choice.value), value);
+    EXPECT_EQ(choice.now(game), value) << "a run starts with what is stored";
+  }
+}
+
+// Its option, where it has one, overrides what is stored for one run, and
+// --help and the manual page list where it is kept and what it holds.
+TEST_P(EveryStoredChoice, IsListedByHelpAndTheManualPageWithItsOption) {
+  const StoredChoice& choice = Row();
+  std::ostringstream page;
+  WriteManualPage(page, "1.0", "2026-01-01");
+  const std::string help = CommandLineHelp();
+  const std::string where = "[" + std::string(choice.key).substr(1) + "] \"" + choice.value + "\"";
+  auto roff = [](std::string text) {
+    for (std::size_t at = 0; (at = text.find_first_of("\\-", at)) != std::string::npos; at += 2)
+      text.replace(at, 1, text[at] == '-' ? "\\-" : "\\e");
+    return text;
+  };
+  EXPECT_NE(help.find(where), std::string::npos) << where;
+  EXPECT_NE(page.str().find(roff(where)), std::string::npos) << roff(where);
+  if (!choice.option) return;
+  EXPECT_NE(help.find(choice.option), std::string::npos) << choice.option;
+  EXPECT_NE(page.str().find("\\fB" + roff(choice.option) + "\\fR"), std::string::npos) << choice.option;
+
+  const ChoiceValue value = OtherThanDefault(choice);
+  std::vector<std::string> arguments{choice.option};
+  if (choice.argument) arguments.push_back(ChoiceText(choice, value));
+  const CommandLine line = ParseCommandLine(arguments);
+  const StoredChoices stored = Read(Section(choice) + FileLine(choice, DefaultChoice(choice)) + "\n");
+  if (!choice.argument) {
+    EXPECT_EQ(value, ParseChoiceArgument(choice, choice.switchValue)) << "a switch turns the default round";
+  }
+  EXPECT_EQ(choice.now(ResolveOptions(line, stored)), value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EveryStoredChoice, ::testing::ValuesIn(StoredChoiceTable().begin(), StoredChoiceTable().end()),
+                         [](const auto& info) { return std::string(info.param.value); });
+
+// The README's settings list and the table name the same values.
+TEST(StoredChoicesReadmeTest, ListsEveryStoredValueAndNoOther) {
+  const std::string readme = ReadFileText(ZIBBO_README);
+  const std::string settings = readme.substr(readme.find("### Settings"));
+  const std::string section = settings.substr(0, settings.find("\n## "));
+  std::set<std::string> listed;
+  for (std::size_t at = 0; (at = section.find("\n    \"", at)) != std::string::npos;) {
+    at += 6;
+    listed.insert(section.substr(at, section.find('"', at) - at));
+  }
+  std::set<std::string> table;
+  for (const StoredChoice& choice : StoredChoiceTable()) table.insert(choice.value);
+  EXPECT_EQ(listed, table);
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 
 #include "components/Colors.h"
 #include "fixtures/GameFixture.h"
-#include "fixtures/ScopedVariable.h"
 #include "fixtures/ScratchFolder.h"
 #include "platform/VirtualKeys.h"
 #include "scenes/GameEndScene.h"
@@ -395,8 +394,8 @@ TEST_F(WaitingScenesTest, TheCanvasKeepsItsFontFromFrameToFrame) {
 
 class GameEndTest : public WaitingScenesTest {
  protected:
+  GameEndTest() { options.settings = [this] { return TRegistry(home / "config" / "zibbo-rure" / "settings"); }; }
   ScratchFolder home;
-  ScopedVariable config{"XDG_CONFIG_HOME", (home / "config").c_str()};
 };
 
 TEST_F(GameEndTest, FourYellowBoldLinesUnderTheBlinkingGameEnd) {

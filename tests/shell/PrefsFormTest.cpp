@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <optional>
+#include <set>
 
 #include "fixtures/GameFixture.h"
 #include "fixtures/ScopedVariable.h"
@@ -15,7 +17,9 @@ const char* const kKey = "\\Software\\Vostrak\\Rezavaviz";
 class PrefsFormTest : public GameFixture {
  protected:
   std::unique_ptr<Tprefs> CreateDialog() {
-    return std::make_unique<Tprefs>(application, [this] { return TRegistry(file); });
+    auto dialog = std::make_unique<Tprefs>(application, [this] { return TRegistry(file); });
+    dialog->ApplyTo(form.get());
+    return dialog;
   }
   // A value stored as an earlier run would have left it.
   void Store(const char* name, std::int32_t value) {
@@ -233,6 +237,43 @@ TEST_F(PrefsFormTest, OkStoresAndAppliesOnlyTheChangedChoices) {
   EXPECT_NE(ReadFileText(file).find("\"Fire\"=\"Z Space\""), std::string::npos);
 }
 
+// Each row of the table that names a line in the dialog has a control of
+// that caption, and OK stores what that control shows, as its row spells
+// it, once the player changed it.
+TEST_F(PrefsFormTest, EveryChoiceWithADialogLineIsShownAndStoredByIt) {
+  const auto dialog = CreateDialog();
+  std::vector<TControl*> lines;
+  for (const StoredChoice& choice : StoredChoiceTable()) {
+    if (!choice.dialogLine) continue;
+    SCOPED_TRACE(choice.value);
+    const auto control = std::ranges::find_if(dialog->Controls, [&](const TControl* c) { return c->Caption == choice.dialogLine; });
+    ASSERT_NE(control, dialog->Controls.end());
+    lines.push_back(*control);
+  }
+  EXPECT_EQ(lines.size(), std::set<TControl*>(lines.begin(), lines.end()).size()) << "one control for each";
+  dialog->Show();
+  for (TControl* line : lines) {
+    if (auto* box = dynamic_cast<TCheckBox*>(line)) box->Click();
+    if (auto* list = dynamic_cast<TComboBox*>(line)) list->Click();
+    if (auto* keys = dynamic_cast<TKeyField*>(line)) keys->Value = {'Q', 0, 0};
+  }
+  dialog->Button1.Click();
+  EXPECT_TRUE(ErrorBoxes().empty());
+  TRegistry settings(file);
+  for (const StoredChoice& choice : StoredChoiceTable()) {
+    if (!choice.dialogLine) continue;
+    SCOPED_TRACE(choice.value);
+    ASSERT_TRUE(settings.OpenKey(choice.key, false));
+    const std::optional<ChoiceValue> stored = ReadStoredChoice(settings, choice);
+    ASSERT_TRUE(stored);
+    // The display mode is the game window's own, not a value it keeps.
+    const bool mode = std::string_view(choice.value) == kFullScreenValue;
+    EXPECT_EQ(mode ? ChoiceValue(form->FullScreen()) : choice.now(form->Chosen()), *stored)
+        << "the game plays with what was stored";
+    EXPECT_NE(*stored, DefaultChoice(choice)) << "the change was stored";
+  }
+}
+
 TEST_F(PrefsFormTest, CancelClosesAndWritesNothing) {
   Store("Fullscreen", 1);
   Store("ForceFeedback", 1);
@@ -281,6 +322,7 @@ TEST(PrefsAtStartUpTest, DamagedSettingsNeverStopTheGameFromStarting) {
   backend.Ui().SetPassLimit(2);
   GameOptions options;
   options.skipLoading = true;
+  options.settings = TRegistry::ForCurrentUser;
   bool gameWindow = false;
   RunHooks hooks;
   hooks.gameWindowCreated = [&](TApplication&, TMainForm&) {

@@ -5,7 +5,6 @@
 
 #include "core/BlendColor.h"
 #include "fixtures/GameFixture.h"
-#include "fixtures/ScopedVariable.h"
 #include "fixtures/ScratchFolder.h"
 
 namespace {
@@ -51,15 +50,24 @@ struct StoredCase {
   bool on;
 };
 
+// The run's choice when the command line does not give it.
+bool StoredSoftenFlashes(const std::filesystem::path& file) {
+  GameOptions game;
+  const StoredChoices stored = ReadStoredChoices([&] { return TRegistry(file); });
+  ResolveChoices(game, {}, stored);
+  EXPECT_TRUE(game.settingsProblems.empty()) << "a file that cannot be used counts as off, unnamed";
+  return game.softenFlashes;
+}
+
 class StoredSoftenFlashesTest : public ::testing::TestWithParam<StoredCase> {
  protected:
   ScratchFolder folder;
-  ScopedVariable config{"XDG_CONFIG_HOME", (folder / "").c_str()};
 };
 
 TEST_P(StoredSoftenFlashesTest, OnOnlyWhenStoredAndNotZero) {
-  if (GetParam().settings) WriteFileText(folder / "zibbo-rure" / "settings", GetParam().settings);
-  EXPECT_EQ(StoredSoftenFlashes(), GetParam().on);
+  const std::filesystem::path file = folder / "zibbo-rure" / "settings";
+  if (GetParam().settings) WriteFileText(file, GetParam().settings);
+  EXPECT_EQ(StoredSoftenFlashes(file), GetParam().on);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -134,9 +142,11 @@ TEST_F(SoftFlashesFromTheCommandLine, TurnsItOn) { EXPECT_TRUE(form->SoftenFlash
 class SoftFlashesFromTheSettings : public GameFixture {
  protected:
   ScratchFolder folder;
-  ScopedVariable config{"XDG_CONFIG_HOME", (folder / "").c_str()};
   SoftFlashesFromTheSettings() {
-    WriteFileText(folder / "zibbo-rure" / "settings", "[Software\\Vostrak\\Rezavaviz]\n\"SoftenFlashes\"=dword:1\n");
+    const std::filesystem::path file = folder / "zibbo-rure" / "settings";
+    WriteFileText(file, "[Software\\Vostrak\\Rezavaviz]\n\"SoftenFlashes\"=dword:1\n");
+    options.settings = [file] { return TRegistry(file); };
+    ResolveChoices(options, {}, ReadStoredChoices(options.settings));
   }
 };
 

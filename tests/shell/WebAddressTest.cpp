@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "fixtures/ScopedVariable.h"
 #include "fixtures/ScratchFolder.h"
 
 namespace {
@@ -59,10 +58,18 @@ INSTANTIATE_TEST_SUITE_P(
 // file, then our default.
 class WebAddressLookUp : public ::testing::Test {
  protected:
-  void Store(const std::string& settings) { WriteFileText(folder / "zibbo-rure" / "settings", settings); }
+  void Store(const std::string& settings) { WriteFileText(file, settings); }
+  WebAddress LookUpWebAddress(const std::string& commandLine) {
+    return ::LookUpWebAddress(commandLine, [this] { return TRegistry(file); });
+  }
   ScratchFolder folder;
-  ScopedVariable config{"XDG_CONFIG_HOME", (folder / "").c_str()};
+  std::filesystem::path file = folder / "zibbo-rure" / "settings";
 };
+
+TEST(WebAddressWithoutAStore, IsTheCommandLinesOrOurOwn) {
+  EXPECT_EQ(LookUpWebAddress("", {}).text, "https://example.org/");
+  EXPECT_EQ(LookUpWebAddress("https://given.example/", {}).text, "https://given.example/");
+}
 
 TEST_F(WebAddressLookUp, CommandLineThenSettingsThenDefault) {
   WebAddress found = LookUpWebAddress("");
@@ -85,7 +92,7 @@ TEST_F(WebAddressLookUp, RefusalNamesTheSettingOrTheOption) {
   const WebAddress stored = LookUpWebAddress("");
   EXPECT_FALSE(stored.acceptable);
   const std::string message = RefusedWebAddressMessage(stored);
-  EXPECT_NE(message.find("[Software\\Vostrak\\Web] \"Address\""), std::string::npos) << message;
+  EXPECT_NE(message.find("[Software\\Vostrak\\Web] \"Address\" in " + file.string()), std::string::npos) << message;
   EXPECT_NE(message.find("\"-h\""), std::string::npos) << message;
 
   const WebAddress given = LookUpWebAddress("/etc/passwd");
