@@ -22,7 +22,7 @@ int RunHeadless(const CommandLine& line, const SettingsStore& store, const Headl
   if (hooks.before) hooks.before(backend);
 
   const auto trace = OpenTrace(line, [&] { return backend.Ui().Pass(); });
-  const auto recorder = OpenRecorder(line, backend.Devices().ui, game.startWindowed);
+  const auto recorder = OpenRecorder(line, backend.Devices().ui, backend.Devices().input, game.startWindowed);
   RunHooks run =
       Watch({trace.get(), recorder.get(), verifier ? &*verifier : nullptr, nullptr, [&] { return backend.Ui().Pass(); }});
   run.started = [&](TApplication& application) {

@@ -36,9 +36,10 @@ void FinishTrace(TraceWriter* trace) {
   if (trace && !trace->Close()) throw std::runtime_error(trace->Failure());
 }
 
-std::unique_ptr<ScriptRecorder> OpenRecorder(const CommandLine& line, UiHost& ui, bool startWindowed) {
+std::unique_ptr<ScriptRecorder> OpenRecorder(const CommandLine& line, UiHost& ui, InputDevices& input,
+                                             bool startWindowed) {
   if (line.recordPath.empty()) return nullptr;
-  auto recorder = std::make_unique<ScriptRecorder>(ui, line.recordPath, startWindowed, kGameExitItem);
+  auto recorder = std::make_unique<ScriptRecorder>(ui, input, line.recordPath, startWindowed, kGameExitItem);
   if (recorder->Failed()) throw std::runtime_error(recorder->Failure());
   return recorder;
 }
@@ -49,7 +50,7 @@ void FinishRecording(ScriptRecorder* recorder) {
 
 Backend Through(ScriptRecorder* recorder, Backend& devices) {
   if (!recorder) return devices;
-  return Backend{devices.clock, devices.screen, devices.audio, devices.input, devices.feedback, *recorder};
+  return Backend{devices.clock, devices.screen, devices.audio, *recorder, devices.feedback, *recorder};
 }
 
 std::string Verdict(const std::string& path, const ReplayVerifier& verifier, bool same) {

@@ -32,7 +32,8 @@ void FinishTrace(TraceWriter* trace);
 
 // The recorder the command line asks for, standing between the game and the
 // window system it is given; none when it asks for none.
-std::unique_ptr<ScriptRecorder> OpenRecorder(const CommandLine& line, UiHost& ui, bool startWindowed);
+std::unique_ptr<ScriptRecorder> OpenRecorder(const CommandLine& line, UiHost& ui, InputDevices& input,
+                                             bool startWindowed);
 // Writes the recording's end line; a write that failed anywhere in the
 // recording, or its close, fails the run.
 void FinishRecording(ScriptRecorder* recorder);

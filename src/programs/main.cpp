@@ -90,10 +90,11 @@ int RunWindowed(const CommandLine& line, const SettingsStore& store) {
     player = std::make_unique<ScriptPlayer>(real.ui, real.input, std::move(recording->script), endPass, watcher);
   }
   UiHost& shown = player ? static_cast<UiHost&>(*player) : real.ui;
-  const auto recorder = OpenRecorder(line, shown, game.startWindowed);
+  InputDevices& read = player ? static_cast<InputDevices&>(*player) : real.input;
+  const auto recorder = OpenRecorder(line, shown, read, game.startWindowed);
   UiHostFilter counted(recorder ? *recorder : shown);
   const auto trace = OpenTrace(line, [&] { return counted.Pass(); });
-  InputDevices& input = player ? static_cast<InputDevices&>(*player) : real.input;
+  InputDevices& input = recorder ? static_cast<InputDevices&>(*recorder) : read;
   Backend devices{real.clock, screen, real.audio, input, feedback, counted};
 
   RunHooks hooks = Watch({trace.get(), recorder.get(), verifier ? &*verifier : nullptr, player.get(),

@@ -1,6 +1,7 @@
 #include "replay/Script.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <sstream>
 
@@ -84,6 +85,22 @@ std::vector<ScriptEvent> ParseScript(const std::string& text, const std::string&
                                         [&](const auto& named) { return named.first == argument; });
       if (control == names.controls.end()) fail("unknown control '" + argument + "'");
       event.text = control->second;
+    } else if (event.kind == Mouse) {
+      std::string down, buttons;
+      words >> down >> buttons;
+      // A reading's motion is what a pointer can travel between two looks.
+      constexpr long kFarthest = 100000;
+      auto number = [&](const std::string& word, const char* what, long lowest, long highest) {
+        long value = 0;
+        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+        if (word.empty() || error != std::errc() || end != word.data() + word.size() || value < lowest || value > highest)
+          fail(std::string("'mouse' takes ") + what + " from " + std::to_string(lowest) + " to " +
+               std::to_string(highest) + ", not '" + word + "'");
+        return value;
+      };
+      event.mouse.dx = int(number(argument, "the motion across", -kFarthest, kFarthest));
+      event.mouse.dy = int(number(down, "the motion down", -kFarthest, kFarthest));
+      event.mouse.buttons = std::uint32_t(number(buttons, "the buttons", 0, 7));
     } else if (!argument.empty()) {
       fail("unexpected '" + argument + "'");
     }

@@ -4,18 +4,20 @@
 #include <utility>
 #include <vector>
 
+#include "platform/InputDevices.h"
 #include "platform/UiEvent.h"
 
 // One line of an input script: what happens at the start of a pass.
 struct ScriptEvent {
   enum class Kind {
-    Hold, Release, Type, Char, CharCode, Key, Repeat, Menu, Click, Deactivate, Activate
+    Hold, Release, Type, Char, CharCode, Key, Repeat, Menu, Click, Deactivate, Activate, Mouse
   };
   int pass = 0;  // loading timer steps for the clicks, game passes for the rest
   Kind kind = Kind::Key;
   int key = 0;           // virtual-key code (Hold, Release, Key, Repeat)
   unsigned shift = 0;    // modifiers (Hold, Key, Repeat)
   std::string text;      // Type, Char, CharCode: the characters; Menu, Click: the item's or control's name
+  MouseReading mouse;    // Mouse: what the game reads from the mouse next
   int line = 0;
 };
 

@@ -45,6 +45,9 @@ void ExpandScriptEvent(const ScriptEvent& event, ScriptedInput& keys, std::deque
       queue.push_back(click);
       break;
     }
+    case ScriptEvent::Kind::Mouse:
+      keys.ReadMouseNext(event.mouse);
+      break;
     case ScriptEvent::Kind::Activate:
       queue.push_back(Message(UiEvent::Type::Activate));
       break;

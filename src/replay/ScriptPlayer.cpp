@@ -68,10 +68,10 @@ bool ScriptPlayer::PassesThrough(const UiEvent& event) {
 }
 
 MouseReading ScriptPlayer::Mouse() {
-  // The mouse's motion is read as it goes: the watcher's moves are spent, not
-  // saved up for the end.
+  // The watcher's own motion is read as it goes: spent, not saved up for the
+  // end of the recording.
   const MouseReading moved = player_.Mouse();
-  return playing_ ? MouseReading{} : moved;
+  return playing_ ? keys_.Mouse() : moved;
 }
 
 void ScriptPlayer::Finish() {

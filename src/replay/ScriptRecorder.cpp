@@ -1,5 +1,6 @@
 #include "replay/ScriptRecorder.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "platform/KeyNames.h"
@@ -30,8 +31,9 @@ std::string Modifiers(unsigned shift) {
 
 }  // namespace
 
-ScriptRecorder::ScriptRecorder(UiHost& inner, const std::string& path, bool startWindowed, std::string exitItem)
-    : UiHostFilter(inner), out_(path), exitItem_(std::move(exitItem)) {
+ScriptRecorder::ScriptRecorder(UiHost& inner, InputDevices& input, const std::string& path, bool startWindowed,
+                               std::string exitItem)
+    : UiHostFilter(inner), input_(input), out_(path), exitItem_(std::move(exitItem)) {
   out_ << "# recorded by zibbo-rure --record; replay with --headless --skip-loading --script FILE,\n"
           "# and add --verify to check that the game still plays the same\n";
   checks_.Display(startWindowed);
@@ -56,7 +58,25 @@ std::optional<UiEvent> ScriptRecorder::PollEvent() {
   return event;
 }
 
+MouseReading ScriptRecorder::Mouse() {
+  const MouseReading reading = input_.Mouse();
+  if (GameWindowOpen()) mouse_.push_back(reading);
+  return reading;
+}
+
 void ScriptRecorder::EndPass(bool ranFrame) {
+  // Every reading of a pass in which the mouse did anything, still ones
+  // too: a replay hands them out one a look, in the order they were read.
+  const bool moved = std::any_of(mouse_.begin(), mouse_.end(), [](const MouseReading& reading) {
+    return reading.dx != 0 || reading.dy != 0 || reading.buttons != 0;
+  });
+  if (moved) {
+    for (const MouseReading& reading : mouse_)
+      out_ << Line(Pass(), ScriptEvent::Kind::Mouse) << ' ' << reading.dx << ' ' << reading.dy << ' ' << reading.buttons
+           << '\n';
+    out_ << std::flush;
+  }
+  mouse_.clear();
   if (GameWindowOpen()) {
     checks_.Pass(Pass(), ranFrame ? frameDigest_ : std::nullopt);
     frameDigest_.reset();

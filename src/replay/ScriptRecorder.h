@@ -3,22 +3,27 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "files/OutputFile.h"
+#include "platform/InputDevices.h"
 #include "platform/UiHostFilter.h"
 #include "replay/ReplayChecks.h"
 
 // Stands between the application and a real window system and writes what
 // the player does as a script that a headless run replays: keys held and
-// released, characters typed, menu commands, focus changes and the end,
-// each at the pass of the message loop it came in. With it go the game's
+// released, characters typed, menu commands, what the game read from the
+// mouse, focus changes and the end, each at the pass of the message loop it
+// came in. With it go the game's
 // own checks (ReplayChecks.h): a digest of every frame and the state at the
 // end, so the replay can tell where it stops playing the same.
-class ScriptRecorder : public UiHostFilter {
+class ScriptRecorder : public UiHostFilter, public InputDevices {
  public:
-  // exitItem: the menu item that ends the game, which stands for the window
-  // closing or the session ending.
-  ScriptRecorder(UiHost& inner, const std::string& path, bool startWindowed, std::string exitItem);
+  // input: the devices the game reads through the recorder. exitItem: the
+  // menu item that ends the game, which stands for the window closing or the
+  // session ending.
+  ScriptRecorder(UiHost& inner, InputDevices& input, const std::string& path, bool startWindowed,
+                 std::string exitItem);
   bool Failed() const { return out_.Failed(); }
   // "cannot write FILE: reason" once a write failed.
   std::string Failure() const { return out_.Failure(); }
@@ -33,14 +38,20 @@ class ScriptRecorder : public UiHostFilter {
   std::optional<UiEvent> PollEvent() override;
   void EndPass(bool ranFrame) override;
 
+  bool KeyDown(int virtualKey) override { return input_.KeyDown(virtualKey); }
+  JoystickReading Joystick() override { return input_.Joystick(); }
+  MouseReading Mouse() override;
+
   // The script line for an event at a pass; empty when a script has no words for it.
   std::string LineFor(const UiEvent& event, int pass);
 
  private:
+  InputDevices& input_;
   OutputFile out_;
   std::string exitItem_;
   ReplayCheckWriter checks_{out_};
   std::optional<std::uint32_t> frameDigest_;
   std::string lastState_;
   std::set<int> held_;  // keys recorded as held
+  std::vector<MouseReading> mouse_;  // what the game read from the mouse in this pass
 };

@@ -8,7 +8,7 @@ namespace {
 
 using enum ScriptEvent::Kind;
 
-constexpr std::array<ScriptVerb, 11> kVerbs{{
+constexpr std::array<ScriptVerb, 12> kVerbs{{
     {"hold", Hold, "KEY [alt] [shift] [ctrl]", "a key goes down with modifiers and stays down"},
     {"release", Release, "KEY", "the key goes up"},
     {"key", Key, "KEY [alt] [shift] [ctrl]", "one press with modifiers, typing its character"},
@@ -20,6 +20,9 @@ constexpr std::array<ScriptVerb, 11> kVerbs{{
     {"click", Click, "CONTROL", "click a loading-screen control; PASS counts its steps"},
     {"deactivate", Deactivate, "", "the program loses the focus"},
     {"activate", Activate, "", "the program gets the focus back"},
+    {"mouse", Mouse, "DX DY BUTTONS",
+     "what the game reads from the mouse next: its motion since the last reading, the buttons held "
+     "(1 left, 2 right, 4 middle)"},
 }};
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 #include "components/TMenuItem.h"
 #include "fixtures/ListedEvents.h"
@@ -11,6 +13,8 @@
 #include "platform/KeyNames.h"
 #include "platform/VirtualKeys.h"
 #include "replay/Script.h"
+#include "replay/ScriptExpansion.h"
+#include "replay/ScriptedInput.h"
 
 namespace {
 
@@ -24,7 +28,7 @@ class ScriptRecorderTest : public ::testing::Test {
   std::string Record(std::vector<UiEvent> events) {
     ListedEvents window({events.begin(), events.end()});
     {
-      ScriptRecorder recorder(window, path, false, "GameExit");
+      ScriptRecorder recorder(window, input, path, false, "GameExit");
       TMainMenu root;
       recorder.CreateGameWindow(root);
       while (recorder.PollEvent()) recorder.EndPass(true);
@@ -35,6 +39,8 @@ class ScriptRecorderTest : public ::testing::Test {
     return text.str();
   }
 
+  // The devices the game reads through the recorder.
+  ScriptedInput input;
   // A folder of each test's own: CTest runs the tests of this file side by side.
   ScratchFolder folder;
   const std::string path = (folder / "recorded.txt").string();
@@ -92,11 +98,11 @@ TEST_F(ScriptRecorderTest, EveryKeyKeepsItsModifiers) {
 // once or when it is closed; it never passes as written.
 TEST_F(ScriptRecorderTest, AFailedWriteIsReportedWithItsReason) {
   ListedEvents window({});
-  ScriptRecorder inFolder(window, (folder / "").string(), false, "GameExit");
+  ScriptRecorder inFolder(window, input, (folder / "").string(), false, "GameExit");
   EXPECT_TRUE(inFolder.Failed());
   EXPECT_EQ(inFolder.Failure(), "cannot write " + (folder / "").string() + ": Is a directory");
 
-  ScriptRecorder full(window, "/dev/full", false, "GameExit");
+  ScriptRecorder full(window, input, "/dev/full", false, "GameExit");
   TMainMenu root;
   full.CreateGameWindow(root);
   full.CheckFrame(0xA1, "scene=1 level=0 score=0 lives=2");
@@ -143,6 +149,44 @@ TEST_F(ScriptRecorderTest, EveryTypedCharacterComesBackTheSame) {
   EXPECT_EQ(replayed, typed);
 }
 
+// The mouse steers and fires, so what the game read from it is played back
+// a reading a look: every reading of a pass in which the mouse did anything,
+// the still ones between, and nothing for a pass in which it lay still.
+TEST_F(ScriptRecorderTest, WhatTheGameReadFromTheMouseComesBackLookForLook) {
+  const std::vector<std::vector<MouseReading>> looks{{{0, 0, 0}, {-3, -2, 0}}, {{0, 0, 0}, {0, 0, 0}}, {{0, 0, 1}}, {}};
+  ListedEvents window({});
+  {
+    ScriptRecorder recorder(window, input, path, false, "GameExit");
+    TMainMenu root;
+    recorder.CreateGameWindow(root);
+    for (const auto& pass : looks) {
+      for (const MouseReading& reading : pass) input.ReadMouseNext(reading);
+      for (std::size_t look = 0; look < pass.size(); ++look) recorder.Mouse();
+      recorder.EndPass(true);
+    }
+    recorder.Finish();
+  }
+  ScriptedInput replayed;
+  std::deque<UiEvent> queue;
+  std::vector<std::pair<int, MouseReading>> lines;
+  for (const ScriptEvent& e : LoadScript(path, kNames)) {
+    ASSERT_EQ(e.kind, Kind::Mouse);
+    lines.emplace_back(e.pass, e.mouse);
+    ExpandScriptEvent(e, replayed, queue);
+  }
+  ASSERT_EQ(lines.size(), 3u) << "the pass the mouse lay still in is left out";
+  EXPECT_EQ(lines[0].first, 0);
+  EXPECT_EQ(lines[1].first, 0);
+  EXPECT_EQ(lines[2].first, 2);
+  for (const MouseReading& expected : {looks[0][0], looks[0][1], looks[2][0]}) {
+    const MouseReading read = replayed.Mouse();
+    EXPECT_EQ(std::tie(read.dx, read.dy, read.buttons), std::tie(expected.dx, expected.dy, expected.buttons));
+  }
+  const MouseReading spent = replayed.Mouse();
+  EXPECT_EQ(std::tie(spent.dx, spent.dy, spent.buttons), std::make_tuple(0, 0, 0u)) << "once spent, the mouse lies still";
+  EXPECT_TRUE(queue.empty()) << "a mouse line sends the window no message";
+}
+
 TEST_F(ScriptRecorderTest, ClosingTheWindowOrEndingTheSessionIsTheMenusExit) {
   Record({Message(UiEvent::Type::CloseGameWindow), Message(UiEvent::Type::Quit)});
   const auto events = LoadScript(path, kNames);
@@ -157,7 +201,7 @@ TEST_F(ScriptRecorderTest, WritesEachFramesDigestAndTheEnd) {
   // Passes 0 and 1 run frames, 2 none (paused), 3 a frame; then the end.
   ListedEvents window({});
   {
-    ScriptRecorder recorder(window, path, true, "GameExit");
+    ScriptRecorder recorder(window, input, path, true, "GameExit");
     TMainMenu root;
     recorder.CreateGameWindow(root);
     recorder.CheckFrame(0xA1, "scene=1 level=0 score=0 lives=2");

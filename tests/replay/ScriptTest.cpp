@@ -28,9 +28,10 @@ TEST(ScriptTest, ReadsEveryKindOfLine) {
       "11 hold Num8\n"
       "12 repeat Enter alt\n"
       "13 char-code 254\n"
-      "14 hold F2 shift ctrl\n",
+      "14 hold F2 shift ctrl\n"
+      "15 mouse -3 12 5\n",
       "s.txt", kNames);
-  ASSERT_EQ(events.size(), 13u);
+  ASSERT_EQ(events.size(), 14u);
   EXPECT_EQ(events[0].kind, Kind::Hold);
   EXPECT_EQ(events[0].key, VK_UP);
   EXPECT_EQ(events[0].line, 3);
@@ -55,6 +56,10 @@ TEST(ScriptTest, ReadsEveryKindOfLine) {
   EXPECT_EQ(events[11].text, "\xFE");  // ş in code page 1254
   EXPECT_EQ(events[12].kind, Kind::Hold);
   EXPECT_EQ(events[12].shift, unsigned(ssShift | ssCtrl)) << "a key held with its modifiers, as recorded";
+  EXPECT_EQ(events[13].kind, Kind::Mouse);
+  EXPECT_EQ(events[13].mouse.dx, -3);
+  EXPECT_EQ(events[13].mouse.dy, 12);
+  EXPECT_EQ(events[13].mouse.buttons, 5u);
 }
 
 // A message never carries a raw control byte: none may reach a terminal.
@@ -103,7 +108,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, MalformedScriptTest,
                                            BadLine{"1 char-code x", "character code"},
                                            BadLine{"1 char-code 32 33", "unexpected"},
                                            BadLine{"1 repeat Banana", "unknown key"},
-                                           BadLine{"1 menu GameExit twice", "unexpected"}));
+                                           BadLine{"1 menu GameExit twice", "unexpected"},
+                                           BadLine{"1 mouse", "the motion across"},
+                                           BadLine{"1 mouse 4 2", "the buttons from 0 to 7, not ''"},
+                                           BadLine{"1 mouse 4 x 0", "the motion down"},
+                                           BadLine{"1 mouse 4 2 8", "the buttons"},
+                                           BadLine{"1 mouse 100001 0 0", "from -100000 to 100000"},
+                                           BadLine{"1 mouse +4 0 0", "the motion across"},
+                                           BadLine{"1 mouse 4 0 0 0", "unexpected"}));
 
 TEST(ScriptTest, KeyNames) {
   EXPECT_EQ(KeyCodeOf("a"), 'A');

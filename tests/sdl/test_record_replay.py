@@ -26,19 +26,25 @@ class RecordAndReplay(display_case.DisplayCase):
     press is never lost in a fade that blocks the game, however loaded the
     machine."""
 
-    def shown_scene(self):
-        """The scene of the newest frame in the game's trace so far, or None."""
+    def frames_so_far(self):
+        """The frames of the game's trace so far, the one still being written left out."""
         try:
             with open(self.trace, encoding="utf-8") as f:
                 lines = f.read().splitlines()
         except FileNotFoundError:
-            return None
-        for line in reversed(lines):
+            return []
+        frames = []
+        for line in lines:
             try:
-                return json.loads(line)["scene"]
+                frames.append(json.loads(line))
             except ValueError:
-                continue  # the line is still being written
-        return None
+                break
+        return frames
+
+    def shown_scene(self):
+        """The scene of the newest frame in the game's trace so far, or None."""
+        frames = self.frames_so_far()
+        return frames[-1]["scene"] if frames else None
 
     def hold_until(self, game, key, done, what):
         self.assertTrue(self.display.key("keydown", key))
@@ -46,21 +52,37 @@ class RecordAndReplay(display_case.DisplayCase):
         self.display.key("keyup", key)
         self.assertTrue(reached and done(), f"{key} did not lead to {what}: {game.report()}")
 
-    def play(self, recording):
-        # The pointer stays away from the game, whose mouse would steer too
-        # (a script holds keys only); the keys go to the focused window.
-        self.display.move_pointer(0, 0)
+    def start_recording(self, recording):
+        """The game in a window, recording, with the keyboard's focus, at its title."""
         self.trace = os.path.join(self.workdir, "played.jsonl")
         game = self.start("--skip-loading", "--record", recording, "--trace", self.trace)
-        self.wait_for_window(game, GAME_WINDOW)
+        window = self.wait_for_window(game, GAME_WINDOW)
         self.assertTrue(self.display.focus(GAME_WINDOW))
         self.assertTrue(game_process.wait_until(lambda: self.shown_scene() == 1, 60), "no title")
+        return game, window
+
+    def play(self, recording):
+        # The pointer stays away from the game, whose mouse steers too; the
+        # keys go to the focused window.
+        self.display.move_pointer(0, 0)
+        game, _ = self.start_recording(recording)
         # The title starts level 1; the digit key jumps to "Entering Level
         # 2", the button continues to level 2, "0" jumps to the game end.
         for key, scene in (("z", 2), ("6", 4), ("z", 5), ("0", 10)):
             self.hold_until(game, key, lambda: self.shown_scene() == scene, f"scene {scene}")
         self.hold_until(game, "z", lambda: not game.running(), "the end of the program")
         return game
+
+    def replayed_headless(self, recording):
+        """The recording replayed headless with --verify: its frames, having checked it played as recorded."""
+        trace = os.path.join(self.workdir, "replay.jsonl")
+        replay = subprocess.run([game_process.BINARY, "--headless", "--skip-loading", "--script", recording, "--verify",
+                                 "--trace", trace], capture_output=True, text=True, timeout=120,
+                                env=dict(os.environ, XDG_CONFIG_HOME=os.path.join(self.workdir, "config")))
+        self.assertEqual(replay.returncode, 0, replay.stderr)
+        self.assertIn("played as recorded", replay.stdout)
+        with open(trace, encoding="utf-8") as f:
+            return [json.loads(line) for line in f]
 
     def test_a_game_recorded_in_the_window_replays_the_same_headless(self):
         recording = os.path.join(self.workdir, "played.txt")
@@ -72,16 +94,37 @@ class RecordAndReplay(display_case.DisplayCase):
         self.assertRegex(text, r"\n\d+ hold Z\n", "what the player did")
         self.assertRegex(text, r"\n#end \d+ scene=10 ", "the game end was the last scene")
 
-        trace = os.path.join(self.workdir, "replay.jsonl")
-        replay = subprocess.run([game_process.BINARY, "--headless", "--skip-loading", "--script", recording, "--verify",
-                                 "--trace", trace], capture_output=True, text=True, timeout=120,
-                                env=dict(os.environ, XDG_CONFIG_HOME=os.path.join(self.workdir, "config")))
-        self.assertEqual(replay.returncode, 0, replay.stderr)
-        self.assertIn("played as recorded", replay.stdout)
-        with open(trace, encoding="utf-8") as f:
-            frames = [json.loads(line) for line in f]
+        frames = self.replayed_headless(recording)
         self.assertEqual(scenes_in_order(frames), [1, 2, 4, 5, 10])
         self.assertIn("end", frames[-1]["events"], "the replay ends where the game ended")
+
+    def test_the_mouse_moved_over_the_game_replays_the_same_headless(self):
+        # The mouse moves the input's steering bits, as it did on its way to
+        # the menu bar when a game over was left with the menu: what the game
+        # read from it is in the recording. (The title looks once a frame; a
+        # level looks twice, and its second look finds almost no motion.)
+        recording = os.path.join(self.workdir, "steered.txt")
+        self.display.move_pointer(0, 0)
+        game, window = self.start_recording(recording)
+        steering = 0x0F  # the input bits of up, down, left and right
+        centre_x, centre_y = window.x + window.width // 2, window.y + window.height // 2
+        sweep = [(centre_x, centre_y), (centre_x - 120, centre_y - 80), (centre_x + 120, centre_y + 80)]
+        step = 0
+
+        def steered():
+            nonlocal step
+            self.display.move_pointer(*sweep[step % len(sweep)])
+            step += 1
+            return any(frame["input"] & steering for frame in self.frames_so_far())
+
+        self.assertTrue(game_process.wait_until(steered, 60, interval=0.2), "the mouse never steered")
+        self.hold_until(game, "0", lambda: self.shown_scene() == 10, "the game end")
+        self.hold_until(game, "z", lambda: not game.running(), "the end of the program")
+        self.assertEqual(game.wait(30), 0, game.report())
+        with open(recording, encoding="utf-8") as f:
+            self.assertRegex(f.read(), r"\n\d+ mouse -?\d+ -?\d+ \d\n", "what the game read from the mouse")
+        frames = self.replayed_headless(recording)
+        self.assertTrue(any(frame["input"] & steering for frame in frames))
 
 
 if __name__ == "__main__":
