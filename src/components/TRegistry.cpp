@@ -37,7 +37,7 @@ std::filesystem::path HomeFolder() {
 
 }  // namespace
 
-TRegistry::TRegistry(std::filesystem::path file) : file_(std::move(file)) {}
+TRegistry::TRegistry(std::filesystem::path file, Saved saved) : file_(std::move(file)), saved_(std::move(saved)) {}
 
 TRegistry TRegistry::ForCurrentUser() {
   // The XDG base directory rules say a relative XDG_CONFIG_HOME is to be ignored.
@@ -60,7 +60,10 @@ SettingsDocument TRegistry::Load() const {
 }
 
 void TRegistry::Save(const SettingsDocument& document) const {
-  if (document.Changed()) WriteFileAtomically(file_, document.Format(), IsOldTemporary);
+  if (!document.Changed()) return;
+  const std::string text = document.Format();
+  WriteFileAtomically(file_, text, IsOldTemporary);
+  if (saved_) saved_(text);
 }
 
 bool TRegistry::OpenKey(std::string_view path, bool canCreate) {
