@@ -40,11 +40,13 @@ int RunScripted(const CommandLine& line) {
   return RunHeadless(line, {watch, last});
 }
 
-// A game to play; with --trace, its frames are kept in the page's memory,
-// each one readable as soon as it is drawn.
+// A game to play, its settings stored through the page's store; with
+// --trace, its frames are kept in the page's memory, each one readable as
+// soon as it is drawn.
 int RunInPage(const CommandLine& line) {
   WebBackend backend(line.fps, TRegistry::ForCurrentUser().FileName());
-  const GameOptions game = PlayerOptions(line);
+  GameOptions game = PlayerOptions(line);
+  game.settings = [&backend] { return backend.Settings().Open(); };
   const auto trace = OpenTrace(line, [&] { return backend.Ui().Pass(); });
   RunHooks hooks = Watch({trace.get(), nullptr, nullptr, nullptr, {}});
   hooks.started = [&](TApplication& application) {
