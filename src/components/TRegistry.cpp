@@ -28,7 +28,7 @@ std::filesystem::path HomeFolder() {
 
 }  // namespace
 
-TRegistry::TRegistry(std::filesystem::path file) : file_(std::move(file)) {}
+TRegistry::TRegistry(std::filesystem::path file, Saved saved) : file_(std::move(file)), saved_(std::move(saved)) {}
 
 TRegistry TRegistry::ForCurrentUser() {
   // The XDG base directory rules say a relative XDG_CONFIG_HOME is to be ignored.
@@ -51,7 +51,10 @@ SettingsDocument TRegistry::Load() const {
 }
 
 void TRegistry::Save(const SettingsDocument& document) const {
-  if (document.Changed()) WriteFileAtomically(file_, document.Format());
+  if (!document.Changed()) return;
+  const std::string text = document.Format();
+  WriteFileAtomically(file_, text);
+  if (saved_) saved_(text);
 }
 
 bool TRegistry::OpenKey(std::string_view path, bool canCreate) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,7 +24,13 @@
 // Errors are ComponentError, with the original framework's messages.
 class TRegistry {
  public:
-  explicit TRegistry(std::filesystem::path file);
+  // Told the file's whole text each time a change is saved, once it is on
+  // the disk, so that a store keeping a copy elsewhere (the page keeps one
+  // in the browser's storage) stays in step. A ComponentError it raises
+  // fails the change as a write that failed would.
+  using Saved = std::function<void(const std::string& text)>;
+
+  explicit TRegistry(std::filesystem::path file, Saved saved = {});
   // $XDG_CONFIG_HOME/zibbo-rure/settings, by default under ~/.config.
   static TRegistry ForCurrentUser();
 
@@ -62,6 +69,7 @@ class TRegistry {
   void Write(std::string_view name, Data data);
 
   std::filesystem::path file_;
+  Saved saved_;
   std::optional<std::string> currentKey_;  // normalised path of the open key
   mutable std::optional<SettingsDocument> document_;  // as the last open or change read it
 };

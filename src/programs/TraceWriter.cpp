@@ -1,6 +1,5 @@
 #include "programs/TraceWriter.h"
 
-#include <cstdio>
 #include <optional>
 #include <string_view>
 
@@ -8,30 +7,9 @@
 #include "core/PlayStateFields.h"
 #include "programs/ShortestNumber.h"
 #include "shell/MainForm.h"
+#include "text/JsonString.h"
 
 namespace {
-
-void AppendString(std::string& json, std::string_view text) {
-  json += '"';
-  for (unsigned char c : text) {
-    switch (c) {
-      case '"': json += "\\\""; break;
-      case '\\': json += "\\\\"; break;
-      case '\n': json += "\\n"; break;
-      case '\r': json += "\\r"; break;
-      case '\t': json += "\\t"; break;
-      default:
-        if (c < 0x20) {
-          char escaped[8];
-          std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-          json += escaped;
-        } else {
-          json += char(c);
-        }
-    }
-  }
-  json += '"';
-}
 
 // Positions print exactly and with a decimal point, so traces compare as text.
 void AppendNumber(std::string& json, double value) {
@@ -49,7 +27,7 @@ void AppendField(std::string& json, std::string_view name, long long value) {
 
 void AppendSprite(std::string& json, const TSprite& sprite) {
   json += "{\"class\":";
-  AppendString(json, sprite.ClassName());
+  AppendJsonString(json, sprite.ClassName());
   json += ",\"x\":";
   AppendNumber(json, sprite.X);
   json += ",\"y\":";
@@ -101,13 +79,13 @@ std::string TraceLine(TMainForm& form, int pass) {
   AppendField(json, "show_fps", form.OptionShowFPS->Checked ? 1 : 0);
   AppendField(json, "pause", form.GamePause->Checked ? 1 : 0);
   json += "},\"caption\":";
-  AppendString(json, form.Caption());
+  AppendJsonString(json, form.Caption());
   json += ",\"events\":[";
   bool first = true;
   for (const std::string& event : form.Events().Take()) {
     if (!first) json += ',';
     first = false;
-    AppendString(json, event);
+    AppendJsonString(json, event);
   }
   json += "]";
   AppendSprites(json, form);

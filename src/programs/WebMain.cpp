@@ -40,10 +40,12 @@ int RunScripted(const CommandLine& line, const SettingsStore& store) {
   return RunHeadless(line, store, {watch, last});
 }
 
-// A game to play; with --trace, its frames are kept in the page's memory,
-// each one readable as soon as it is drawn.
-int RunInPage(const CommandLine& line, const SettingsStore& store) {
-  WebBackend backend(line.fps, store().FileName());
+// A game to play, its settings stored through the page's store; with
+// --trace, its frames are kept in the page's memory, each one readable as
+// soon as it is drawn.
+int RunInPage(const CommandLine& line, const SettingsStore& file) {
+  WebBackend backend(line.fps, file().FileName());
+  const SettingsStore store = [&backend] { return backend.Settings().Open(); };
   const GameOptions game = PlayerOptions(line, store);
   const auto trace = OpenTrace(line, [&] { return backend.Ui().Pass(); });
   RunHooks hooks = Watch({trace.get(), nullptr, nullptr, nullptr, {}});

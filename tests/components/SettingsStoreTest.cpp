@@ -90,6 +90,35 @@ TEST_F(SettingsStoreTest, EveryChangeIsOnTheDiskAtOnceAndLeavesOnlyTheSettingsFi
   EXPECT_EQ(NamesIn(file.parent_path()), std::set<std::string>{"settings"}) << "no temporary file stays behind";
 }
 
+// What the page's store relies on to keep the browser's copy in step: each
+// save, and only a save, is told, with the text the file then holds.
+TEST_F(SettingsStoreTest, EachSavedChangeIsToldWithTheFilesText) {
+  std::vector<std::string> told;
+  TRegistry store(file, [&](const std::string& text) { told.push_back(text); });
+  EXPECT_FALSE(store.OpenKey(kKey, false));
+  EXPECT_TRUE(told.empty()) << "a key looked for is no change";
+  ASSERT_TRUE(store.OpenKey(kKey, true));
+  ASSERT_EQ(told.size(), 1u) << "a new key is saved, and told";
+  EXPECT_EQ(told.back(), ReadFileText(file));
+  store.WriteInteger("Fullscreen", 1);
+  store.WriteString("Language", "en");
+  ASSERT_EQ(told.size(), 3u);
+  EXPECT_EQ(told.back(), ReadFileText(file));
+  EXPECT_NE(told.back().find("\"Language\"=\"en\""), std::string::npos) << told.back();
+  store.WriteInteger("Fullscreen", 1);
+  EXPECT_EQ(store.ReadInteger("Fullscreen"), 1);
+  EXPECT_EQ(told.size(), 3u) << "a change to nothing and a read are not told";
+}
+
+TEST_F(SettingsStoreTest, ACopyThatCannotBeKeptFailsTheChange) {
+  const auto refuse = [](const std::string&) { throw ComponentError("the copy is full"); };
+  EXPECT_FALSE(TRegistry(file, refuse).OpenKey(kKey, true)) << "a key whose save failed is not opened";
+  TRegistry store(file, refuse);
+  ASSERT_TRUE(store.OpenKey(kKey, false)) << "the file holds the key all the same";
+  EXPECT_EQ(ComponentErrorOf([&] { store.WriteInteger("Fullscreen", 1); }),
+            "Failed to set data for 'Fullscreen': the copy is full");
+}
+
 struct StoredText {
   const char* label;
   std::string key;

@@ -131,7 +131,7 @@ const LAST_FRAME = `(() => {
 })()`;
 
 test("a key pressed on the page moves the ship", async t => {
-  const page = await openPage("?trace=1");
+  const page = await openPage("?trace=1&timing=1");
   await waitForGameWindow(page);
   await press(page, "KeyZ", "z", 90);  // the title's button: level 1
   await page.waitFor(`${LAST_FRAME}.x !== null`, 60000);
@@ -155,6 +155,7 @@ test("the settings survive a reload", async () => {
   const stored = "localStorage.getItem('zibbo-rure/settings') || ''";
   const page = await openPage("");
   await waitForGameWindow(page);
+  assert.equal(await page.evaluate("ZibboPage.timing"), null, "nothing is timed unless the page is asked");
   // The game makes its options key as it starts; the page keeps the file.
   await page.waitFor(`(${stored}).includes("Rezavaviz")`, 10000);
   writeFileSync(join(SHOTS, "page-window.png"), await page.screenshot());

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "backends/web/PageEvents.h"
+
 // The page's side of these calls is the ZibboPage object of the page's
 // script; each call here is a thin step into it.
 
@@ -32,11 +34,7 @@ EM_JS(void, zibbo_show_rows, (const std::uint8_t* rgba, int width, int height, i
 
 EM_JS(char*, zibbo_take_event, (), {
   const event = ZibboPage.takeEvent();
-  if (event === undefined) return 0;
-  const size = lengthBytesUTF8(event) + 1;
-  const text = _malloc(size);
-  stringToUTF8(event, text, size);
-  return text;
+  return event === undefined ? 0 : allocateUTF8(event);
 });
 
 EM_JS(void, zibbo_set_menu, (const char* json), { ZibboPage.setMenu(JSON.parse(UTF8ToString(json))); });
@@ -59,18 +57,15 @@ EM_JS(char*, zibbo_load_stored, (const char* key), {
   } catch (e) {
     // Storage turned off: every run starts from the defaults.
   }
-  if (value === null) return 0;
-  const size = lengthBytesUTF8(value) + 1;
-  const text = _malloc(size);
-  stringToUTF8(value, text, size);
-  return text;
+  return value === null ? 0 : allocateUTF8(value);
 });
 
-EM_JS(void, zibbo_store, (const char* key, const char* value), {
+EM_JS(char*, zibbo_store, (const char* key, const char* value), {
   try {
     localStorage.setItem(UTF8ToString(key), UTF8ToString(value));
+    return 0;
   } catch (e) {
-    console.warn("settings not kept: " + e);
+    return allocateUTF8(String(e));
   }
 });
 
@@ -85,6 +80,13 @@ EM_JS(void, zibbo_audio_stop, (int voice), { ZibboPage.audio.stop(voice); });
 EM_JS(int, zibbo_audio_playing, (int voice), { return ZibboPage.audio.playing(voice) ? 1 : 0; });
 
 EM_JS(void, zibbo_ended, (int status), { ZibboPage.ended(status); });
+
+// The one thing the page asks of the program: as it starts, the table its
+// events are built by.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* zibbo_page_events() {
+  static const std::string json = PageEventsJson();
+  return json.c_str();
+}
 
 namespace {
 
@@ -126,7 +128,9 @@ void ShowDialog(const std::string& json) { zibbo_show_dialog(json.c_str()); }
 void CloseDialog() { zibbo_close_dialog(); }
 void OpenPage(const std::string& url) { zibbo_open_page(url.c_str()); }
 std::optional<std::string> LoadStored(const std::string& key) { return Taken(zibbo_load_stored(key.c_str())); }
-void Store(const std::string& key, const std::string& value) { zibbo_store(key.c_str(), value.c_str()); }
+std::optional<std::string> Store(const std::string& key, const std::string& value) {
+  return Taken(zibbo_store(key.c_str(), value.c_str()));
+}
 bool AudioOpen() { return zibbo_audio_open() != 0; }
 void AudioClose() { zibbo_audio_close(); }
 int AudioPrepare(const float* samples, int frames, int channels, int rate) {

@@ -23,7 +23,7 @@ void SetScreenMode(bool fullScreen, int width, int height);
 // keeps the others as they were.
 void ShowRows(const std::uint8_t* rgba, int width, int height, int first, int last);
 
-// The next event the page queued, as tab-separated fields, or none.
+// The next event the page queued, in the text PageEvents.h reads, or none.
 std::optional<std::string> TakeEvent();
 void SetMenu(const std::string& json);
 void SetCaption(const std::string& caption);
@@ -33,8 +33,10 @@ void ShowDialog(const std::string& json);
 void CloseDialog();
 void OpenPage(const std::string& url);
 
+// localStorage. Storing gives the browser's reason when it would not keep
+// the value (storage turned off or full), none when it did.
 std::optional<std::string> LoadStored(const std::string& key);
-void Store(const std::string& key, const std::string& value);
+std::optional<std::string> Store(const std::string& key, const std::string& value);
 
 // Web Audio. Samples are interleaved floats; a voice plays one sound at a time.
 bool AudioOpen();

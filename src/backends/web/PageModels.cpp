@@ -2,6 +2,7 @@
 
 #include "components/TMenuItem.h"
 #include "platform/VirtualKeys.h"
+#include "text/JsonString.h"
 
 namespace {
 
@@ -72,24 +73,6 @@ std::string ControlJson(const TDialog& dialog, const TControl& control) {
 }
 
 }  // namespace
-
-std::string JsonString(std::string_view text) {
-  std::string json = "\"";
-  for (char c : text) {
-    if (c == '"' || c == '\\') {
-      json += '\\';
-      json += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      static const char kHex[] = "0123456789abcdef";
-      json += "\\u00";
-      json += kHex[(c >> 4) & 0xF];
-      json += kHex[c & 0xF];
-    } else {
-      json += c;
-    }
-  }
-  return json + "\"";
-}
 
 std::string MenuJson(const TMainMenu& menu, bool shown) {
   std::string json = "{\"shown\":" + std::string(Bool(shown)) + ",\"menus\":[";

@@ -1,6 +1,5 @@
 #pragma once
 #include <string>
-#include <string_view>
 
 #include "components/TDialog.h"
 #include "components/TMenuItem.h"
@@ -8,8 +7,6 @@
 // What the page draws, as JSON: the page builds its HTML from these and
 // keeps no state of its own, so the program stays the one owner.
 
-// A JSON string literal of the UTF-8 text.
-std::string JsonString(std::string_view text);
 // The menu bar: its items, each with its items' names, captions,
 // shortcuts, check marks and separators.
 std::string MenuJson(const TMainMenu& menu, bool shown);

@@ -3,5 +3,5 @@
 WebBackend::WebBackend(int framesPerSecond, std::filesystem::path settingsFile)
     : canvas_(framesPerSecond),
       settings_(std::move(settingsFile)),
-      ui_(clock_, canvas_, keyboard_, settings_),
+      ui_(clock_, canvas_, keyboard_),
       devices_{clock_, canvas_, audio_, keyboard_, feedback_, ui_} {}

@@ -14,6 +14,7 @@ class WebBackend {
   WebBackend(int framesPerSecond, std::filesystem::path settingsFile);
   Backend& Devices() { return devices_; }
   WebUi& Ui() { return ui_; }
+  const WebSettings& Settings() const { return settings_; }
 
  private:
   WebClock clock_;

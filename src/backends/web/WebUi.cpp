@@ -1,33 +1,17 @@
 #include "backends/web/WebUi.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cstdlib>
+#include <iostream>
 
 #include "backends/web/BrowserCalls.h"
 #include "backends/web/PageModels.h"
 #include "backends/web/WebKeyMap.h"
 #include "components/TDialog.h"
 #include "components/TMenuItem.h"
+#include "files/FileText.h"
 #include "platform/VirtualKeys.h"
 #include "text/CodePage1254.h"
 #include "text/Utf8Decode.h"
-
-namespace {
-
-// The page's events are tab-separated fields, their kind first.
-std::vector<std::string> SplitFields(const std::string& fields) {
-  std::vector<std::string> split(1);
-  for (char c : fields) {
-    if (c == '\t')
-      split.emplace_back();
-    else
-      split.back() += c;
-  }
-  return split;
-}
-
-}  // namespace
 
 void WebUi::ShowLoadingWindow(const Surface8& picture, const PaletteTable& palette) {
   canvas_.Open(false, picture.Width(), picture.Height());
@@ -69,8 +53,8 @@ void WebUi::ShowDialog(TDialog& dialog) {
       browser::ShowDialog(json);
       shown = std::move(json);
     }
-    if (const auto fields = browser::TakeEvent())
-      DialogEvent(dialog, *fields);
+    if (const auto event = NextPageEvent())
+      DialogEvent(dialog, *event);
     else
       browser::WaitMilliseconds(kRefreshMs);
   }
@@ -79,17 +63,13 @@ void WebUi::ShowDialog(TDialog& dialog) {
 
 // Key presses and clicks on its controls go to the dialog; releases and
 // focus changes still reach the game, once the dialog is closed.
-void WebUi::DialogEvent(TDialog& dialog, const std::string& text) {
-  const std::vector<std::string> fields = SplitFields(text);
-  if (fields[0] == "down" && fields.size() == 4) {
-    if (const int virtualKey = VirtualKeyOfCode(fields[1])) dialog.KeyDown(virtualKey, unsigned(std::atoi(fields[3].c_str())));
-  } else if (fields[0] == "control" && fields.size() == 2) {
-    std::size_t index = 0;
-    const auto [end, error] = std::from_chars(fields[1].data(), fields[1].data() + fields[1].size(), index);
-    if (error == std::errc() && end == fields[1].data() + fields[1].size() && index < dialog.Controls.size())
-      dialog.ClickControl(*dialog.Controls[index]);
-  } else if (fields[0] != "down") {
-    Translate(text);
+void WebUi::DialogEvent(TDialog& dialog, const PageEvent& event) {
+  if (event.kind == PageEvent::Kind::KeyDown) {
+    if (const int virtualKey = VirtualKeyOfCode(event.code)) dialog.KeyDown(virtualKey, event.modifiers);
+  } else if (event.kind == PageEvent::Kind::Control) {
+    if (event.control < dialog.Controls.size()) dialog.ClickControl(*dialog.Controls[event.control]);
+  } else {
+    Translate(event);
   }
 }
 
@@ -120,34 +100,51 @@ void WebUi::TranslateKey(bool down, const std::string& code, const std::string& 
   if (character) pending_.push_back(Typed(*character));
 }
 
-void WebUi::Translate(const std::string& text) {
-  const std::vector<std::string> fields = SplitFields(text);
-  const std::string& kind = fields[0];
-  auto field = [&](std::size_t i) { return i < fields.size() ? fields[i] : std::string(); };
-  if (kind == "down" || kind == "up") {
-    TranslateKey(kind == "down", field(1), field(2), unsigned(std::atoi(field(3).c_str())));
-  } else if (kind == "menu") {
-    UiEvent event = Message(UiEvent::Type::MenuCommand);
-    event.item = field(1);
-    pending_.push_back(event);
-  } else if (kind == "click") {
-    UiEvent event = Message(UiEvent::Type::LoadingClick);
-    event.x = std::atoi(field(1).c_str());
-    event.y = std::atoi(field(2).c_str());
-    pending_.push_back(event);
-  } else if (kind == "activate") {
-    pending_.push_back(Message(UiEvent::Type::Activate));
-  } else if (kind == "deactivate") {
-    for (int virtualKey : keyboard_.ReleaseAll()) pending_.push_back(KeyMessage(UiEvent::Type::KeyUp, virtualKey));
-    pending_.push_back(Message(UiEvent::Type::Deactivate));
+void WebUi::Translate(const PageEvent& event) {
+  switch (event.kind) {
+    case PageEvent::Kind::KeyDown:
+    case PageEvent::Kind::KeyUp:
+      return TranslateKey(event.kind == PageEvent::Kind::KeyDown, event.code, event.typed, event.modifiers);
+    case PageEvent::Kind::Menu: {
+      UiEvent menuCommand = Message(UiEvent::Type::MenuCommand);
+      menuCommand.item = event.item;
+      pending_.push_back(menuCommand);
+      return;
+    }
+    case PageEvent::Kind::Click: {
+      UiEvent click = Message(UiEvent::Type::LoadingClick);
+      click.x = event.x;
+      click.y = event.y;
+      pending_.push_back(click);
+      return;
+    }
+    case PageEvent::Kind::Activate:
+      pending_.push_back(Message(UiEvent::Type::Activate));
+      return;
+    case PageEvent::Kind::Deactivate:
+      for (int virtualKey : keyboard_.ReleaseAll()) pending_.push_back(KeyMessage(UiEvent::Type::KeyUp, virtualKey));
+      pending_.push_back(Message(UiEvent::Type::Deactivate));
+      return;
+    case PageEvent::Kind::Control:
+      return;  // a dialog's control, clicked as the dialog closed
   }
+}
+
+// The page builds its events by the same table, so one that does not parse
+// is a fault of the page's: it is reported and left out.
+std::optional<PageEvent> WebUi::NextPageEvent() {
+  while (const auto text = browser::TakeEvent()) {
+    if (auto event = ParsePageEvent(*text)) return event;
+    std::cerr << "zibbo-rure: the page sent an event the program does not know: " << Printable(*text) << '\n';
+  }
+  return std::nullopt;
 }
 
 std::optional<UiEvent> WebUi::PollEvent() {
   while (pending_.empty()) {
-    const auto fields = browser::TakeEvent();
-    if (!fields) return std::nullopt;
-    Translate(*fields);
+    const auto event = NextPageEvent();
+    if (!event) return std::nullopt;
+    Translate(*event);
   }
   UiEvent event = std::move(pending_.front());
   pending_.pop_front();
@@ -166,7 +163,6 @@ void WebUi::Idle(std::optional<std::uint32_t> deadline) {
 
 void WebUi::EndPass(bool ranFrame) {
   if (menu_) ++pass_;
-  settings_.Keep();
   ShowMenu();
   // A frame that drew nothing waited for nothing: give the page its turn.
   if (ranFrame && browser::Now() - browser::LastWait() > 50) browser::WaitMilliseconds(0);

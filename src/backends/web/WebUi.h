@@ -2,9 +2,9 @@
 #include <deque>
 #include <string>
 
+#include "backends/web/PageEvents.h"
 #include "backends/web/WebCanvas.h"
 #include "backends/web/WebKeyboard.h"
-#include "backends/web/WebSettings.h"
 #include "components/TMenuItem.h"
 #include "platform/Clock.h"
 #include "platform/UiHost.h"
@@ -15,8 +15,7 @@
 // focus changes come from the page's queue.
 class WebUi : public UiHost {
  public:
-  WebUi(Clock& clock, WebCanvas& canvas, WebKeyboard& keyboard, WebSettings& settings)
-      : clock_(clock), canvas_(canvas), keyboard_(keyboard), settings_(settings) {}
+  WebUi(Clock& clock, WebCanvas& canvas, WebKeyboard& keyboard) : clock_(clock), canvas_(canvas), keyboard_(keyboard) {}
 
   void ShowLoadingWindow(const Surface8& picture, const PaletteTable& palette) override;
   void CloseLoadingWindow() override {}
@@ -35,15 +34,16 @@ class WebUi : public UiHost {
   int Pass() const { return pass_; }
 
  private:
-  void Translate(const std::string& fields);
+  // The page's next event; none when its queue is empty.
+  std::optional<PageEvent> NextPageEvent();
+  void Translate(const PageEvent& event);
   void TranslateKey(bool down, const std::string& code, const std::string& typed, unsigned shift);
   void ShowMenu();
-  void DialogEvent(TDialog& dialog, const std::string& fields);
+  void DialogEvent(TDialog& dialog, const PageEvent& event);
 
   Clock& clock_;
   WebCanvas& canvas_;
   WebKeyboard& keyboard_;
-  WebSettings& settings_;
   std::deque<UiEvent> pending_;
   TMainMenu* menu_ = nullptr;
   std::string shownMenu_;  // the menu as the page has it

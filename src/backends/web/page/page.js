@@ -10,6 +10,8 @@
 //   &scale=1                the canvas at the page's top-left corner, unscaled
 //   &trace=1                the run keeps its trace, as --trace does, in the
 //                           page's memory (ZibboPage.trace())
+//   &timing=1               the page times the game's work between animation
+//                           frames and the frames' spacing (ZibboPage.timing)
 "use strict";
 
 var ZibboPage = (function () {
@@ -18,6 +20,8 @@ var ZibboPage = (function () {
   const scripted = scriptUrl !== null;
   const fixedScale = params.get("scale") === "1";
   const events = [];
+  // The program's table of the events it takes (PageEvents.h), given at start.
+  let eventTable;
   let canvas, context, picture, statusLine, menuBar, dialog, optionsBox;
   let screenMode = { full: false, width: 0, height: 0 };
   let menuShown = false;
@@ -51,9 +55,24 @@ var ZibboPage = (function () {
     canvas.style.height = canvas.height * scale + "px";
   }
 
+  // Queues an event for the program, its fields named as the program's
+  // table names them; any other kind or field is a fault of the page's.
+  function queue(kind, fields) {
+    const names = eventTable.kinds[kind];
+    if (!names) throw new Error(`the program takes no "${kind}" event`);
+    const given = Object.keys(fields);
+    if (given.length !== names.length || !names.every(name => given.includes(name)))
+      throw new Error(`a "${kind}" event has the fields [${names}], not [${given}]`);
+    const values = names.map(name => String(fields[name]));
+    if (values.some(value => value.includes("\t"))) throw new Error(`a "${kind}" event's field holds a tab`);
+    events.push([kind, ...values].join("\t"));
+  }
+
   function queueKey(kind, event) {
-    const modifiers = (event.shiftKey ? 1 : 0) | (event.altKey ? 2 : 0) | (event.ctrlKey ? 4 : 0);
-    events.push([kind, event.code, kind === "down" ? event.key : "", modifiers].join("\t"));
+    const bits = eventTable.modifierBits;
+    const modifiers = (event.shiftKey ? bits.shift : 0) | (event.altKey ? bits.alt : 0) | (event.ctrlKey ? bits.ctrl : 0);
+    if (kind === "down") queue("down", { code: event.code, typed: event.key, modifiers });
+    else queue("up", { code: event.code, modifiers });
   }
 
   // The browser keeps its reload, full-screen and developer keys, and its
@@ -81,11 +100,11 @@ var ZibboPage = (function () {
       const box = canvas.getBoundingClientRect();
       const x = Math.floor((event.clientX - box.left) * canvas.width / box.width);
       const y = Math.floor((event.clientY - box.top) * canvas.height / box.height);
-      events.push(["click", x, y].join("\t"));
+      queue("click", { x, y });
     });
     if (!scripted) {
-      window.addEventListener("blur", () => events.push("deactivate"));
-      window.addEventListener("focus", () => events.push("activate"));
+      window.addEventListener("blur", () => queue("deactivate", {}));
+      window.addEventListener("focus", () => queue("activate", {}));
     }
     window.addEventListener("resize", layOut);
     document.addEventListener("mousedown", event => {
@@ -138,7 +157,7 @@ var ZibboPage = (function () {
         button.addEventListener("click", () => {
           audio.resume();
           closeMenus();
-          events.push("menu\t" + item.name);
+          queue("menu", { item: item.name });
           canvas.focus();
         });
         items.appendChild(button);
@@ -201,7 +220,7 @@ var ZibboPage = (function () {
       element.addEventListener("mousedown", event => event.preventDefault());
       element.addEventListener("click", event => {
         event.preventDefault();
-        events.push("control\t" + index);
+        queue("control", { control: index });
       });
     }
     return element;
@@ -278,16 +297,18 @@ var ZibboPage = (function () {
     },
   };
 
-  // How long the program works between two waits for an animation frame
-  // (one game frame, or two when the display is slower than the game's
-  // beat), and how far apart the animation frames are.
-  const timing = { frames: 0, work: 0, firstFrame: 0, lastFrame: 0, resumed: 0 };
+  // Asked for with timing=1: how long the program works between two waits
+  // for an animation frame (one game frame, or two when the display is
+  // slower than the game's beat), and how far apart the animation frames
+  // are. The key test prints them; without the parameter nothing is timed.
+  const timing = params.get("timing") === "1" ? { frames: 0, work: 0, firstFrame: 0, lastFrame: 0, resumed: 0 } : null;
 
   return {
     scripted,
     audio,
     timing,
-    start() {
+    start(table) {
+      eventTable = table;
       canvas = document.getElementById("screen");
       context = canvas.getContext("2d");
       statusLine = document.getElementById("status");
@@ -327,9 +348,10 @@ var ZibboPage = (function () {
     showDialog,
     closeDialog,
     frameWaitStarts() {
-      if (timing.resumed) timing.work += performance.now() - timing.resumed;
+      if (timing && timing.resumed) timing.work += performance.now() - timing.resumed;
     },
     frameWaitEnds() {
+      if (!timing) return;
       const now = performance.now();
       if (!timing.frames) timing.firstFrame = now;
       timing.frames += 1;
@@ -355,7 +377,7 @@ Module.printErr = text => {
   ZibboPage.status(text);
 };
 Module.onRuntimeInitialized = async () => {
-  ZibboPage.start();
+  ZibboPage.start(JSON.parse(UTF8ToString(_zibbo_page_events())));
   FS.mkdir("/page");
   if (ZibboPage.scriptUrl !== null) {
     try {
