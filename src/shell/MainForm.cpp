@@ -5,7 +5,6 @@
 #include "components/TMenuItem.h"
 #include "core/PlayState.h"
 #include "media/Bitmap.h"
-#include "platform/ComponentError.h"
 #include "platform/VirtualKeys.h"
 #include "shell/LoadingForm.h"
 #include "shell/PrefsForm.h"
@@ -35,7 +34,9 @@ TMainForm::TMainForm(TApplication& application, const GameOptions& options)
       DXSound(application.Devices().audio),
       DXWaveList(DXSound),
       application_(application),
-      options_(options) {
+      options_(options),
+      services_({application, dxdraw, DXInput, ImageList, DXSound, DXWaveList, SpriteEngine,
+                 [this] { return OptionSound->Checked; }, [this] { return WebPage(); }}) {
   // The program makes one game window, before anything has played; tests
   // make one for each case, and each starts from a fresh play state.
   Play = PlayState{};
@@ -120,7 +121,7 @@ void TMainForm::EnableForceFeedback(bool enabled) {
 
 void TMainForm::FormCreate() {
   Play.GodMode = false;
-  SoftenFlashes = options_.softenFlashes || StoredSoftenFlashes();
+  services_.SoftenFlashes = options_.softenFlashes || StoredSoftenFlashes();
   if (Form1) Form1->Hide();
   const PaletteTable table = ImageList.MakeColorTable();
   dxdraw.ColorTable = table;
@@ -145,7 +146,7 @@ void TMainForm::FormDestroy() { DXTimer.SetEnabled(false); }
 
 void TMainForm::FormClose() { application_.Terminate(); }
 
-void TMainForm::GameStartClick() { StartScene(SceneId::Title); }
+void TMainForm::GameStartClick() { services_.StartScene(SceneId::Title); }
 
 void TMainForm::GamePauseClick() {
   GamePause->Checked = !GamePause->Checked;
@@ -217,16 +218,6 @@ void TMainForm::VostrakPelliwick1Click() {
 }
 
 WebAddress TMainForm::WebPage() const { return LookUpWebAddress(options_.webAddress); }
-
-// A settings file that cannot be read, or an address the menu item would
-// refuse, is the menu's to report; the ending names our own page instead.
-std::string TMainForm::EndingWebPage() const {
-  try {
-    if (const WebAddress page = WebPage(); page.acceptable) return page.text;
-  } catch (const ComponentError&) {
-  }
-  return std::string(kDefaultWebAddress);
-}
 
 void TMainForm::dxdrawInitializing() { application_.Devices().ui.SetBorderless(dxdraw.FullScreen()); }
 

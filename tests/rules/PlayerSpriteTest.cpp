@@ -106,7 +106,7 @@ TEST_F(PlayerTest, ClampsLeftThenRight) {
 
 TEST_F(PlayerTest, DirectionsHeldThroughASceneChangeKeepSteering) {
   Hold({InputRight, InputButton1});
-  form->StartScene(SceneId::None);
+  form->Services().StartScene(SceneId::None);
   TPlayerSprite* ship = Ship(100, 100);
   Frames(8);
   EXPECT_EQ(ship->X, 132.0);

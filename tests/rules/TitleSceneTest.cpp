@@ -49,7 +49,7 @@ TEST_F(TitleSceneTest, SetUpClearsTheLastGameStartsTheMusicAndLaysTheSteel) {
   Play.GodMode = true;
   Play.Weapon = 2;
   CreditsX = 5;
-  form->StartScene(SceneId::Title);
+  form->Services().StartScene(SceneId::Title);
   EXPECT_EQ(application.Events.Take(), (std::vector<std::string>{"scene:1", "stop:bossdead", "sound:music"}));
   EXPECT_FALSE(Play.GodMode);
   EXPECT_EQ(Play.Weapon, 0);
@@ -71,7 +71,7 @@ TEST_F(TitleSceneTest, SetUpClearsTheLastGameStartsTheMusicAndLaysTheSteel) {
 TEST_F(TitleSceneTest, StoppingTheBossSoundDoesNotNeedSoundSwitchedOn) {
   form->OptionSoundClick();
   application.Events.Take();
-  form->StartScene(SceneId::Title);
+  form->Services().StartScene(SceneId::Title);
   EXPECT_EQ(application.Events.Take(), (std::vector<std::string>{"scene:1", "stop:bossdead"}));
 }
 
@@ -108,10 +108,10 @@ TEST_F(TitleSceneTest, CreditsHaveLeftTheScreenWhenTheyWrap) {
 TEST_F(TitleSceneTest, TitleLinesShowForThreeHundredMillisecondsThenHide) {
   Frames(1);  // scene time 0
   EXPECT_GT(RedPixels(), 100);
-  while (form->SceneTime < 300) Frames(1);
+  while (form->Services().SceneClock() < 300) Frames(1);
   Frames(1);  // drawn with a scene time from 300 on
   EXPECT_EQ(RedPixels(), 0);
-  while (form->SceneTime < 600) Frames(1);
+  while (form->Services().SceneClock() < 600) Frames(1);
   Frames(1);
   EXPECT_GT(RedPixels(), 100);
 }

@@ -45,7 +45,7 @@ class SdlGameFixture : public ::testing::Test {
   }
 
   void EnterScene(SceneId scene) {
-    form->StartScene(scene);
+    form->Services().StartScene(scene);
     Pump();
   }
   // One frame, as the frame timer runs it, after the events before it.
