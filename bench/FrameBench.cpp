@@ -116,7 +116,7 @@ void BM_BossExplosionFrames(benchmark::State& state) {
     if (framesLeft == 0) {
       game.form.Services().StartScene(SceneId::Level1);
       Play.SpawnIndex = 58;
-      boss = game.form.SpriteEngine.Create<TEnemyBoss>();
+      boss = game.form.SpriteEngine.Create<TEnemyBoss>(game.form.Services());
       boss->X = 448;
       boss->Y = 200;
       while (boss->Life > 0) boss->Hit();

@@ -8,7 +8,20 @@
 #include "scenes/SceneTable.h"
 #include "sprites/StatusDisplay.h"
 
-GameWindowServices::GameWindowServices(const GameWindowParts& parts) : parts_(parts) {}
+GameWindowServices::GameWindowServices(const GameWindowParts& parts, Language language) : parts_(parts) {
+  NewRun(language);
+}
+
+void GameWindowServices::NewRun(Language language) {
+  Play = PlayState{};
+  run_ = RunState{};
+  run_.language = language;
+  sceneTime_ = 0;
+  lastTick_ = 0;
+  lastLevelInput_ = 0;
+  restartRequested_ = false;
+  levelRestarted_ = false;
+}
 
 void GameWindowServices::PlayFrame() {
   UpdateInput();

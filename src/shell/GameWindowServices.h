@@ -11,6 +11,7 @@
 #include "components/TDXSound.h"
 #include "components/TDXWaveList.h"
 #include "components/TSpriteEngine.h"
+#include "scenes/RunState.h"
 #include "scenes/SceneHost.h"
 #include "shell/WebAddress.h"
 
@@ -32,11 +33,18 @@ struct GameWindowParts {
 
 // What the game window serves to the scenes (SceneHost) and, through them,
 // to every sprite (GameServices): the scene machinery and its clock, the
-// pictures and sounds, the fades and flashes. The window makes one and hands
-// it to everything below it.
+// pictures and sounds, the fades and flashes, and the run's state. The
+// window makes one and hands it to everything below it.
 class GameWindowServices final : public SceneHost {
  public:
-  explicit GameWindowServices(const GameWindowParts& parts);
+  // Starts a run (NewRun) in language.
+  GameWindowServices(const GameWindowParts& parts, Language language);
+
+  // Everything a run changes, as a new run finds it: the play state, the
+  // run's state (in language), the scene clock, the last level input and
+  // any scene change asked for. The window runs it as it is made, so every
+  // game window, a test's included, starts from here.
+  void NewRun(Language language);
 
   // One frame of play: the input, the scene's frame routine, then the scene
   // it asked for, if any.
@@ -72,6 +80,7 @@ class GameWindowServices final : public SceneHost {
   void CloseGameWindow() override { parts_.application.Terminate(); }
   void dowork() override;
   std::string EndingWebPage() const override;
+  RunState& Run() override { return run_; }
 
  private:
   void EndScene();
@@ -81,6 +90,7 @@ class GameWindowServices final : public SceneHost {
   void FlashHalf(PaletteEntry colour, int half, bool back);
 
   GameWindowParts parts_;
+  RunState run_;
   std::uint32_t sceneTime_ = 0;  // milliseconds of the scene so far
   std::uint32_t lastTick_ = 0;   // the system clock when sceneTime_ last moved
   TInputStates lastLevelInput_ = 0;

@@ -36,10 +36,8 @@ TMainForm::TMainForm(TApplication& application, const GameOptions& options)
       application_(application),
       options_(options),
       services_({application, dxdraw, DXInput, ImageList, DXSound, DXWaveList, SpriteEngine,
-                 [this] { return OptionSound->Checked; }, [this] { return WebPage(); }}) {
-  // The program makes one game window, before anything has played; tests
-  // make one for each case, and each starts from a fresh play state.
-  Play = PlayState{};
+                 [this] { return OptionSound->Checked; }, [this] { return WebPage(); }},
+                options.language) {
   dxdraw.OnInitializing = [this] { dxdrawInitializing(); };
   dxdraw.OnInitialize = [this] { dxdrawInitialize(); };
   dxdraw.OnInitializeSurface = [this] { dxdrawInitializeSurface(); };
@@ -93,7 +91,7 @@ void TMainForm::BuildMenu() {
   for (TMenuItem* item : {OptionFullScreen, OptionSound, TheZibboRure1, VostrakPelliwick1})
     item->Bitmap = DecodeBmp(EmbeddedFileData("glyphs/" + item->Name + ".bmp"));
   ListCaptions(MainMenu, designedCaptions_);
-  ShowInLanguage(ShownLanguage());
+  ShowInLanguage(options_.language);
 }
 
 std::function<void()> TMainForm::Remembered(void (TMainForm::*handler)(), TMenuItem*& item, const char* value) {
@@ -108,9 +106,9 @@ void TMainForm::Remember(const char* value, std::int32_t setting) {
 }
 
 void TMainForm::ShowInLanguage(Language language) {
-  ShowLanguage(language);
+  services_.Run().language = language;
   options_.language = language;
-  for (auto& [item, caption] : designedCaptions_) item->Caption = std::string(Shown(caption));
+  for (auto& [item, caption] : designedCaptions_) item->Caption = std::string(Shown(language, caption));
 }
 
 void TMainForm::EnableForceFeedback(bool enabled) {
@@ -198,7 +196,7 @@ void TMainForm::OptionPrefsClick() {
 }
 
 void TMainForm::TheZibboRure1Click() {
-  const std::string story(Shown(kStory));
+  const std::string story(Shown(services_.Run().language, kStory));
   application_.Events.Add("message:" + story);
   application_.Devices().ui.ShowMessage(application_.Title, story);
 }
@@ -266,3 +264,7 @@ void TMainForm::HandleMessage(const UiEvent& event) {
       break;
   }
 }
+
+Language ShownLanguage() { return MainForm->Services().Run().language; }
+
+std::string_view Shown(std::string_view turkish) { return Shown(ShownLanguage(), turkish); }

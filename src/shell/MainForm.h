@@ -125,3 +125,8 @@ class TMainForm final {
 
 // The game window, once the loading screen has made it.
 extern TMainForm* MainForm;
+
+// The language MainForm shows its texts in, and a text of the game as it
+// shows it: the options dialog reads them while the window exists.
+Language ShownLanguage();
+std::string_view Shown(std::string_view turkish);

@@ -48,12 +48,12 @@ class TitleSceneTest : public GameFixture {
 TEST_F(TitleSceneTest, SetUpClearsTheLastGameStartsTheMusicAndLaysTheSteel) {
   Play.GodMode = true;
   Play.Weapon = 2;
-  CreditsX = 5;
+  form->Services().Run().creditsX = 5;
   form->Services().StartScene(SceneId::Title);
   EXPECT_EQ(application.Events.Take(), (std::vector<std::string>{"scene:1", "stop:bossdead", "sound:music"}));
   EXPECT_FALSE(Play.GodMode);
   EXPECT_EQ(Play.Weapon, 0);
-  EXPECT_EQ(CreditsX, 640);
+  EXPECT_EQ(form->Services().Run().creditsX, 640);
   ASSERT_EQ(form->SpriteEngine.Sprites().size(), 1u);
   auto* steel = dynamic_cast<TScrollBackground*>(form->SpriteEngine.Sprites()[0]);
   ASSERT_NE(steel, nullptr);
@@ -86,14 +86,14 @@ TEST_F(TitleSceneTest, EveryFrameGivesTwoSpareLivesAndRunsTheSteelDown) {
 
 TEST_F(TitleSceneTest, CreditsCrawlLeftAndWrapBelowMinus470) {
   Frames(3);
-  EXPECT_EQ(CreditsX, 634);
-  CreditsX = -468;
+  EXPECT_EQ(form->Services().Run().creditsX, 634);
+  form->Services().Run().creditsX = -468;
   Frames(1);
-  EXPECT_EQ(CreditsX, -470) << "-470 is not below -470";
+  EXPECT_EQ(form->Services().Run().creditsX, -470) << "-470 is not below -470";
   Frames(1);
-  EXPECT_EQ(CreditsX, 640);
+  EXPECT_EQ(form->Services().Run().creditsX, 640);
   Frames(1);
-  EXPECT_EQ(CreditsX, 638);
+  EXPECT_EQ(form->Services().Run().creditsX, 638);
 }
 
 TEST_F(TitleSceneTest, CreditsHaveLeftTheScreenWhenTheyWrap) {

@@ -453,10 +453,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GameEndTest, TheFourthLineFitsOnTheScreenWithTheDefaultAddress) {
   TCanvas& canvas = form->dxdraw.Canvas();
   canvas.Font = {"arial", 12, clYellow, fsBold};
-  const std::string line = GameEndWebLine(std::string(kDefaultWebAddress));
+  const std::string line = GameEndWebLine(Language::Turkish, std::string(kDefaultWebAddress));
   EXPECT_LE(30 + canvas.TextWidth(line), 640);
   EXPECT_NE(line.find(" https://example.org/ "), std::string::npos);
-  EXPECT_EQ(GameEndWebLine("x")[0], ' ') << "like the two lines above it";
+  EXPECT_EQ(GameEndWebLine(Language::Turkish, "x")[0], ' ') << "like the two lines above it";
 }
 
 }  // namespace
