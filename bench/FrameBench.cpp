@@ -93,7 +93,7 @@ void BM_Level2BusiestFrames(benchmark::State& state) {
   FrameTimes times;
   for (auto _ : state) {
     if (Play.Scene != SceneId::Level2 || Play.LevelFrame >= 1100) {
-      game.form.StartScene(SceneId::Level2);
+      game.form.Services().StartScene(SceneId::Level2);
       while (Play.LevelFrame < 1000) game.Frame();
     }
     times.Time(state, [&] { game.Frame(); });
@@ -114,9 +114,9 @@ void BM_BossExplosionFrames(benchmark::State& state) {
   FrameTimes times;
   for (auto _ : state) {
     if (framesLeft == 0) {
-      game.form.StartScene(SceneId::Level1);
+      game.form.Services().StartScene(SceneId::Level1);
       Play.SpawnIndex = 58;
-      boss = game.form.SpriteEngine.Create<TEnemyBoss>();
+      boss = game.form.SpriteEngine.Create<TEnemyBoss>(game.form.Services());
       boss->X = 448;
       boss->Y = 200;
       while (boss->Life > 0) boss->Hit();
@@ -134,7 +134,7 @@ BENCHMARK(BM_BossExplosionFrames)->Unit(benchmark::kMicrosecond)->Iterations(kFr
 // the last of which names the page the settings hold, looked up every frame.
 void BM_GameEndFrame(benchmark::State& state) {
   Game game;
-  game.form.StartScene(SceneId::GameEnd);
+  game.form.Services().StartScene(SceneId::GameEnd);
   FrameTimes times;
   for (auto _ : state) times.Time(state, [&] { game.Frame(); });
   times.Report(state);
@@ -147,7 +147,7 @@ void BM_FrameDigest(benchmark::State& state) {
   Game game;
   Play.GodMode = true;
   game.HoldFire();
-  game.form.StartScene(SceneId::Level2);
+  game.form.Services().StartScene(SceneId::Level2);
   while (Play.LevelFrame < 1050) game.Frame();
   for (auto _ : state) benchmark::DoNotOptimize(FrameDigest(game.form));
   Play.GodMode = false;
@@ -160,7 +160,7 @@ BENCHMARK(BM_FrameDigest)->Unit(benchmark::kMicrosecond)->Repetitions(5)->Report
 void BM_ConvertShownFrames(benchmark::State& state) {
   Game game;
   const auto scene = SceneId(state.range(0));
-  game.form.StartScene(scene);
+  game.form.Services().StartScene(scene);
   if (scene == SceneId::Level2) {
     Play.GodMode = true;
     game.HoldFire();

@@ -10,20 +10,20 @@ extern const BossProfile Boss1Profile, Boss2Profile, Boss3Profile, Boss4Profile;
 // and the trace.
 class TEnemyBoss final : public TBoss {
  public:
-  explicit TEnemyBoss(TSpriteEngine& engine) : TBoss(engine, Boss1Profile) {}
+  TEnemyBoss(TSpriteEngine& engine, GameServices& game) : TBoss(engine, game, Boss1Profile) {}
 };
 
 class TEnemyBoss2 final : public TBoss {
  public:
-  explicit TEnemyBoss2(TSpriteEngine& engine) : TBoss(engine, Boss2Profile) {}
+  TEnemyBoss2(TSpriteEngine& engine, GameServices& game) : TBoss(engine, game, Boss2Profile) {}
 };
 
 class TEnemyBoss3 final : public TBoss {
  public:
-  explicit TEnemyBoss3(TSpriteEngine& engine) : TBoss(engine, Boss3Profile) {}
+  TEnemyBoss3(TSpriteEngine& engine, GameServices& game) : TBoss(engine, game, Boss3Profile) {}
 };
 
 class TEnemyBoss4 final : public TBoss {
  public:
-  explicit TEnemyBoss4(TSpriteEngine& engine) : TBoss(engine, Boss4Profile) {}
+  TEnemyBoss4(TSpriteEngine& engine, GameServices& game) : TBoss(engine, game, Boss4Profile) {}
 };

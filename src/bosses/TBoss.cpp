@@ -4,7 +4,6 @@
 #include "core/Random.h"
 #include "core/Trig256.h"
 #include "core/Wrap32.h"
-#include "sprites/GameServices.h"
 #include "sprites/TBakuhatu.h"
 #include "sprites/TEnemyTama.h"
 
@@ -17,8 +16,9 @@ constexpr std::int32_t kWaitAfterKill = 10500;
 
 }  // namespace
 
-TBoss::TBoss(TSpriteEngine& engine, const BossProfile& profile) : TEnemy(engine), profile_(profile) {
-  SetImage(Game().Image(profile_.image));
+TBoss::TBoss(TSpriteEngine& engine, GameServices& game, const BossProfile& profile)
+    : TEnemy(engine, game), profile_(profile) {
+  SetImage(game_.Image(profile_.image));
   AnimFrames = Image()->FrameCount();
   AnimLoop = true;
   AnimStep = 0.015;
@@ -82,7 +82,7 @@ void TBoss::Fight(int moveCount) {
 void TBoss::Sway() { Y = Y + 5 * Cos256(BossTime / 15); }
 
 void TBoss::FireShot() {
-  auto* shot = Engine().Create<TEnemyTama>();
+  auto* shot = Engine().Create<TEnemyTama>(game_);
   shot->Shooter = this;
   shot->SetZ(1);
   shot->X = X - shot->Width + profile_.shotDX;
@@ -92,13 +92,13 @@ void TBoss::FireShot() {
 // Each explosion draws its start frame, then its X, then its Y.
 void TBoss::Explode() {
   for (int i = 0; i < kExplosions; ++i) {
-    auto* explosion = Engine().Create<TBakuhatu>();
+    auto* explosion = Engine().Create<TBakuhatu>(game_);
     explosion->SetZ(10);
     const std::int32_t dx = Random(Width);
     explosion->X = dx + X - 16;
     const std::int32_t dy = Random(Height);
     explosion->Y = dy + Y - 16;
-    Game().AddScore(1000);
+    game_.AddScore(1000);
   }
   Mode = Waiting;
 }
@@ -107,27 +107,27 @@ void TBoss::Explode() {
 // the request is made once.
 void TBoss::Wait() {
   if (BossTime <= kWaitAfterKill) return;
-  Game().RequestScene(profile_.nextScene);
-  Game().PlaySound("SceneMov", false);
-  Game().FadeTo(0, 300);
-  Game().Sleep(200);
+  game_.RequestScene(profile_.nextScene);
+  game_.PlaySound("SceneMov", false);
+  game_.FadeTo(0, 300);
+  game_.Sleep(200);
 }
 
 void TBoss::Damaged(bool killed) {
   if (!killed) {
-    Game().PlaySound("kan!!", false);
-    Game().AddScore(100);
+    game_.PlaySound("kan!!", false);
+    game_.AddScore(100);
     return;
   }
-  Game().StopSound("music");
-  Game().PlaySound("bossdead", false);
+  game_.StopSound("music");
+  game_.PlaySound("bossdead", false);
   // In a window the screen cannot flash and these return at once.
   if (profile_.flashes) {
-    for (int i = 0; i < 4; ++i) Game().FlashScreen(200, kWhiteColorRef);
+    for (int i = 0; i < 4; ++i) game_.FlashScreen(200, kWhiteColorRef);
   }
   Mode = Killed;
   BossTime = 0;
-  Game().AddScore(profile_.killBonus);
+  game_.AddScore(profile_.killBonus);
 }
 
 void TBoss::AppendTraceFields(std::string& json) const {

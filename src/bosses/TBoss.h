@@ -17,7 +17,7 @@ class TBoss : public TEnemy {
   // The boss's Mode values.
   static constexpr std::int32_t Entering = 0, Fighting = 1, Killed = 2, Waiting = 3;
 
-  TBoss(TSpriteEngine& engine, const BossProfile& profile);
+  TBoss(TSpriteEngine& engine, GameServices& game, const BossProfile& profile);
 
   std::int32_t BossTime = 0;    // move counts since creation, and again since the kill
   std::int32_t BurstShots = 0;  // shots of the current burst

@@ -1,4 +1,5 @@
 #pragma once
+#include <utility>
 #include <vector>
 
 #include "components/TSprite.h"
@@ -27,10 +28,11 @@ class TSpriteEngine {
   // Every sprite, in the order DrawPass draws them.
   const std::vector<TSprite*>& DrawOrder() const { return drawOrder_; }
 
-  // Makes a sprite of class T as the engine's newest sprite.
-  template <class T>
-  T* Create() {
-    return new T(*this);
+  // Makes a sprite of class T as the engine's newest sprite; what follows
+  // the engine goes to T's constructor.
+  template <class T, class... Made>
+  T* Create(Made&&... made) {
+    return new T(*this, std::forward<Made>(made)...);
   }
 
   // OnMove of every sprite in creation order. The count is taken when the

@@ -9,9 +9,7 @@
 RunHooks Watch(const FrameWatchers& watchers) {
   RunHooks hooks;
   hooks.gameWindowCreated = [watchers](TApplication& application, TMainForm& form) {
-    auto frame = form.DXTimer.OnTimer;
-    form.DXTimer.OnTimer = [&application, &form, frame, watchers](int lag) {
-      frame(lag);
+    form.AfterEachFrame([&application, &form, watchers] {
       // A trace that cannot be written has nothing left to show.
       if (watchers.trace && !watchers.trace->WriteFrame(form)) application.Terminate();
       if (watchers.recorder) watchers.recorder->CheckFrame(FrameDigest(form), StateInWords(Play));
@@ -20,7 +18,7 @@ RunHooks Watch(const FrameWatchers& watchers) {
       if (!watchers.verifier || (watchers.player && !watchers.player->Playing())) return;
       if (watchers.verifier->Frame(watchers.pass(), form) != ReplayVerifier::Verdict::Same && !watchers.player)
         application.Terminate();
-    };
+    });
   };
   return hooks;
 }

@@ -72,7 +72,7 @@ void AppendSprites(std::string& json, TMainForm& form) {
 std::string TraceLine(TMainForm& form, int pass) {
   std::string json = "{\"frame\":" + std::to_string(pass);
   AppendField(json, "tick", form.SystemClock().TickCount());
-  AppendPlayAndInput(json, form, form.SceneTime);
+  AppendPlayAndInput(json, form, form.Services().SceneClock());
   AppendField(json, "fps", form.DXTimer.FrameRate());
   json += ",\"options\":{\"fullscreen\":" + std::to_string(form.OptionFullScreen->Checked ? 1 : 0);
   AppendField(json, "sound", form.OptionSound->Checked ? 1 : 0);

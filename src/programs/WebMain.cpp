@@ -55,11 +55,9 @@ int RunInPage(const CommandLine& line, const SettingsStore& file) {
   if (trace) {
     hooks.gameWindowCreated = [watch = hooks.gameWindowCreated, &trace](TApplication& application, TMainForm& form) {
       watch(application, form);
-      auto frame = form.DXTimer.OnTimer;
-      form.DXTimer.OnTimer = [frame, &trace, &application](int lag) {
-        frame(lag);
+      form.AfterEachFrame([&trace, &application] {
         if (!trace->Flush()) application.Terminate();
-      };
+      });
     };
   }
   const int status = RunTheZibboRure(backend.Devices(), game, hooks);

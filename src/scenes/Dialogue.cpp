@@ -2,7 +2,6 @@
 
 #include "components/Colors.h"
 #include "components/TCanvas.h"
-#include "scenes/Language.h"
 
 namespace {
 
@@ -45,11 +44,11 @@ ShownLine DialogueLineAt(const DialogueSet& set, std::int32_t levelFrame) {
   return {nullptr, 0};
 }
 
-void DrawDialogue(TCanvas& canvas, const DialogueSet& set, std::int32_t levelFrame) {
+void DrawDialogue(TCanvas& canvas, const DialogueSet& set, std::int32_t levelFrame, Language language) {
   canvas.Font.Size = kLineSize;
   canvas.Font.Style = fsBold;
   const ShownLine shown = DialogueLineAt(set, levelFrame);
   if (!shown.line) return;
   canvas.Font.Color = shown.color;
-  canvas.TextOut(shown.line->X, kLineY, Shown(shown.line->Text));
+  canvas.TextOut(shown.line->X, kLineY, Shown(language, shown.line->Text));
 }

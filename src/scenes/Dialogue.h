@@ -2,6 +2,8 @@
 #include <array>
 #include <cstdint>
 
+#include "scenes/Language.h"
+
 class TCanvas;
 
 // The words between the pilot and the enemy during a level: four lines, one
@@ -28,6 +30,6 @@ struct ShownLine {
 // windows, 50-200, 1200-1300, 1301-1400 and 1401-1550.
 ShownLine DialogueLineAt(const DialogueSet& set, std::int32_t levelFrame);
 
-// Draws the line of the moment in 10-point bold, keeping the face that the
-// status display has just set.
-void DrawDialogue(TCanvas& canvas, const DialogueSet& set, std::int32_t levelFrame);
+// Draws the line of the moment in 10-point bold, in language, keeping the
+// face that the status display has just set.
+void DrawDialogue(TCanvas& canvas, const DialogueSet& set, std::int32_t levelFrame, Language language);

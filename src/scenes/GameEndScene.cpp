@@ -11,30 +11,27 @@ namespace {
 constexpr std::uint32_t kPauseMilliseconds = 1100;
 constexpr int kLinesX = 30;
 
-void DrawLines(TCanvas& canvas, const std::string& address) {
+void DrawLines(TCanvas& canvas, const RunState& run) {
   canvas.Brush.Style = TBrushStyle::bsClear;
   canvas.Font.Color = clYellow;
   canvas.Font.Style = fsBold;
   canvas.Font.Name = "arial";
   canvas.Font.Size = 12;
-  canvas.TextOut(kLinesX, 150, Shown("Ehuehehe Şimdilik buraya kadar yazdım onun için oyunu bitirmiş oluyosunuz :)"));
-  canvas.TextOut(kLinesX, 175, Shown(" Oyunu bi daha bitirmek isterseniz oyunda \"KUX\" yazarak ölümsüz olabilir,"));
-  canvas.TextOut(kLinesX, 200, Shown(" Yada \"FUMBL\" yazarak çok daha iyi Silahlara sahip olabilirsiniz..."));
-  canvas.TextOut(kLinesX, 225, GameEndWebLine(address));
+  canvas.TextOut(kLinesX, 150, Shown(run.language, "Ehuehehe Şimdilik buraya kadar yazdım onun için oyunu bitirmiş oluyosunuz :)"));
+  canvas.TextOut(kLinesX, 175, Shown(run.language, " Oyunu bi daha bitirmek isterseniz oyunda \"KUX\" yazarak ölümsüz olabilir,"));
+  canvas.TextOut(kLinesX, 200, Shown(run.language, " Yada \"FUMBL\" yazarak çok daha iyi Silahlara sahip olabilirsiniz..."));
+  canvas.TextOut(kLinesX, 225, GameEndWebLine(run.language, run.endingPage));
 }
-
-// Looked up once as the scene starts, not from the settings file every frame.
-std::string namedPage;
 
 }  // namespace
 
-std::string GameEndWebLine(const std::string& address) {
-  return ShownWith(" Oyunun yeni sürümlerini %s adresinden indirebilirsiniz.", address);
+std::string GameEndWebLine(Language language, const std::string& address) {
+  return ShownWith(language, " Oyunun yeni sürümlerini %s adresinden indirebilirsiniz.", address);
 }
 
 void GameEndStart(SceneHost& game) {
   Scene10Start(game);
-  namedPage = game.EndingWebPage();
+  game.Run().endingPage = game.EndingWebPage();
 }
 
 // The back buffer is not cleared: where the texture is transparent, what it
@@ -46,7 +43,7 @@ void GameEndFrame(SceneHost& game) {
   game.Engine().DrawPass();
   TCanvas& canvas = game.Canvas();
   if (BlinkShown(game.SceneClock())) DrawBlinkingLine(canvas, 200, 300, "GAME END");
-  DrawLines(canvas, namedPage);
+  DrawLines(canvas, game.Run());
   game.UpdateSceneTime();
   canvas.Release();
   // The game window closes as it does from the menu, and the program ends.

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "scenes/Language.h"
+
 class SceneHost;
 
 // Scene 10's set-up: its scenery, and the page its last line names.
@@ -11,5 +13,5 @@ void GameEndStart(SceneHost& game);
 // ends the program.
 void GameEndFrame(SceneHost& game);
 
-// The fourth line: where newer versions of the game can be found.
-std::string GameEndWebLine(const std::string& address);
+// The fourth line, in language: where newer versions of the game can be found.
+std::string GameEndWebLine(Language language, const std::string& address);

@@ -20,7 +20,7 @@ void GameOverFrame(SceneHost& game) {
   if (BlinkShown(game.SceneClock())) {
     canvas.Font.Color = clGreen;
     canvas.Font.Size = 30;
-    canvas.TextOut(30, 300, Shown("Devam etmek için bi tuşa basın"));
+    canvas.TextOut(30, 300, Shown(game.Run().language, "Devam etmek için bi tuşa basın"));
   }
   game.UpdateSceneTime();
   canvas.Release();

@@ -1,13 +1,8 @@
 #include "scenes/Language.h"
 
 namespace {
-Language shown = Language::Turkish;
 constexpr std::string_view kSlot = "%s";
 }  // namespace
-
-Language ShownLanguage() { return shown; }
-
-void ShowLanguage(Language language) { shown = language; }
 
 std::optional<Language> LanguageNamed(std::string_view code) {
   if (code == "tr") return Language::Turkish;
@@ -17,15 +12,15 @@ std::optional<Language> LanguageNamed(std::string_view code) {
 
 const char* LanguageCode(Language language) { return language == Language::English ? "en" : "tr"; }
 
-std::string_view Shown(std::string_view turkish) {
-  if (shown == Language::Turkish) return turkish;
+std::string_view Shown(Language language, std::string_view turkish) {
+  if (language == Language::Turkish) return turkish;
   for (const EnglishLine& line : EnglishLines())
     if (turkish == line.turkish) return line.english;
   return turkish;
 }
 
-std::string ShownWith(std::string_view turkish, std::string_view text) {
-  std::string line(Shown(turkish));
+std::string ShownWith(Language language, std::string_view turkish, std::string_view text) {
+  std::string line(Shown(language, turkish));
   if (const auto slot = line.find(kSlot); slot != std::string::npos) line.replace(slot, kSlot.size(), text);
   return line;
 }

@@ -7,11 +7,8 @@
 // The language of the game's own texts: Turkish, as the game was written,
 // or English at the player's choice (--language en, or the options dialog,
 // stored as "Language"="en"). Texts that were English already stay as they
-// are in both.
+// are in both. A run keeps the language it shows in (scenes/RunState.h).
 enum class Language { Turkish, English };
-
-Language ShownLanguage();
-void ShowLanguage(Language language);
 
 // "tr" or "en", as the command line and the settings file spell them.
 std::optional<Language> LanguageNamed(std::string_view code);
@@ -28,8 +25,8 @@ struct EnglishLine {
 };
 std::span<const EnglishLine> EnglishLines();
 
-// The text as the player reads it: the Turkish text itself, or in English
-// its English line (a text without one stays as it is).
-std::string_view Shown(std::string_view turkish);
+// The text as the player reads it in language: the Turkish text itself, or
+// in English its English line (a text without one stays as it is).
+std::string_view Shown(Language language, std::string_view turkish);
 // The same for a line with a "%s", filled with text.
-std::string ShownWith(std::string_view turkish, std::string_view text);
+std::string ShownWith(Language language, std::string_view turkish, std::string_view text);

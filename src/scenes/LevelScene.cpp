@@ -36,7 +36,7 @@ void SpawnDueEnemies(SceneHost& game, std::span<const SpawnRow> spawns) {
   while (Play.SpawnIndex >= 0 && Play.SpawnIndex <= lastRow &&
          spawns[std::size_t(Play.SpawnIndex)].Frame <= Play.LevelFrame) {
     const SpawnRow& row = spawns[std::size_t(Play.SpawnIndex)];
-    TEnemy* enemy = row.EnemyClass(game.Engine());
+    TEnemy* enemy = row.EnemyClass(game.Engine(), game);
     enemy->X = double(kRightEdge + row.XOffset);
     enemy->Y = double(row.Y);
     ++Play.SpawnIndex;
@@ -62,7 +62,7 @@ void StartLevel(SceneHost& game, const LevelData& level) {
   }
   Play.SpawnIndex = 0;
   Play.LevelFrame = 0;
-  game.Engine().Create<TPlayerSprite>();
+  game.Engine().Create<TPlayerSprite>(game);
   LayScenery(game, level.Layers);
 }
 
@@ -79,7 +79,7 @@ void LevelFrameRoutine(SceneHost& game, const LevelData& level) {
     game.Engine().DrawPass();
     game.dowork();
     TCanvas& canvas = game.Canvas();
-    DrawDialogue(canvas, *level.Dialogue, Play.LevelFrame);
+    DrawDialogue(canvas, *level.Dialogue, Play.LevelFrame, game.Run().language);
     canvas.Release();
   }
   Play.LevelFrame = Wrap32Add(Play.LevelFrame, 1);

@@ -6,11 +6,13 @@
 #include "components/TDXInput.h"
 #include "components/TSpriteEngine.h"
 #include "platform/Surface8.h"
+#include "scenes/RunState.h"
 #include "sprites/GameServices.h"
 
 // What the scenes see of the game window, and nothing more: besides what the
 // sprites use (pictures, sounds, score, fades), the sprite engine, the back
-// buffer and its canvas, the input, the scene clock and the scene change.
+// buffer and its canvas, the input, the scene clock, the scene change and
+// the run's state.
 // Scenes include this instead of the game window, which the build keeps
 // above them.
 class SceneHost : public GameServices {
@@ -44,6 +46,9 @@ class SceneHost : public GameServices {
   // The maker's page as the ending names it: the one the menu item opens,
   // or our own when that one cannot be read or would be refused.
   virtual std::string EndingWebPage() const = 0;
+  // What the run keeps beside the play state: its language, the ending's
+  // page, the credits' place.
+  virtual RunState& Run() = 0;
 
  protected:
   ~SceneHost() = default;

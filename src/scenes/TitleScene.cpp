@@ -19,31 +19,29 @@ void DrawLogo(SceneHost& game) {
 }
 
 // Both lines blink together.
-void DrawTitleLines(TCanvas& canvas, std::uint32_t sceneTime) {
+void DrawTitleLines(TCanvas& canvas, std::uint32_t sceneTime, Language language) {
   if (!BlinkShown(sceneTime)) return;
   DrawBlinkingLine(canvas, 193, 280, "The Zibbo Rure");
   canvas.Font.Size = 15;
   canvas.Font.Color = clWhite;
-  canvas.TextOut(170, 350, Shown("Caddedeki bütün Zibboleri Gebertin!"));
+  canvas.TextOut(170, 350, Shown(language, "Caddedeki bütün Zibboleri Gebertin!"));
 }
 
-void MoveCredits(int backBufferWidth) {
-  CreditsX -= 2;
-  if (CreditsX < kCreditsWrap) CreditsX = backBufferWidth;
+void MoveCredits(std::int32_t& creditsX, int backBufferWidth) {
+  creditsX -= 2;
+  if (creditsX < kCreditsWrap) creditsX = backBufferWidth;
 }
 
 // The face stays the one last set, "arial".
-void DrawCredits(TCanvas& canvas) {
+void DrawCredits(TCanvas& canvas, std::int32_t creditsX) {
   canvas.Brush.Style = TBrushStyle::bsClear;
   canvas.Font.Style = 0;
   canvas.Font.Color = clWhite;
   canvas.Font.Size = 12;
-  canvas.TextOut(CreditsX, kCreditsY, kTitleCredits);
+  canvas.TextOut(creditsX, kCreditsY, kTitleCredits);
 }
 
 }  // namespace
-
-std::int32_t CreditsX = 0;
 
 const char kTitleCredits[] = "(c) 1999 Vostrak Pelliwick Software, Istanbul - www.vostrak.example";
 
@@ -55,7 +53,7 @@ int LogoWaveAmplitude(std::uint32_t sceneTime) {
 int LogoWavePhase(std::uint32_t sceneTime) { return int(((0u - sceneTime) / 5) & 0xFF); }
 
 void TitleStart(SceneHost& game) {
-  CreditsX = game.BackBuffer().Width();
+  game.Run().creditsX = game.BackBuffer().Width();
   game.StopSound("bossdead");
   Play.GodMode = false;
   Play.Weapon = 0;
@@ -79,10 +77,10 @@ void TitleFrame(SceneHost& game) {
 
   TCanvas& canvas = game.Canvas();
   canvas.Brush.Style = TBrushStyle::bsClear;
-  DrawTitleLines(canvas, game.SceneClock());
+  DrawTitleLines(canvas, game.SceneClock(), game.Run().language);
   game.UpdateSceneTime();
-  MoveCredits(game.BackBuffer().Width());
-  DrawCredits(canvas);
+  MoveCredits(game.Run().creditsX, game.BackBuffer().Width());
+  DrawCredits(canvas, game.Run().creditsX);
   canvas.Release();
 
   if (LeaveOnFirstButton(game, 200)) game.StartScene(SceneId::Level1);

@@ -17,8 +17,6 @@ void TitleFrame(SceneHost& game);
 // The makers' notice that crawls along the bottom. At most 470 pixels wide in
 // arial 12, so it has left the screen when it wraps at x -470.
 extern const char kTitleCredits[];
-// The left edge of the credits line.
-extern std::int32_t CreditsX;
 
 // The logo's wave at a scene time: the amplitude swells from 0 to 32 pixels
 // and back every 256 x 60 ms; the phase falls by one every 5 ms, so the wave

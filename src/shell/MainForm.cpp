@@ -5,7 +5,6 @@
 #include "components/TMenuItem.h"
 #include "core/PlayState.h"
 #include "media/Bitmap.h"
-#include "platform/ComponentError.h"
 #include "platform/VirtualKeys.h"
 #include "shell/LoadingForm.h"
 #include "shell/PrefsForm.h"
@@ -34,10 +33,10 @@ TMainForm::TMainForm(TApplication& application, const GameOptions& options)
       DXSound(application.Devices().audio),
       DXWaveList(DXSound),
       application_(application),
-      options_(options) {
-  // The program makes one game window, before anything has played; tests
-  // make one for each case, and each starts from a fresh play state.
-  Play = PlayState{};
+      options_(options),
+      services_({application, dxdraw, DXInput, ImageList, DXSound, DXWaveList, SpriteEngine,
+                 [this] { return OptionSound->Checked; }, [this] { return WebPage(); }},
+                options.language) {
   dxdraw.OnInitializing = [this] { dxdrawInitializing(); };
   dxdraw.OnInitialize = [this] { dxdrawInitialize(); };
   dxdraw.OnInitializeSurface = [this] { dxdrawInitializeSurface(); };
@@ -91,7 +90,7 @@ void TMainForm::BuildMenu() {
   for (TMenuItem* item : {OptionFullScreen, OptionSound, TheZibboRure1, VostrakPelliwick1})
     item->Bitmap = DecodeBmp(EmbeddedFileData("glyphs/" + item->Name + ".bmp"));
   ListCaptions(MainMenu, designedCaptions_);
-  ApplyLanguage(ShownLanguage());
+  ApplyLanguage(options_.language);
 }
 
 std::function<void()> TMainForm::Remembered(void (TMainForm::*handler)(), TMenuItem*& item, const char* value) {
@@ -110,9 +109,9 @@ void TMainForm::ApplyFullScreen(bool fullScreen) {
 }
 
 void TMainForm::ApplyLanguage(Language language) {
-  ShowLanguage(language);
+  services_.Run().language = language;
   options_.language = language;
-  for (auto& [item, caption] : designedCaptions_) item->Caption = std::string(Shown(caption));
+  for (auto& [item, caption] : designedCaptions_) item->Caption = std::string(Shown(language, caption));
 }
 
 void TMainForm::ApplyForceFeedback(bool enabled) {
@@ -128,7 +127,7 @@ void TMainForm::ApplyControls(const ControlKeys& controls) {
 
 void TMainForm::FormCreate() {
   Play.GodMode = false;
-  SoftenFlashes = options_.softenFlashes;
+  services_.SoftenFlashes = options_.softenFlashes;
   if (Form1) Form1->Hide();
   const PaletteTable table = ImageList.MakeColorTable();
   dxdraw.ColorTable = table;
@@ -153,7 +152,7 @@ void TMainForm::FormDestroy() { DXTimer.SetEnabled(false); }
 
 void TMainForm::FormClose() { application_.Terminate(); }
 
-void TMainForm::GameStartClick() { StartScene(SceneId::Title); }
+void TMainForm::GameStartClick() { services_.StartScene(SceneId::Title); }
 
 void TMainForm::GamePauseClick() {
   GamePause->Checked = !GamePause->Checked;
@@ -205,7 +204,7 @@ void TMainForm::OptionPrefsClick() {
 }
 
 void TMainForm::TheZibboRure1Click() {
-  const std::string story(Shown(kStory));
+  const std::string story(Shown(services_.Run().language, kStory));
   application_.Events.Add("message:" + story);
   application_.Devices().ui.ShowMessage(application_.Title, story);
 }
@@ -225,16 +224,6 @@ void TMainForm::VostrakPelliwick1Click() {
 }
 
 WebAddress TMainForm::WebPage() const { return LookUpWebAddress(options_.webAddress, options_.settings); }
-
-// A settings file that cannot be read, or an address the menu item would
-// refuse, is the menu's to report; the ending names our own page instead.
-std::string TMainForm::EndingWebPage() const {
-  try {
-    if (const WebAddress page = WebPage(); page.acceptable) return page.text;
-  } catch (const ComponentError&) {
-  }
-  return std::string(kDefaultWebAddress);
-}
 
 void TMainForm::dxdrawInitializing() { application_.Devices().ui.SetBorderless(dxdraw.FullScreen()); }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,15 +18,16 @@
 #include "components/TSpriteEngine.h"
 #include "core/PlayState.h"
 #include "platform/Backend.h"
-#include "scenes/SceneHost.h"
 #include "shell/ChoiceApplier.h"
 #include "shell/GameOptions.h"
+#include "shell/GameWindowServices.h"
 #include "shell/WebAddress.h"
 
-// The game window: owns every component and the game state of the frame
-// loop, and handles the menu, the display modes and the keys; the options
-// dialog applies the player's choices to it.
-class TMainForm final : public SceneHost, public ChoiceApplier {
+// The game window: owns every component and the services it hands to the
+// scenes and sprites (shell/GameWindowServices.h), and handles the menu, the
+// display modes, the keys and the frame timer; the options dialog applies
+// the player's choices to it.
+class TMainForm final : public ChoiceApplier {
  public:
   TMainForm(TApplication& application, const GameOptions& options);
   ~TMainForm();
@@ -50,14 +52,6 @@ class TMainForm final : public SceneHost, public ChoiceApplier {
   TMenuItem* OptionPrefs = nullptr;
   TMenuItem* TheZibboRure1 = nullptr;
   TMenuItem* VostrakPelliwick1 = nullptr;
-
-  // The scene clock and the level frames' last input; all zero when the
-  // window is created. The play state is core/PlayState.h.
-  std::uint32_t SceneTime = 0;
-  std::uint32_t LastTick = 0;
-  TInputStates PrevInputStates = 0;
-  // Flashes and fades go at most half-way to their colour (shell/SoftFlashes.h).
-  bool SoftenFlashes = false;
 
   // Form events.
   void FormCreate();
@@ -86,45 +80,15 @@ class TMainForm final : public SceneHost, public ChoiceApplier {
   void DXTimerDeactivate();
   void DXTimerTimer(int lagCount);
 
-  // The scene machinery and the shared operations.
-  void StartScene(SceneId scene) override;
-  void EndScene();
-  void ResetSceneTime();
-  void UpdateSceneTime() override;
-  void UpdateInput() override;
-  void dowork() override;
-
-  // The services sprites use (sprites/GameServices.h).
-  const TPictureCollectionItem& Image(std::string_view name) override { return ImageList.Find(name); }
-  void PlaySound(std::string_view name, bool wait) override;
-  void StopSound(std::string_view name) override;
-  void AddScore(std::int32_t points) override { Play.Score += points; }
-  TInputStates InputStates() const override { return DXInput.States; }
-  void RequestScene(SceneId scene) override {
-    Play.NextScene = scene;
-    restartRequested_ = false;
-  }
-  void RequestLevelRestart(SceneId scene) override {
-    Play.NextScene = scene;
-    restartRequested_ = true;
-  }
-  void FadeTo(PaletteEntry colour, std::uint32_t milliseconds) override;
-  void FlashScreen(int milliseconds, std::uint32_t colorRef) override;
-
-  // What the scenes see (scenes/SceneHost.h).
-  TSpriteEngine& Engine() override { return SpriteEngine; }
-  Surface8& BackBuffer() override { return dxdraw.Surface(); }
-  TCanvas& Canvas() override { return dxdraw.Canvas(); }
-  TDXInput& Input() override { return DXInput; }
-  TInputStates& LastLevelInput() override { return PrevInputStates; }
-  std::uint32_t SceneClock() const override { return SceneTime; }
-  bool LevelRestarted() const override { return levelRestarted_; }
-  void CloseGameWindow() override { FormClose(); }
-  std::string EndingWebPage() const override;
+  // What the window serves to the scenes and, through them, to the sprites.
+  GameWindowServices& Services() { return services_; }
+  // Runs after every tick of the frame timer, in the order given: what
+  // watches a run (its trace, its recording, a replay's check) looks at the
+  // frame here.
+  void AfterEachFrame(std::function<void()> watcher);
 
   TApplication& Application() { return application_; }
   Clock& SystemClock() { return application_.Devices().clock; }
-  void Sleep(std::uint32_t milliseconds) override { SystemClock().Sleep(milliseconds); }
   EventLog& Events() { return application_.Events; }
   std::string Caption() const { return caption_; }
   // The maker's page as the menu item and the ending name it.
@@ -147,6 +111,7 @@ class TMainForm final : public SceneHost, public ChoiceApplier {
 
  private:
   void BuildMenu();
+  void ShowFrameRate();
   void SetCaption(std::string caption);
   // The menu item's handler, then its check mark stored as the value of
   // that name: what the player switches is remembered for the next start.
@@ -159,10 +124,10 @@ class TMainForm final : public SceneHost, public ChoiceApplier {
   GameOptions options_;
   std::optional<WindowPlacement> storedPlacement_;
   std::string caption_;
-  bool restartRequested_ = false;  // NextScene restarts a level
-  bool levelRestarted_ = false;    // the scene running restarted a level
   // The menu's captions as designed, in Turkish.
   std::vector<std::pair<TMenuItem*, std::string>> designedCaptions_;
+  GameWindowServices services_;
+  std::vector<std::function<void()>> frameWatchers_;
 };
 
 // The game window, once the loading screen has made it.

@@ -139,7 +139,7 @@ void Tprefs::FormCreate() {
 // left it in, so "Start Full Screen" shows the mode of now: OK without a
 // change changes nothing.
 void Tprefs::Execute() {
-  GroupBox1.Caption = Shown("Secenekler");
+  GroupBox1.Caption = Shown(game_ ? game_->Chosen().language : Language::Turkish, "Secenekler");
   if (game_) {
     const GameOptions& game = game_->Chosen();
     ComboBox2.Items = Numbers(kFirstScale, std::max(kScalesOffered, game.scale));

@@ -8,7 +8,6 @@
 #include "shell/PrefsForm.h"
 
 int RunTheZibboRure(Backend& backend, const GameOptions& options, const RunHooks& hooks) {
-  ShowLanguage(options.language);
   TApplication application(backend);
   application.Title = "The Zibbo Rure";
   if (hooks.started) hooks.started(application);

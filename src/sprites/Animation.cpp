@@ -1,9 +1,7 @@
 #include "sprites/Animation.h"
 
-#include "sprites/GameServices.h"
-
-void StartAnimation(TImageSprite& sprite, std::string_view image, bool loop, double step) {
-  sprite.SetImage(Game().Image(image));
+void StartAnimation(TImageSprite& sprite, const TPictureCollectionItem& picture, bool loop, double step) {
+  sprite.SetImage(picture);
   sprite.AnimFrames = sprite.Image()->FrameCount();
   sprite.AnimLoop = loop;
   sprite.AnimStep = step;

@@ -1,9 +1,8 @@
 #pragma once
-#include <string_view>
-
+#include "components/TDXImageList.h"
 #include "components/TImageSprite.h"
 
 // Puts a sprite on a picture of the image list from its first frame: its
 // size and frame count become the picture's, and it steps through the
 // frames at the given rate, around and around or once.
-void StartAnimation(TImageSprite& sprite, std::string_view image, bool loop, double step);
+void StartAnimation(TImageSprite& sprite, const TPictureCollectionItem& picture, bool loop, double step);

@@ -14,8 +14,9 @@ constexpr int InputUp = 0, InputDown = 1, InputLeft = 2, InputRight = 3, InputBu
 // and sounds by name, the score, the input states, the next scene, the
 // screen's fades and flashes, and the pauses after them. Sprites include this
 // instead of the game window, so a change to the window rebuilds no sprite.
-// The play state they share (Lives, Weapon, GodMode, Level) is
-// core/PlayState.h.
+// A sprite that uses them is handed them as it is made and keeps them; a
+// sprite it makes gets the same. The play state they share (Lives, Weapon,
+// GodMode, Level) is core/PlayState.h.
 class GameServices {
  public:
   // A picture of the image list; raises "Image '%s' not found".
@@ -40,12 +41,8 @@ class GameServices {
   virtual void Sleep(std::uint32_t milliseconds) = 0;
 
  protected:
-  // The services of the newest object made, until it goes: the game window's.
-  GameServices();
-  ~GameServices();
+  GameServices() = default;
+  ~GameServices() = default;
   GameServices(const GameServices&) = delete;
   GameServices& operator=(const GameServices&) = delete;
 };
-
-// The game window's services; only valid while the game window exists.
-GameServices& Game();

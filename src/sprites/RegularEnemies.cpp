@@ -6,7 +6,6 @@
 #include "core/Trig256.h"
 #include "core/Wrap32.h"
 #include "sprites/Animation.h"
-#include "sprites/GameServices.h"
 
 namespace {
 
@@ -36,8 +35,9 @@ constexpr RegularEnemyKind kV{"enemyv", SpeedUp};
 
 }  // namespace
 
-TRegularEnemy::TRegularEnemy(TSpriteEngine& engine, const RegularEnemyKind& kind) : TEnemy(engine), kind_(kind) {
-  StartAnimation(*this, kind.image, true, 0.015);
+TRegularEnemy::TRegularEnemy(TSpriteEngine& engine, GameServices& game, const RegularEnemyKind& kind)
+    : TEnemy(engine, game), kind_(kind) {
+  StartAnimation(*this, game_.Image(kind.image), true, 0.015);
   SetZ(1);
 }
 
@@ -59,13 +59,13 @@ void TRegularEnemy::OnMove(int moveCount) {
 // top-left corner; its slow animation never gets past frame 2.
 void TRegularEnemy::Damaged(bool killed) {
   if (!killed) return;
-  Game().PlaySound("Explosion", false);
+  game_.PlaySound("Explosion", false);
   Mode = Dying;
   MoveTime = 0;
-  Game().AddScore(kKillScore);
-  StartAnimation(*this, kDeathImages.at(std::size_t(Play.Weapon)), false, 0.01);
+  game_.AddScore(kKillScore);
+  StartAnimation(*this, game_.Image(kDeathImages.at(std::size_t(Play.Weapon))), false, 0.01);
 }
 
-TEnemyUFO::TEnemyUFO(TSpriteEngine& engine) : TRegularEnemy(engine, kUFO) {}
-TEnemyAttacker::TEnemyAttacker(TSpriteEngine& engine) : TRegularEnemy(engine, kAttacker) {}
-TEnemyV::TEnemyV(TSpriteEngine& engine) : TRegularEnemy(engine, kV) {}
+TEnemyUFO::TEnemyUFO(TSpriteEngine& engine, GameServices& game) : TRegularEnemy(engine, game, kUFO) {}
+TEnemyAttacker::TEnemyAttacker(TSpriteEngine& engine, GameServices& game) : TRegularEnemy(engine, game, kAttacker) {}
+TEnemyV::TEnemyV(TSpriteEngine& engine, GameServices& game) : TRegularEnemy(engine, game, kV) {}

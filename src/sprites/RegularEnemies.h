@@ -19,7 +19,7 @@ class TRegularEnemy : public TEnemy {
  public:
   enum : std::int32_t { Flying = 0, Dying = 2 };
 
-  TRegularEnemy(TSpriteEngine& engine, const RegularEnemyKind& kind);
+  TRegularEnemy(TSpriteEngine& engine, GameServices& game, const RegularEnemyKind& kind);
   void Damaged(bool killed) override;
 
  protected:
@@ -32,15 +32,15 @@ class TRegularEnemy : public TEnemy {
 // Each kind keeps its own class for the spawn tables and the trace.
 class TEnemyUFO : public TRegularEnemy {
  public:
-  explicit TEnemyUFO(TSpriteEngine& engine);
+  TEnemyUFO(TSpriteEngine& engine, GameServices& game);
 };
 
 class TEnemyAttacker : public TRegularEnemy {
  public:
-  explicit TEnemyAttacker(TSpriteEngine& engine);
+  TEnemyAttacker(TSpriteEngine& engine, GameServices& game);
 };
 
 class TEnemyV : public TRegularEnemy {
  public:
-  explicit TEnemyV(TSpriteEngine& engine);
+  TEnemyV(TSpriteEngine& engine, GameServices& game);
 };

@@ -1,10 +1,9 @@
 #include "sprites/TBakuhatu.h"
 
 #include "core/Random.h"
-#include "sprites/GameServices.h"
 
-TBakuhatu::TBakuhatu(TSpriteEngine& engine) : TImageSprite(engine) {
-  SetImage(Game().Image("Explosion"));
+TBakuhatu::TBakuhatu(TSpriteEngine& engine, GameServices& game) : TImageSprite(engine) {
+  SetImage(game.Image("Explosion"));
   AnimFrames = Image()->FrameCount();
   AnimLoop = true;
   AnimStep = 0.015;

@@ -1,7 +1,5 @@
 #include "sprites/TEnemy.h"
 
-#include "sprites/GameServices.h"
-
 void TEnemy::Hit() {
   --Life;
   if (Life > 0) {
@@ -13,7 +11,7 @@ void TEnemy::Hit() {
 }
 
 void TEnemy::Damaged(bool killed) {
-  if (killed) Game().PlaySound("Explosion", false);
+  if (killed) game_.PlaySound("Explosion", false);
 }
 
 void TEnemy::AppendTraceFields(std::string& json) const {

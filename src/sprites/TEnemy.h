@@ -3,12 +3,13 @@
 #include <string>
 
 #include "components/TImageSprite.h"
+#include "sprites/GameServices.h"
 
 // What every enemy, enemy shot and boss shares: a hit counter and a
 // behaviour state that the subclasses' OnMove and Damaged switch on.
 class TEnemy : public TImageSprite {
  public:
-  using TImageSprite::TImageSprite;
+  TEnemy(TSpriteEngine& engine, GameServices& game) : TImageSprite(engine), game_(game) {}
 
   std::int32_t MoveTime = 0;  // move counts received; the regular enemies keep it
   std::int32_t Life = 0;      // hits left; only bosses set it, so one hit kills the rest
@@ -21,4 +22,7 @@ class TEnemy : public TImageSprite {
   virtual void Damaged(bool killed);
 
   void AppendTraceFields(std::string& json) const override;
+
+ protected:
+  GameServices& game_;  // what it was made with
 };

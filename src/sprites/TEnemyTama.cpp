@@ -1,9 +1,7 @@
 #include "sprites/TEnemyTama.h"
 
-#include "sprites/GameServices.h"
-
-TEnemyTama::TEnemyTama(TSpriteEngine& engine) : TEnemy(engine) {
-  SetImage(Game().Image("Bounce2"));
+TEnemyTama::TEnemyTama(TSpriteEngine& engine, GameServices& game) : TEnemy(engine, game) {
+  SetImage(game_.Image("Bounce2"));
   AnimFrames = Image()->FrameCount();
   AnimLoop = true;
   AnimStep = 0.015;

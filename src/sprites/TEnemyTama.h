@@ -5,7 +5,7 @@
 // Nothing ever hits it.
 class TEnemyTama : public TEnemy {
  public:
-  explicit TEnemyTama(TSpriteEngine& engine);
+  TEnemyTama(TSpriteEngine& engine, GameServices& game);
 
   TEnemy* Shooter = nullptr;  // the boss that fired it
 

@@ -6,7 +6,6 @@
 #include "core/PlayState.h"
 #include "core/Wrap32.h"
 #include "sprites/Animation.h"
-#include "sprites/GameServices.h"
 #include "sprites/TEnemy.h"
 #include "sprites/TTamaSprite.h"
 
@@ -28,8 +27,8 @@ SceneId RestartScene(std::int16_t level) {
 
 }  // namespace
 
-TPlayerSprite::TPlayerSprite(TSpriteEngine& engine) : TImageSprite(engine) {
-  StartAnimation(*this, "Machine", true, 0.015);
+TPlayerSprite::TPlayerSprite(TSpriteEngine& engine, GameServices& game) : TImageSprite(engine), game_(game) {
+  StartAnimation(*this, game_.Image("Machine"), true, 0.015);
   X = 20;
   Y = 240 - Height / 2;
   SetZ(0);
@@ -49,7 +48,7 @@ void TPlayerSprite::OnMove(int moveCount) {
 
 void TPlayerSprite::Fly(int moveCount) {
   Steer(moveCount * 0.25);
-  if ((Game().InputStates() & InputBit(InputButton1)) && ShotCount < kMostShots &&
+  if ((game_.InputStates() & InputBit(InputButton1)) && ShotCount < kMostShots &&
       Wrap32Subtract(MoveTime, LastShotTime) >= kRefireTime)
     Fire();
   // God mode takes the ship out of collisions; its shots still test their own.
@@ -59,7 +58,7 @@ void TPlayerSprite::Fly(int moveCount) {
 // Each direction on its own, so opposite ones cancel; then the clamps in
 // this order.
 void TPlayerSprite::Steer(double step) {
-  const TInputStates input = Game().InputStates();
+  const TInputStates input = game_.InputStates();
   if (input & InputBit(InputUp)) Y -= step;
   if (input & InputBit(InputDown)) Y += step;
   if (input & InputBit(InputLeft)) X -= step;
@@ -72,7 +71,7 @@ void TPlayerSprite::Steer(double step) {
 
 void TPlayerSprite::Fire() {
   ++ShotCount;
-  auto* shot = Engine().Create<TTamaSprite>();
+  auto* shot = Engine().Create<TTamaSprite>(game_);
   shot->Shooter = this;
   shot->X = X + Width;
   shot->Y = Y + Height / 2 - shot->Height / 2 - 10;
@@ -83,13 +82,13 @@ void TPlayerSprite::Fire() {
 void TPlayerSprite::LeaveLevel() {
   if (Play.Lives > 0) {
     --Play.Lives;
-    if (const SceneId scene = RestartScene(Play.Level); scene != SceneId::None) Game().RequestLevelRestart(scene);
+    if (const SceneId scene = RestartScene(Play.Level); scene != SceneId::None) game_.RequestLevelRestart(scene);
   } else {
-    Game().RequestScene(SceneId::GameOver);
+    game_.RequestScene(SceneId::GameOver);
   }
-  Game().PlaySound("SceneMov", false);
-  Game().FadeTo(0, 300);
-  Game().Sleep(200);
+  game_.PlaySound("SceneMov", false);
+  game_.FadeTo(0, 300);
+  game_.Sleep(200);
 }
 
 // Every enemy kind counts, enemy shots and bosses included. Each enemy
@@ -97,11 +96,11 @@ void TPlayerSprite::LeaveLevel() {
 // rest to the same result.
 void TPlayerSprite::OnCollide(TSprite* other, bool& /*stop: never set*/) {
   if (!dynamic_cast<TEnemy*>(other) || Play.GodMode) return;
-  Game().PlaySound("Explosion", false);
+  game_.PlaySound("Explosion", false);
   CanCollide = false;
   MoveTime = 0;
   PlayerState = Exploding;
-  StartAnimation(*this, "Explosion", false, 0.015);
+  StartAnimation(*this, game_.Image("Explosion"), false, 0.015);
 }
 
 void TPlayerSprite::AppendTraceFields(std::string& json) const {

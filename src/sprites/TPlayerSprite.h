@@ -3,6 +3,7 @@
 #include <string>
 
 #include "components/TImageSprite.h"
+#include "sprites/GameServices.h"
 
 // The player's ship: flies under the direction inputs inside a fixed 640 x
 // 480 field, fires the current weapon while the first button is held, and
@@ -11,7 +12,7 @@ class TPlayerSprite : public TImageSprite {
  public:
   enum State : std::int32_t { Flying = 0, Exploding = 1, Gone = 2 };
 
-  explicit TPlayerSprite(TSpriteEngine& engine);
+  TPlayerSprite(TSpriteEngine& engine, GameServices& game);
 
   std::int32_t MoveTime = 0;      // move counts since creation or the last change of state to 1 or 2
   std::int32_t PlayerState = Flying;
@@ -30,4 +31,6 @@ class TPlayerSprite : public TImageSprite {
   void Fire();
   // Asks for the scene that brings the player back, or game over.
   void LeaveLevel();
+
+  GameServices& game_;  // what it was made with, and hands its shots
 };

@@ -6,7 +6,6 @@
 #include "components/TSpriteEngine.h"
 #include "core/PlayState.h"
 #include "sprites/Animation.h"
-#include "sprites/GameServices.h"
 #include "sprites/TEnemyTama.h"
 #include "sprites/TPlayerSprite.h"
 
@@ -24,10 +23,10 @@ constexpr double kFieldRight = 640;
 
 }  // namespace
 
-TTamaSprite::TTamaSprite(TSpriteEngine& engine) : TImageSprite(engine) {
+TTamaSprite::TTamaSprite(TSpriteEngine& engine, GameServices& game) : TImageSprite(engine) {
   const WeaponShot& weapon = kWeaponShots.at(std::size_t(Play.Weapon));
-  StartAnimation(*this, weapon.image, true, 0.015);
-  if (!weapon.sound.empty()) Game().PlaySound(weapon.sound, false);
+  StartAnimation(*this, game.Image(weapon.image), true, 0.015);
+  if (!weapon.sound.empty()) game.PlaySound(weapon.sound, false);
   SetZ(1);
 }
 

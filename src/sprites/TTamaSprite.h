@@ -1,5 +1,6 @@
 #pragma once
 #include "components/TImageSprite.h"
+#include "sprites/GameServices.h"
 
 class TPlayerSprite;
 
@@ -8,7 +9,8 @@ class TPlayerSprite;
 // hits every enemy it overlaps once, then dies.
 class TTamaSprite : public TImageSprite {
  public:
-  explicit TTamaSprite(TSpriteEngine& engine);
+  // The game gives it its picture and sound as it is made.
+  TTamaSprite(TSpriteEngine& engine, GameServices& game);
   // Lowers the ship's ShotCount: the ship always outlives its shots. A shot
   // made without a ship (the original always had one) counts for no one.
   ~TTamaSprite() override;

@@ -26,7 +26,7 @@ class GameRun {
     form_ = std::make_unique<TMainForm>(application_, GameOptions{});
     MainForm = form_.get();
     form_->FormCreate();
-    form_->StartScene(SceneId::Level1);
+    form_->Services().StartScene(SceneId::Level1);
   }
   ~GameRun() {
     form_.reset();

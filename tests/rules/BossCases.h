@@ -12,7 +12,7 @@
 // One row per boss class: how to make it, and the numbers that set it apart.
 struct BossCase {
   std::string_view className;
-  TBoss* (*make)(TSpriteEngine& engine);
+  TBoss* (*make)(TSpriteEngine& engine, GameServices& game);
   std::string_view image;
   int width, height;
   std::int32_t life;
@@ -31,7 +31,7 @@ constexpr BossCase Row(std::string_view className, std::string_view image, int w
                        int haltMove, double haltX, int shotDX, int shotDY, std::int32_t killBonus, bool flashes,
                        SceneId nextScene) {
   return {className,
-          [](TSpriteEngine& engine) -> TBoss* { return engine.Create<Boss>(); },
+          [](TSpriteEngine& engine, GameServices& game) -> TBoss* { return engine.Create<Boss>(game); },
           image, width, height, life, haltMove, haltX, shotDX, shotDY, killBonus, flashes, nextScene};
 }
 
@@ -60,7 +60,7 @@ class BossFixture : public Fixture, public ::testing::WithParamInterface<BossCas
   TSpriteEngine& Engine() { return this->form->SpriteEngine; }
 
   TBoss* Spawn() {
-    boss = GetParam().make(Engine());
+    boss = GetParam().make(Engine(), this->form->Services());
     boss->X = 640;
     boss->Y = 200;
     return boss;

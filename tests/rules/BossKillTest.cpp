@@ -14,7 +14,7 @@ namespace {
 // touches and dies, as the player's shot does.
 class TTestShot : public TImageSprite {
  public:
-  explicit TTestShot(TSpriteEngine& engine) : TImageSprite(engine) { SetImage(Game().Image("Bounce")); }
+  TTestShot(TSpriteEngine& engine, GameServices& game) : TImageSprite(engine) { SetImage(game.Image("Bounce")); }
 
   const TSprite* target = nullptr;
   int dx = 0, dy = 0;  // from the target's top-left corner
@@ -67,7 +67,7 @@ class BossKill : public BossFixture<Fixture> {
   // chosen by its picture now still fits when the shot moves.
   TTestShot* ShotAtBoss(int dx, int dy) {
     this->boss->AnimStep = 0;
-    auto* shot = this->Engine().template Create<TTestShot>();
+    auto* shot = this->Engine().template Create<TTestShot>(this->form->Services());
     shot->target = this->boss;
     shot->dx = dx;
     shot->dy = dy;
@@ -251,7 +251,7 @@ TEST_P(BossKillTest, ShotsInFlightAfterTheKillStillDestroyTheShip) {
   Frames(8);
   const std::vector<TEnemyTama*> shots = EnemyShots();
   ASSERT_EQ(shots.size(), 1u);
-  auto* ship = Engine().Create<TPlayerSprite>();
+  auto* ship = Engine().Create<TPlayerSprite>(form->Services());
   ship->Y = shots[0]->Y - ship->Height / 2;
   const double shipRight = ship->X + ship->Width;
   WearDown();

@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(EveryBoss, BossWrapTest, ::testing::ValuesIn(kBossCases
 // At the largest LevelFrame every row of the table is due; after the wrap
 // none is, and the level runs on.
 TEST_F(CounterWrapTest, LevelFrameWrapsAndTheLevelRunsOn) {
-  form->StartScene(SceneId::Level1);
+  form->Services().StartScene(SceneId::Level1);
   Play.LevelFrame = kLargest;
   application.Events.Take();
   form->DXTimerTimer(0);

@@ -17,7 +17,7 @@ class EnemyShotTest : public GameFixture {
 };
 
 TEST_F(EnemyShotTest, IsTheBounce2PictureWithNoLives) {
-  auto* shot = form->SpriteEngine.Create<TEnemyTama>();
+  auto* shot = form->SpriteEngine.Create<TEnemyTama>(form->Services());
   EXPECT_EQ(shot->Image(), &form->ImageList.Find("bounce2"));
   EXPECT_EQ(shot->Width, 19);
   EXPECT_EQ(shot->Height, 5);
@@ -31,7 +31,7 @@ TEST_F(EnemyShotTest, IsTheBounce2PictureWithNoLives) {
 }
 
 TEST_F(EnemyShotTest, Flies9Point6PixelsAFrameStraightLeft) {
-  auto* shot = form->SpriteEngine.Create<TEnemyTama>();
+  auto* shot = form->SpriteEngine.Create<TEnemyTama>(form->Services());
   shot->X = 300;
   shot->Y = 100;
   for (int i = 0; i < 10; ++i) Frame();
@@ -43,7 +43,7 @@ TEST_F(EnemyShotTest, Flies9Point6PixelsAFrameStraightLeft) {
 // Gone once wholly off the left edge: at -19 it is still there, a move
 // later it is not.
 TEST_F(EnemyShotTest, IsRemovedOnceItHasLeftTheScreen) {
-  auto* shot = form->SpriteEngine.Create<TEnemyTama>();
+  auto* shot = form->SpriteEngine.Create<TEnemyTama>(form->Services());
   shot->X = -19 + 0.6 * 16;
   Frame();
   ASSERT_EQ(form->SpriteEngine.Sprites().size(), 1u);

@@ -22,7 +22,7 @@ class TRecordingEnemy : public TEnemy {
 class EnemyTest : public GameFixture {
  protected:
   TRecordingEnemy* Enemy(std::int32_t life) {
-    auto* enemy = form->SpriteEngine.Create<TRecordingEnemy>();
+    auto* enemy = form->SpriteEngine.Create<TRecordingEnemy>(form->Services());
     enemy->Life = life;
     return enemy;
   }
@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, EnemyHitTest,
                                            HitCase{-4, true}));
 
 TEST_F(EnemyTest, StartsAtZeroAndTracesModeAndLife) {
-  auto* enemy = form->SpriteEngine.Create<TEnemy>();
+  auto* enemy = form->SpriteEngine.Create<TEnemy>(form->Services());
   EXPECT_EQ(enemy->MoveTime, 0);
   EXPECT_EQ(enemy->Life, 0);
   EXPECT_EQ(enemy->Mode, 0);

@@ -17,7 +17,7 @@ class ExplosionTest : public GameFixture {
 };
 
 TEST_F(ExplosionTest, LoopsTheExplosionPicture) {
-  auto* boom = form->SpriteEngine.Create<TBakuhatu>();
+  auto* boom = form->SpriteEngine.Create<TBakuhatu>(form->Services());
   EXPECT_EQ(boom->Image(), &form->ImageList.Find("Explosion"));
   EXPECT_EQ(boom->Width, 48);
   EXPECT_EQ(boom->Height, 32);
@@ -32,7 +32,7 @@ TEST_F(ExplosionTest, LoopsTheExplosionPicture) {
 TEST_F(ExplosionTest, StartFramesComeFromTheSharedGenerator) {
   const std::vector<double> expected = {0, 0, 3, 0, 1, 2, 1, 0};
   std::vector<TBakuhatu*> booms;
-  for (std::size_t i = 0; i < expected.size(); ++i) booms.push_back(form->SpriteEngine.Create<TBakuhatu>());
+  for (std::size_t i = 0; i < expected.size(); ++i) booms.push_back(form->SpriteEngine.Create<TBakuhatu>(form->Services()));
   for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(booms[i]->AnimPosition, expected[i]) << i;
   form->SpriteEngine.MovePass(16);
   for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -42,7 +42,7 @@ TEST_F(ExplosionTest, StartFramesComeFromTheSharedGenerator) {
 }
 
 TEST_F(ExplosionTest, LoopsForeverAndNeverDiesByItself) {
-  auto* boom = form->SpriteEngine.Create<TBakuhatu>();
+  auto* boom = form->SpriteEngine.Create<TBakuhatu>(form->Services());
   for (int i = 0; i < 100; ++i) form->SpriteEngine.MovePass(16);
   form->SpriteEngine.DeadPass();
   ASSERT_EQ(form->SpriteEngine.Sprites().size(), 1u);
@@ -51,9 +51,9 @@ TEST_F(ExplosionTest, LoopsForeverAndNeverDiesByItself) {
 }
 
 TEST_F(ExplosionTest, LaterExplosionsOfEqualZLieBeneath) {
-  auto* first = form->SpriteEngine.Create<TBakuhatu>();
+  auto* first = form->SpriteEngine.Create<TBakuhatu>(form->Services());
   first->SetZ(10);
-  auto* second = form->SpriteEngine.Create<TBakuhatu>();
+  auto* second = form->SpriteEngine.Create<TBakuhatu>(form->Services());
   second->SetZ(10);
   const auto& order = form->SpriteEngine.DrawOrder();
   ASSERT_EQ(order.size(), 2u);

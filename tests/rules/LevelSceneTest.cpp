@@ -44,7 +44,7 @@ TEST_P(SceneSetUpTest, LeavesTheLevelStateAndLaysTheShipAndTheLayersInOrder) {
   Play.SpawnIndex = 12;
   Play.LevelFrame = 345;
   application.Events.Take();
-  form->StartScene(SceneId(s.scene));
+  form->Services().StartScene(SceneId(s.scene));
 
   EXPECT_EQ(application.Events.Take(), s.events);
   EXPECT_EQ(Play.Level, s.level ? s.level : 7);
@@ -98,7 +98,7 @@ class LevelFrameTest : public GameFixture {
  protected:
   // A level from a given LevelFrame and spawn row on.
   void Enter(std::uint8_t scene, std::int32_t levelFrame, std::int32_t spawnIndex) {
-    form->StartScene(SceneId(scene));
+    form->Services().StartScene(SceneId(scene));
     Play.LevelFrame = levelFrame;
     Play.SpawnIndex = spawnIndex;
     application.Events.Take();
@@ -165,14 +165,14 @@ TEST_F(LevelFrameTest, TheFillIsPaletteEntryOneFiftyTwo) {
 TEST_F(LevelFrameTest, AFrameThatAsksForAnotherSceneShowsOnlyTheFillYetSpawnsAndCounts) {
   Enter(2, 100, 0);
   Play.NextScene = SceneId::GameOver;  // as a sprite would during the move pass
-  LevelFrameRoutine(*form, Levels[0]);
+  LevelFrameRoutine(form->Services(), Levels[0]);
   const auto& pixels = form->dxdraw.Surface().Pixels();
   EXPECT_TRUE(std::all_of(pixels.begin(), pixels.end(), [](std::uint8_t p) { return p == 152; }));
   EXPECT_EQ(Play.SpawnIndex, 2);
   EXPECT_EQ(Play.LevelFrame, 101);
 
   Play.NextScene = SceneId::None;
-  LevelFrameRoutine(*form, Levels[0]);
+  LevelFrameRoutine(form->Services(), Levels[0]);
   EXPECT_FALSE(std::all_of(pixels.begin(), pixels.end(), [](std::uint8_t p) { return p == 152; }))
       << "the street, the sun and the ship";
 }

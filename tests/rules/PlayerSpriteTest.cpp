@@ -42,7 +42,7 @@ class PlayerTest : public SpriteFixture {
 };
 
 TEST_F(PlayerTest, StartsFlyingMidLeftOnTheMachinePicture) {
-  auto* ship = form->SpriteEngine.Create<TPlayerSprite>();
+  auto* ship = form->SpriteEngine.Create<TPlayerSprite>(form->Services());
   ExpectAnimation(*ship, "Machine", 99, 130, 4, true, 0.015);
   EXPECT_EQ(ship->X, 20.0);
   EXPECT_EQ(ship->Y, 175.0) << "240 - 130 / 2";
@@ -106,7 +106,7 @@ TEST_F(PlayerTest, ClampsLeftThenRight) {
 
 TEST_F(PlayerTest, DirectionsHeldThroughASceneChangeKeepSteering) {
   Hold({InputRight, InputButton1});
-  form->StartScene(SceneId::None);
+  form->Services().StartScene(SceneId::None);
   TPlayerSprite* ship = Ship(100, 100);
   Frames(8);
   EXPECT_EQ(ship->X, 132.0);
@@ -116,7 +116,7 @@ TEST_F(PlayerTest, DirectionsHeldThroughASceneChangeKeepSteering) {
 // ------------------------------------------------------------------- firing
 
 TEST_F(PlayerTest, FirstShotLeavesInTheEighthFrameAtTheNose) {
-  TPlayerSprite* ship = form->SpriteEngine.Create<TPlayerSprite>();
+  TPlayerSprite* ship = form->SpriteEngine.Create<TPlayerSprite>(form->Services());
   Hold({InputButton1});
   Frames(7);
   EXPECT_TRUE(Shots().empty());
@@ -133,7 +133,7 @@ TEST_F(PlayerTest, FirstShotLeavesInTheEighthFrameAtTheNose) {
 }
 
 TEST_F(PlayerTest, ShotFliesTwelvePointEightAFrameAndLeavesAfterFortyOneMoves) {
-  TPlayerSprite* ship = form->SpriteEngine.Create<TPlayerSprite>();
+  TPlayerSprite* ship = form->SpriteEngine.Create<TPlayerSprite>(form->Services());
   Hold({InputButton1});
   Frames(8);
   Hold({});
@@ -149,7 +149,7 @@ TEST_F(PlayerTest, ShotFliesTwelvePointEightAFrameAndLeavesAfterFortyOneMoves) {
 }
 
 TEST_F(PlayerTest, HeldButtonFiresEverySeventhFrame) {
-  TPlayerSprite* ship = form->SpriteEngine.Create<TPlayerSprite>();
+  TPlayerSprite* ship = form->SpriteEngine.Create<TPlayerSprite>(form->Services());
   Hold({InputButton1});
   std::vector<int> firedIn;
   for (int frame = 1; frame <= 40; ++frame) {
@@ -174,7 +174,7 @@ class ShotLimitTest : public PlayerTest, public ::testing::WithParamInterface<Li
 
 TEST_P(ShotLimitTest, EightAliveFireNothingUntilOneGoes) {
   const LimitCase& c = GetParam();
-  TPlayerSprite* ship = form->SpriteEngine.Create<TPlayerSprite>();
+  TPlayerSprite* ship = form->SpriteEngine.Create<TPlayerSprite>(form->Services());
   std::vector<TTamaSprite*> lingering;
   for (int i = 0; i < 7; ++i) lingering.push_back(SlowToLeave(ship));
   Hold({InputButton1});
@@ -212,7 +212,7 @@ class WeaponTest : public PlayerTest, public ::testing::WithParamInterface<Weapo
 TEST_P(WeaponTest, WeaponOfTheMomentPicksPictureAndSound) {
   const WeaponCase& c = GetParam();
   Play.Weapon = c.weapon;
-  form->SpriteEngine.Create<TPlayerSprite>();
+  form->SpriteEngine.Create<TPlayerSprite>(form->Services());
   Hold({InputButton1});
   Frames(8);
   ASSERT_EQ(Shots().size(), 1u);
@@ -233,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, WeaponTest,
 
 TEST_F(PlayerTest, ChangingWeaponLeavesFlyingShotsAsTheyAre) {
   Play.Weapon = 1;
-  form->SpriteEngine.Create<TPlayerSprite>();
+  form->SpriteEngine.Create<TPlayerSprite>(form->Services());
   Hold({InputButton1});
   Frames(8);
   Play.Weapon = 2;
@@ -384,7 +384,7 @@ TEST_F(PlayerTest, GodModeFliesThroughEnemiesAndDiesInTheNextMoveWithoutIt) {
 
 TEST_F(PlayerTest, GodModeShipsShotsStillKill) {
   Play.GodMode = true;
-  TPlayerSprite* ship = form->SpriteEngine.Create<TPlayerSprite>();
+  TPlayerSprite* ship = form->SpriteEngine.Create<TPlayerSprite>(form->Services());
   auto* ufo = Make<TEnemyUFO>(300, 150);
   Hold({InputButton1});
   Frames(20);
@@ -407,7 +407,7 @@ TEST_F(PlayerTest, OnlyCollidableEnemiesKill) {
 }
 
 TEST_F(PlayerTest, ShotsFlyOnAfterTheShipDiesAndStillKill) {
-  TPlayerSprite* ship = form->SpriteEngine.Create<TPlayerSprite>();
+  TPlayerSprite* ship = form->SpriteEngine.Create<TPlayerSprite>(form->Services());
   Hold({InputButton1});
   Frames(8);
   ASSERT_EQ(ship->ShotCount, 1);

@@ -28,15 +28,15 @@ class RegularEnemyTest : public SpriteFixture {
 
 struct KindCase {
   const char* name;
-  std::function<TRegularEnemy*(TSpriteEngine&)> make;
+  std::function<TRegularEnemy*(TSpriteEngine&, GameServices&)> make;
   const char* className;
   const char* image;
   int width, height, frames;
 };
 
 template <class T>
-std::function<TRegularEnemy*(TSpriteEngine&)> Maker() {
-  return [](TSpriteEngine& engine) { return engine.Create<T>(); };
+std::function<TRegularEnemy*(TSpriteEngine&, GameServices&)> Maker() {
+  return [](TSpriteEngine& engine, GameServices& game) { return engine.Create<T>(game); };
 }
 
 const KindCase kKinds[] = {
@@ -49,7 +49,7 @@ class EnemyKindTest : public RegularEnemyTest, public ::testing::WithParamInterf
 
 TEST_P(EnemyKindTest, StartsFlyingOnItsPicture) {
   const KindCase& c = GetParam();
-  TRegularEnemy* enemy = c.make(form->SpriteEngine);
+  TRegularEnemy* enemy = c.make(form->SpriteEngine, form->Services());
   EXPECT_EQ(enemy->ClassName(), c.className);
   ExpectAnimation(*enemy, c.image, c.width, c.height, c.frames, true, 0.015);
   EXPECT_EQ(enemy->Z(), 1);
@@ -69,7 +69,7 @@ TEST_P(EnemyKindTest, OnlyTheLeftEdgeRemovesAFlyingEnemy) {
   const double edge = -c.width + 4.8;
   for (const Place& p : {Place{edge, 200, false}, Place{edge - 0.1, 200, true}, Place{900, 200, false},
                          Place{300, -2000, false}, Place{300, 3000, false}}) {
-    TRegularEnemy* enemy = c.make(form->SpriteEngine);
+    TRegularEnemy* enemy = c.make(form->SpriteEngine, form->Services());
     enemy->X = p.x;
     enemy->Y = p.y;
     Frames(1);
@@ -92,7 +92,7 @@ TEST_P(EnemyDeathTest, FirstHitKillsScoresAndShowsTheWeaponsCorpse) {
   const auto& [kind, death] = GetParam();
   Play.Weapon = death.weapon;
   Play.Score = 500;
-  TRegularEnemy* enemy = kind.make(form->SpriteEngine);
+  TRegularEnemy* enemy = kind.make(form->SpriteEngine, form->Services());
   enemy->X = 300;
   enemy->Y = 200;
   enemy->MoveTime = 96;
@@ -116,7 +116,7 @@ TEST_P(EnemyDeathTest, FirstHitKillsScoresAndShowsTheWeaponsCorpse) {
 TEST_P(EnemyDeathTest, CorpseDriftsAndShowsOnlyItsFirstThreeFrames) {
   const auto& [kind, death] = GetParam();
   Play.Weapon = death.weapon;
-  TRegularEnemy* enemy = kind.make(form->SpriteEngine);
+  TRegularEnemy* enemy = kind.make(form->SpriteEngine, form->Services());
   enemy->X = 300;
   enemy->Y = 200;
   enemy->Hit();
@@ -183,7 +183,7 @@ TEST_F(RegularEnemyTest, UfoSwingIsNotScaledByTheMoveCount) {
 class SpeedUpTest : public RegularEnemyTest, public ::testing::WithParamInterface<KindCase> {};
 
 TEST_P(SpeedUpTest, OnePixelAFrameFasterEveryEightFrames) {
-  TRegularEnemy* enemy = GetParam().make(form->SpriteEngine);
+  TRegularEnemy* enemy = GetParam().make(form->SpriteEngine, form->Services());
   enemy->X = 10000;
   enemy->Y = 200;
   std::vector<double> steps;
@@ -199,7 +199,7 @@ TEST_P(SpeedUpTest, OnePixelAFrameFasterEveryEightFrames) {
 // The drift comes off first and the speed-up after it: from X 52 the ninth
 // move lands a last bit away from where the two taken together would put it.
 TEST_P(SpeedUpTest, TakesTheDriftThenTheSpeedUpToTheLastBit) {
-  TRegularEnemy* enemy = GetParam().make(form->SpriteEngine);
+  TRegularEnemy* enemy = GetParam().make(form->SpriteEngine, form->Services());
   enemy->X = 52;
   double expected = 52;
   for (int frame = 0; frame < 16; ++frame) {

@@ -40,7 +40,7 @@ class EnemyClassTest : public GameFixture {};
 // parent's.
 TEST_F(EnemyClassTest, EachClassTheTablesNameIsMadeUnderItsOwnName) {
   for (const NamedClass& c : kEnemyClasses) {
-    TEnemy* enemy = c.reference(form->SpriteEngine);
+    TEnemy* enemy = c.reference(form->SpriteEngine, form->Services());
     ASSERT_NE(enemy, nullptr) << c.name;
     EXPECT_EQ(enemy->ClassName(), c.name);
     EXPECT_EQ(form->SpriteEngine.Sprites().back(), enemy) << c.name << " is the engine's newest sprite";

@@ -107,7 +107,7 @@ TEST_P(StatusVariantTest, ShowsScoreGodMarkAndWeaponName) {
   Play.GodMode = v.godMode;
   Play.Weapon = v.weapon;
   Play.Score = 1000;
-  form->dowork();
+  form->Services().dowork();
 
   EXPECT_EQ(Shown(clBlack, kScoreBand), Written("Score:1000", 10, 10)) << "no shadow, no space";
   if (v.godMode)
@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, StatusVariantTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StatusDisplayTest, ScoreZeroIsTheDigitRightAfterTheColon) {
-  form->dowork();
+  form->Services().dowork();
   EXPECT_EQ(Shown(clBlack, kScoreBand), Written("Score:0", 10, 10));
 }
 
@@ -137,7 +137,7 @@ TEST_F(StatusDisplayTest, SetsAPlainTwentyPointArialThatStaysOnTheCanvas) {
   TCanvas& canvas = form->dxdraw.Canvas();
   canvas.Font = TFont{"MS Sans Serif", 8, clWhite, fsBold | fsItalic};
   canvas.Brush.Style = TBrushStyle::bsSolid;
-  form->dowork();
+  form->Services().dowork();
   EXPECT_EQ(canvas.Font.Name, "arial");
   EXPECT_EQ(canvas.Font.Size, 20);
   EXPECT_EQ(canvas.Font.Style, 0u);
@@ -154,7 +154,7 @@ class LifeIconTest : public StatusDisplayTest, public ::testing::WithParamInterf
 TEST_P(LifeIconTest, OneIconPerLifeAndOneForTheShipInPlay) {
   const IconCase& c = GetParam();
   Play.Lives = c.lives;
-  form->dowork();
+  form->Services().dowork();
   for (int i = 0; i < 4; ++i) EXPECT_EQ(IconAt(520 + 30 * i), i < c.icons) << "icon " << i << " at x " << 520 + 30 * i;
 }
 
@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LifeIconTest,
 // Drawn as a plain picture: the magenta round the ship covers what was there.
 TEST_F(StatusDisplayTest, IconsKeepTheirKeyColour) {
   Play.Lives = 0;
-  form->dowork();
+  form->Services().dowork();
   const std::uint8_t magenta = form->dxdraw.ColorMatch(MakeEntry(255, 0, 255));
   int shown = 0;
   for (int y = kIconsY; y < 480; ++y)

@@ -48,12 +48,12 @@ class TitleSceneTest : public GameFixture {
 TEST_F(TitleSceneTest, SetUpClearsTheLastGameStartsTheMusicAndLaysTheSteel) {
   Play.GodMode = true;
   Play.Weapon = 2;
-  CreditsX = 5;
-  form->StartScene(SceneId::Title);
+  form->Services().Run().creditsX = 5;
+  form->Services().StartScene(SceneId::Title);
   EXPECT_EQ(application.Events.Take(), (std::vector<std::string>{"scene:1", "stop:bossdead", "sound:music"}));
   EXPECT_FALSE(Play.GodMode);
   EXPECT_EQ(Play.Weapon, 0);
-  EXPECT_EQ(CreditsX, 640);
+  EXPECT_EQ(form->Services().Run().creditsX, 640);
   ASSERT_EQ(form->SpriteEngine.Sprites().size(), 1u);
   auto* steel = dynamic_cast<TScrollBackground*>(form->SpriteEngine.Sprites()[0]);
   ASSERT_NE(steel, nullptr);
@@ -71,7 +71,7 @@ TEST_F(TitleSceneTest, SetUpClearsTheLastGameStartsTheMusicAndLaysTheSteel) {
 TEST_F(TitleSceneTest, StoppingTheBossSoundDoesNotNeedSoundSwitchedOn) {
   form->OptionSoundClick();
   application.Events.Take();
-  form->StartScene(SceneId::Title);
+  form->Services().StartScene(SceneId::Title);
   EXPECT_EQ(application.Events.Take(), (std::vector<std::string>{"scene:1", "stop:bossdead"}));
 }
 
@@ -86,14 +86,14 @@ TEST_F(TitleSceneTest, EveryFrameGivesTwoSpareLivesAndRunsTheSteelDown) {
 
 TEST_F(TitleSceneTest, CreditsCrawlLeftAndWrapBelowMinus470) {
   Frames(3);
-  EXPECT_EQ(CreditsX, 634);
-  CreditsX = -468;
+  EXPECT_EQ(form->Services().Run().creditsX, 634);
+  form->Services().Run().creditsX = -468;
   Frames(1);
-  EXPECT_EQ(CreditsX, -470) << "-470 is not below -470";
+  EXPECT_EQ(form->Services().Run().creditsX, -470) << "-470 is not below -470";
   Frames(1);
-  EXPECT_EQ(CreditsX, 640);
+  EXPECT_EQ(form->Services().Run().creditsX, 640);
   Frames(1);
-  EXPECT_EQ(CreditsX, 638);
+  EXPECT_EQ(form->Services().Run().creditsX, 638);
 }
 
 TEST_F(TitleSceneTest, CreditsHaveLeftTheScreenWhenTheyWrap) {
@@ -108,10 +108,10 @@ TEST_F(TitleSceneTest, CreditsHaveLeftTheScreenWhenTheyWrap) {
 TEST_F(TitleSceneTest, TitleLinesShowForThreeHundredMillisecondsThenHide) {
   Frames(1);  // scene time 0
   EXPECT_GT(RedPixels(), 100);
-  while (form->SceneTime < 300) Frames(1);
+  while (form->Services().SceneClock() < 300) Frames(1);
   Frames(1);  // drawn with a scene time from 300 on
   EXPECT_EQ(RedPixels(), 0);
-  while (form->SceneTime < 600) Frames(1);
+  while (form->Services().SceneClock() < 600) Frames(1);
   Frames(1);
   EXPECT_GT(RedPixels(), 100);
 }

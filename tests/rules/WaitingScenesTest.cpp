@@ -57,7 +57,7 @@ class WaitingScenesTest : public GameFixture {
   // Frames until the scene clock has reached at least ms, so the next frame
   // draws with it.
   void FramesUntil(std::uint32_t ms) {
-    while (form->SceneTime < ms) Frame();
+    while (form->Services().SceneClock() < ms) Frame();
   }
 
   // The canvas as a level leaves it: its dialogue is bold, on a clear brush.
@@ -70,7 +70,7 @@ class WaitingScenesTest : public GameFixture {
   // The scene started the way the game starts it, then emptied of the
   // scenery its set-up made, so the frame draws over black.
   void Enter(std::uint8_t scene) {
-    form->StartScene(SceneId(scene));
+    form->Services().StartScene(SceneId(scene));
     form->SpriteEngine.ClearSprites();
     form->dxdraw.Surface().Fill(0);
     application.Events.Take();
@@ -98,7 +98,7 @@ class WaitingScenesTest : public GameFixture {
   }
 
   void FrameShowing(const Picture& picture, const Surface8* background = nullptr) {
-    drawnAt_ = form->SceneTime;
+    drawnAt_ = form->Services().SceneClock();
     Frame();
     ExpectShows(picture, background);
   }
@@ -161,7 +161,7 @@ class RouteTest : public WaitingScenesTest, public ::testing::WithParamInterface
   // The ship of the level being played, gone long enough to leave it.
   void LoseTheShip() {
     const SceneId playScene[] = {SceneId::None, SceneId::Level1, SceneId::Level2, SceneId::Level3, SceneId::Level4};
-    form->StartScene(playScene[GetParam().level]);
+    form->Services().StartScene(playScene[GetParam().level]);
     for (TSprite* sprite : form->SpriteEngine.Sprites())
       if (auto* ship = dynamic_cast<TPlayerSprite*>(sprite)) {
         ship->PlayerState = TPlayerSprite::Gone;
@@ -213,7 +213,7 @@ TEST_P(BlinkTest, ThreeHundredMillisecondsOnThenOff) {
   FrameShowing(on);  // scene time 0
   for (std::uint32_t from : {1u, 300u, 600u, 900u, 1200u}) {
     FramesUntil(from);
-    ASSERT_LT(form->SceneTime, from + 100);
+    ASSERT_LT(form->Services().SceneClock(), from + 100);
     FrameShowing((from / 300) % 2 == 0 ? on : off);
   }
 }
@@ -244,7 +244,7 @@ TEST_P(LeaveTest, OnAFreshPressOfTheFirstButton) {
   Frame();
   const std::uint32_t frame = Tick() - before;
   before = Tick();
-  form->FadeTo(0, 300);
+  form->Services().FadeTo(0, 300);
   const std::uint32_t fade = Tick() - before;
   ASSERT_GE(fade, 300u);
   application.Events.Take();
@@ -282,7 +282,7 @@ TEST_P(HeldButtonTest, AButtonHeldFromTheLevelDoesNotLeave) {
   // Fire held down through the boss's death: the scene starts with the
   // button bits taken off, and the key still down is no new press.
   input().Press('Z');
-  form->UpdateInput();
+  form->Services().UpdateInput();
   ASSERT_NE(form->DXInput.States & InputBit(InputButton1), 0u);
   Enter(GetParam());
   for (int i = 0; i < 10; ++i) Frame();
@@ -452,10 +452,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GameEndTest, TheFourthLineFitsOnTheScreenWithTheDefaultAddress) {
   TCanvas& canvas = form->dxdraw.Canvas();
   canvas.Font = {"arial", 12, clYellow, fsBold};
-  const std::string line = GameEndWebLine(std::string(kDefaultWebAddress));
+  const std::string line = GameEndWebLine(Language::Turkish, std::string(kDefaultWebAddress));
   EXPECT_LE(30 + canvas.TextWidth(line), 640);
   EXPECT_NE(line.find(" https://example.org/ "), std::string::npos);
-  EXPECT_EQ(GameEndWebLine("x")[0], ' ') << "like the two lines above it";
+  EXPECT_EQ(GameEndWebLine(Language::Turkish, "x")[0], ' ') << "like the two lines above it";
 }
 
 }  // namespace

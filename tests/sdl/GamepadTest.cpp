@@ -21,7 +21,7 @@ class GamepadTest : public SdlGameFixture {
   // What the input states hold after the pad's state reaches the game.
   TInputStates Read() {
     Pump();
-    form->UpdateInput();
+    form->Services().UpdateInput();
     return form->DXInput.States;
   }
 };

@@ -39,7 +39,7 @@ class MouseTest : public SdlGameFixture {
   }
   TInputStates Read() {
     Pump();
-    form->UpdateInput();
+    form->Services().UpdateInput();
     return form->DXInput.States;
   }
   TPlayerSprite* Ship() {

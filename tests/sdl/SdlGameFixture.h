@@ -6,18 +6,16 @@
 
 #include "backends/sdl/SdlBackend.h"
 #include "components/TApplication.h"
-#include "fixtures/FreshGameState.h"
 #include "fixtures/ScopedVariable.h"
 #include "shell/MainForm.h"
 
 // The game window on the real SDL backend, with SDL's dummy video and audio
 // drivers: no display or sound card, yet SDL's own events, keyboard, mouse,
 // gamepads and rumble, fed by the test. Made the way the loading screen
-// makes it, in a window, on a fresh game state.
+// makes it, in a window, starting a new run as every game window does.
 class SdlGameFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    FreshGameState();
     backend = std::make_unique<SdlBackend>(SdlOptions{});
     application = std::make_unique<TApplication>(backend->Devices());
     application->Title = "The Zibbo Rure";
@@ -45,7 +43,7 @@ class SdlGameFixture : public ::testing::Test {
   }
 
   void EnterScene(SceneId scene) {
-    form->StartScene(scene);
+    form->Services().StartScene(scene);
     Pump();
   }
   // One frame, as the frame timer runs it, after the events before it.

@@ -66,17 +66,17 @@ TEST_F(DisplayModesTest, SoundOffReleasesTheOutputAndOnOpensItAgain) {
   EXPECT_FALSE(form->OptionSound->Checked);
   EXPECT_FALSE(form->DXSound.Initialized());
   application.Events.Take();
-  form->PlaySound("Explosion", false);
+  form->Services().PlaySound("Explosion", false);
   EXPECT_TRUE(application.Events.Take().empty()) << "nothing plays with sound off";
   form->OptionSoundClick();
   EXPECT_TRUE(form->DXSound.Initialized());
-  form->PlaySound("Explosion", false);
+  form->Services().PlaySound("Explosion", false);
   EXPECT_EQ(application.Events.Take(), std::vector<std::string>{"sound:Explosion"});
 }
 
 TEST_F(DisplayModesTest, FrameRateTextReadsZeroDuringTheFirstSecond) {
   form->OptionShowFPSClick();
-  form->StartScene(SceneId::GameOver);
+  form->Services().StartScene(SceneId::GameOver);
   form->dxdraw.Surface().Fill(0);
   form->DXTimerTimer(0);
   EXPECT_EQ(form->DXTimer.FrameRate(), 0);
@@ -126,7 +126,7 @@ TEST(SoundFailureTest, AFailedOpenLeavesSoundUncheckedAndTheGameSilent) {
   EXPECT_TRUE(messages.str().empty()) << "no message is shown";
   form.OptionSoundClick();
   EXPECT_FALSE(form.OptionSound->Checked);
-  form.PlaySound("Explosion", false);
+  form.Services().PlaySound("Explosion", false);
   MainForm = nullptr;
 }
 

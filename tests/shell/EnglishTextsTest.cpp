@@ -10,13 +10,6 @@
 
 namespace {
 
-// Shows English while it lives, Turkish again after.
-class InEnglish {
- public:
-  InEnglish() { ShowLanguage(Language::English); }
-  ~InEnglish() { ShowLanguage(Language::Turkish); }
-};
-
 // The web line is measured as the ending shows it, with our own page.
 std::string Filled(const char* line) {
   std::string text = line;
@@ -60,15 +53,19 @@ TEST(EnglishTextsTest, EachTurkishTextHasOneEnglishLineWithoutTurkishLetters) {
 
 TEST(EnglishTextsTest, TheLanguageChangesTheShownTextOnly) {
   const char* const kGameOver = "Devam etmek için bi tuşa basın";
-  EXPECT_EQ(Shown(kGameOver), kGameOver);
-  EXPECT_EQ(GameEndWebLine("x.example"), " Oyunun yeni sürümlerini x.example adresinden indirebilirsiniz.");
-  {
-    InEnglish english;
-    EXPECT_EQ(Shown(kGameOver), "Press a key to go on");
-    EXPECT_EQ(Shown("Game Over"), "Game Over") << "English already";
-    EXPECT_EQ(GameEndWebLine("x.example"), " Newer versions of the game are at x.example.");
+  struct Case {
+    Language language;
+    const char* gameOver;
+    const char* webLine;
+  };
+  for (const Case& c : {Case{Language::Turkish, kGameOver,
+                             " Oyunun yeni sürümlerini x.example adresinden indirebilirsiniz."},
+                        Case{Language::English, "Press a key to go on", " Newer versions of the game are at x.example."}}) {
+    SCOPED_TRACE(LanguageCode(c.language));
+    EXPECT_EQ(Shown(c.language, kGameOver), c.gameOver);
+    EXPECT_EQ(Shown(c.language, "Game Over"), "Game Over") << "English already";
+    EXPECT_EQ(GameEndWebLine(c.language, "x.example"), c.webLine);
   }
-  EXPECT_EQ(Shown(kGameOver), kGameOver);
 }
 
 TEST(EnglishTextsTest, LanguageCodesGoBothWays) {

@@ -12,7 +12,7 @@ class FadeToWindowTest : public WindowedGameFixture {};
 TEST_F(FadeToTest, StepsThePaletteThenFillsFlipsAndRestores) {
   const int before = Screen().Presents();
   const std::uint32_t start = Tick();
-  form->FadeTo(kBlack, 300);
+  form->Services().FadeTo(kBlack, 300);
   // Each palette step waits for one refresh: steps at 0, 16.7, ... 283.3 ms
   // are below 300, so 18 steps; then four fills and flips, the restore and
   // the last fill and flip.
@@ -27,7 +27,7 @@ TEST_F(FadeToTest, StepsThePaletteThenFillsFlipsAndRestores) {
 TEST_F(FadeToTest, ZeroMillisecondsOnlyFillsAndFlipsFiveTimes) {
   const int before = Screen().Presents();
   form->dxdraw.ColorTable[10] = MakeEntry(1, 2, 3);  // not restored without a palette step
-  form->FadeTo(kBlack, 0);
+  form->Services().FadeTo(kBlack, 0);
   EXPECT_EQ(Screen().Presents() - before, 5);
   EXPECT_EQ(form->dxdraw.ColorTable[10], MakeEntry(1, 2, 3));
 }
@@ -36,7 +36,7 @@ TEST_F(FadeToTest, NotInitialisedReturnsAtOnce) {
   form->dxdraw.Finalize();
   const int before = Screen().Presents();
   const std::uint32_t start = Tick();
-  form->FadeTo(kBlack, 300);
+  form->Services().FadeTo(kBlack, 300);
   EXPECT_EQ(Screen().Presents(), before);
   EXPECT_EQ(Tick(), start);
 }
@@ -45,7 +45,7 @@ TEST_F(FadeToWindowTest, InAWindowOnlySleepsThenFills) {
   const PaletteTable palette = form->dxdraw.ColorTable;
   const int before = Screen().Presents();
   const std::uint32_t start = Tick();
-  form->FadeTo(kBlack, 300);
+  form->Services().FadeTo(kBlack, 300);
   EXPECT_EQ(Screen().Presents() - before, 5);
   EXPECT_NEAR(Tick() - start, 300 + Refreshes(5), 1.0);
   EXPECT_EQ(form->dxdraw.ColorTable, palette);

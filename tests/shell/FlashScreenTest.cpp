@@ -23,7 +23,7 @@ int CommonStep(const PaletteTable& working, const PaletteTable& defaults, Palett
 TEST_F(FlashScreenTest, FadesHalfTheTimeEachWayAndEndsNearTheDefaultPalette) {
   const std::uint32_t start = Tick();
   const int presents = Screen().Presents();
-  form->FlashScreen(201, kRedColorRef);
+  form->Services().FlashScreen(201, kRedColorRef);
   // 100 ms each way; each half ends at its first look at or past 100 ms.
   const std::uint32_t elapsed = Tick() - start;
   EXPECT_GE(elapsed, 200u);
@@ -43,7 +43,7 @@ void ExpectNoFlash(TMainForm& form, const HeadlessScreen& screen, int millisecon
   const std::uint32_t start = form.SystemClock().TickCount();
   const int presents = screen.Presents();
   const PaletteTable palette = form.dxdraw.ColorTable;
-  form.FlashScreen(milliseconds, kRedColorRef);
+  form.Services().FlashScreen(milliseconds, kRedColorRef);
   EXPECT_EQ(form.SystemClock().TickCount(), start);
   EXPECT_EQ(screen.Presents(), presents);
   EXPECT_EQ(form.dxdraw.ColorTable, palette);

@@ -104,24 +104,24 @@ class SoftFlashesGameTest : public GameFixture {
  protected:
   double FlashReach() {
     palettes.shown.clear();
-    form->FlashScreen(200, kWhiteColorRef);
+    form->Services().FlashScreen(200, kWhiteColorRef);
     return FurthestTowards(palettes.shown, form->dxdraw.DefColorTable, kWhite);
   }
   double FadeReach(PaletteEntry colour) {
     palettes.shown.clear();
-    form->FadeTo(colour, 300);
+    form->Services().FadeTo(colour, 300);
     return FurthestTowards(palettes.shown, form->dxdraw.DefColorTable, colour);
   }
 };
 
 TEST_F(SoftFlashesGameTest, OffByDefaultFlashesGoAllTheWay) {
-  EXPECT_FALSE(form->SoftenFlashes);
+  EXPECT_FALSE(form->Services().SoftenFlashes);
   EXPECT_GT(FlashReach(), 0.8);
   EXPECT_GT(FadeReach(kWhite), 0.9);
 }
 
 TEST_F(SoftFlashesGameTest, SoftenedFlashesAndFadesStopHalfWay) {
-  form->SoftenFlashes = true;
+  form->Services().SoftenFlashes = true;
   const double flash = FlashReach();
   EXPECT_GT(flash, 0.3) << "still a flash";
   EXPECT_LE(flash, 0.5);
@@ -137,7 +137,7 @@ class SoftFlashesFromTheCommandLine : public GameFixture {
   SoftFlashesFromTheCommandLine() { options.softenFlashes = true; }
 };
 
-TEST_F(SoftFlashesFromTheCommandLine, TurnsItOn) { EXPECT_TRUE(form->SoftenFlashes); }
+TEST_F(SoftFlashesFromTheCommandLine, TurnsItOn) { EXPECT_TRUE(form->Services().SoftenFlashes); }
 
 class SoftFlashesFromTheSettings : public GameFixture {
  protected:
@@ -150,6 +150,6 @@ class SoftFlashesFromTheSettings : public GameFixture {
   }
 };
 
-TEST_F(SoftFlashesFromTheSettings, TurnsItOn) { EXPECT_TRUE(form->SoftenFlashes); }
+TEST_F(SoftFlashesFromTheSettings, TurnsItOn) { EXPECT_TRUE(form->Services().SoftenFlashes); }
 
 }  // namespace

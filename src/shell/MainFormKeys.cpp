@@ -22,7 +22,7 @@ void TMainForm::FormKeyPress(char key) {
   }
   if (Play.GodCodeStep == 2 && Is(key, 'x')) {
     Play.GodMode = !Play.GodMode;
-    PlaySound("god", false);
+    services_.PlaySound("god", false);
   }
   if (Is(key, 'f')) {
     Play.WeaponCodeStep = 1;
@@ -35,18 +35,18 @@ void TMainForm::FormKeyPress(char key) {
       return;
     }
   if (Play.WeaponCodeStep == 4 && Is(key, 'l')) {
-    PlaySound("shotgun", false);
+    services_.PlaySound("shotgun", false);
     Play.Weapon = std::int16_t((Play.Weapon + 1) % 3);
   }
   switch (key) {
-    case '0': StartScene(SceneId::GameEnd); break;
-    case '1': Play.Level = 1; StartScene(SceneId::Level1); break;
-    case '2': Play.Level = 2; StartScene(SceneId::Level2); break;
-    case '3': Play.Level = 3; StartScene(SceneId::Level3); break;
-    case '4': Play.Level = 4; StartScene(SceneId::Level4); break;
-    case '6': StartScene(SceneId::EnteringLevel2); break;
-    case '7': StartScene(SceneId::EnteringLevel3); break;
-    case '8': StartScene(SceneId::EnteringLevel4); break;
+    case '0': services_.StartScene(SceneId::GameEnd); break;
+    case '1': Play.Level = 1; services_.StartScene(SceneId::Level1); break;
+    case '2': Play.Level = 2; services_.StartScene(SceneId::Level2); break;
+    case '3': Play.Level = 3; services_.StartScene(SceneId::Level3); break;
+    case '4': Play.Level = 4; services_.StartScene(SceneId::Level4); break;
+    case '6': services_.StartScene(SceneId::EnteringLevel2); break;
+    case '7': services_.StartScene(SceneId::EnteringLevel3); break;
+    case '8': services_.StartScene(SceneId::EnteringLevel4); break;
     default: break;  // "5", "9" and every other character do nothing here
   }
   Play.WeaponCodeStep = 0;
