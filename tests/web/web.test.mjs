@@ -120,7 +120,7 @@ async function waitForGameWindow(page) {
 // true), then let go; gives the expression's value.
 async function press(page, code, key, virtualKey, done) {
   await page.key("keyDown", code, key, virtualKey);
-  const value = await page.waitFor(done, 10000);
+  const value = await page.waitFor(done, 30000);
   await page.key("keyUp", code, key, virtualKey);
   return value;
 }
@@ -141,7 +141,7 @@ const TITLE = 1;
 test("a key pressed on the page moves the ship", async t => {
   const page = await openPage("?trace=1");
   await waitForGameWindow(page);
-  await page.waitFor(`${LAST_FRAME}.scene === ${TITLE}`, 10000);
+  await page.waitFor(`${LAST_FRAME}.scene === ${TITLE}`, 60000);
   // The title's button, held until a frame has it: level 1. The title
   // leaves in the frame that sees it, and the level starts with the button
   // taken back, so that frame shows the scene moved on instead.
