@@ -7,7 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${BUILD_DIR:-build}
 tools/build-deb.sh
-package=$(ls "$build"/zibbo-rure_*_amd64.deb)
+# This version's package, whatever older ones lie beside it.
+package=$(BUILD_DIR=$build tools/deb-path.sh)
 lintian --fail-on error,warning --display-info "$package"
 dpkg -i "$package"
 trap 'dpkg -r zibbo-rure' EXIT

@@ -2,13 +2,13 @@
 // replay gets wrong, the check names the frame where it did.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "backends/headless/HeadlessBackend.h"
 #include "core/PlayStateFields.h"
+#include "fixtures/GameWindow.h"
 #include "programs/ReplayVerifier.h"
 #include "shell/MainForm.h"
 
@@ -23,14 +23,8 @@ class GameRun {
  public:
   GameRun() {
     application_.Title = "The Zibbo Rure";
-    form_ = std::make_unique<TMainForm>(application_, GameOptions{});
-    MainForm = form_.get();
-    form_->FormCreate();
+    form_ = OpenGameWindow(application_, GameOptions{});
     form_->Services().StartScene(SceneId::Level1);
-  }
-  ~GameRun() {
-    form_.reset();
-    MainForm = nullptr;
   }
   // One frame of the frame loop, then its digest.
   std::uint32_t Frame() {
@@ -43,7 +37,7 @@ class GameRun {
   std::ostringstream messages_;
   HeadlessBackend backend_{60, {}, messages_};
   TApplication application_{backend_.Devices()};
-  std::unique_ptr<TMainForm> form_;
+  GameWindow form_;
 };
 
 ReplayChecks RecordedRun() {

@@ -53,20 +53,23 @@ TEST_F(RumbleTest, OtherButtonsLeaveTheMotorsAlone) {
   EXPECT_TRUE(pad->rumbles.empty());
 }
 
-// SDL stops a rumble when its length has passed: the motors fall still
-// once the effect's second is over, not before, with the button still held.
+// SDL stops a rumble when its length has passed, at its next look at the
+// joysticks: with the button still held and no frame run, SDL itself tells
+// the motors to fall still, the effect's second after it started them by
+// its own clock, not before.
 TEST_F(RumbleTest, RumbleLastsTheEffectsLength) {
   pad->Button(SDL_CONTROLLER_BUTTON_A, true);
-  const Uint32 start = SDL_GetTicks();
   Frame();
   ASSERT_EQ(pad->LastRumble(), kMachineGun);
-  while (pad->LastRumble() != kStill && SDL_GetTicks() - start < 20 * kEffectMilliseconds) {
-    SDL_Delay(10);
+  const Uint32 started = pad->lastRumbleTick;
+  // Only a generous bound against a hang: the wait ends when SDL acts.
+  const Uint32 giveUp = started + 20 * kEffectMilliseconds;
+  while (pad->LastRumble() != kStill && !SDL_TICKS_PASSED(SDL_GetTicks(), giveUp)) {
+    SDL_Delay(1);
     Pump();
   }
-  const Uint32 lasted = SDL_GetTicks() - start;
-  EXPECT_EQ(pad->LastRumble(), kStill) << "still rumbling after " << lasted << " ms";
-  EXPECT_GE(lasted, kEffectMilliseconds);
+  ASSERT_EQ(pad->LastRumble(), kStill) << "SDL never stopped the motors";
+  EXPECT_GE(pad->lastRumbleTick - started, kEffectMilliseconds);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "backends/sdl/SdlBackend.h"
 #include "components/TApplication.h"
+#include "fixtures/GameWindow.h"
 #include "fixtures/ScopedVariable.h"
 #include "shell/MainForm.h"
 
@@ -22,14 +23,11 @@ class SdlGameFixture : public ::testing::Test {
     GameOptions options;
     options.startWindowed = true;
     options.noSound = true;
-    form = std::make_unique<TMainForm>(*application, options);
-    MainForm = form.get();
-    form->FormCreate();
+    form = OpenGameWindow(*application, options);
     Pump();
   }
   void TearDown() override {
     form.reset();
-    MainForm = nullptr;
     application.reset();
     backend.reset();
   }
@@ -59,5 +57,5 @@ class SdlGameFixture : public ::testing::Test {
   ScopedVariable padsInBackground{"SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1"};
   std::unique_ptr<SdlBackend> backend;
   std::unique_ptr<TApplication> application;
-  std::unique_ptr<TMainForm> form;
+  GameWindow form;
 };

@@ -7,8 +7,8 @@
 
 // A gamepad that exists only inside SDL: the test plugs it in and pulls it
 // out, moves its left stick and presses its buttons, and its rumble
-// callback records every strength SDL hands its motors. It has no haptic
-// device, as most pads on Linux have none.
+// callback records every strength SDL hands its motors, and when by SDL's
+// clock. It has no haptic device, as most pads on Linux have none.
 class VirtualPad {
  public:
   struct Motors {
@@ -32,7 +32,9 @@ class VirtualPad {
     description.name = "Virtual pad";
     description.userdata = this;
     description.Rumble = [](void* pad, Uint16 low, Uint16 high) {
-      static_cast<VirtualPad*>(pad)->rumbles.push_back({low, high});
+      auto& self = *static_cast<VirtualPad*>(pad);
+      self.rumbles.push_back({low, high});
+      self.lastRumbleTick = SDL_GetTicks();
       return 0;
     };
     const int index = SDL_JoystickAttachVirtualEx(&description);
@@ -66,6 +68,7 @@ class VirtualPad {
   Motors LastRumble() const { return rumbles.empty() ? Motors{0, 0} : rumbles.back(); }
 
   std::vector<Motors> rumbles;
+  Uint32 lastRumbleTick = 0;
 
  private:
   SDL_Joystick* handle_ = nullptr;

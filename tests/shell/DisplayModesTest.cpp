@@ -118,16 +118,13 @@ TEST(SoundFailureTest, AFailedOpenLeavesSoundUncheckedAndTheGameSilent) {
   Backend devices{d.clock, d.screen, card, d.input, d.feedback, d.ui};
   TApplication application{devices};
   application.Title = "The Zibbo Rure";
-  TMainForm form(application, GameOptions{});
-  MainForm = &form;
-  form.FormCreate();
-  EXPECT_FALSE(form.OptionSound->Checked);
+  GameWindow form = OpenGameWindow(application, GameOptions{});
+  EXPECT_FALSE(form->OptionSound->Checked);
   EXPECT_EQ(Play.Scene, SceneId::Title) << "the game goes on to the title";
   EXPECT_TRUE(messages.str().empty()) << "no message is shown";
-  form.OptionSoundClick();
-  EXPECT_FALSE(form.OptionSound->Checked);
-  form.Services().PlaySound("Explosion", false);
-  MainForm = nullptr;
+  form->OptionSoundClick();
+  EXPECT_FALSE(form->OptionSound->Checked);
+  form->Services().PlaySound("Explosion", false);
 }
 
 }  // namespace

@@ -108,6 +108,7 @@ export class Browser {
     await page.send("Runtime.enable");
     this.listeners.push(message => {
       if (message.sessionId !== sessionId) return;
+      page.heard(message);
       if (message.method === "Runtime.consoleAPICalled")
         page.console.push(message.params.args.map(arg => arg.value ?? arg.description).join(" "));
       if (message.method === "Runtime.exceptionThrown")
@@ -132,12 +133,36 @@ export class Browser {
   }
 }
 
+const PAGE_READY = "document.readyState === 'complete' && typeof ZibboPage === 'object'";
+
 export class Page {
   constructor(browser, sessionId, targetId) {
     this.browser = browser;
     this.sessionId = sessionId;
     this.targetId = targetId;
     this.console = [];
+    this.eventWaits = [];
+  }
+
+  // Resolves on the next event of this kind the page sends after the call,
+  // or fails once the time is up.
+  nextEvent(method, timeoutMs) {
+    return new Promise((resolve, reject) => {
+      const wait = { method, resolve };
+      this.eventWaits.push(wait);
+      wait.timer = setTimeout(() => {
+        this.eventWaits = this.eventWaits.filter(other => other !== wait);
+        reject(new Error(`waited ${timeoutMs} ms for ${method}\nconsole:\n${this.console.join("\n")}`));
+      }, timeoutMs);
+    });
+  }
+
+  heard(message) {
+    for (const wait of this.eventWaits.filter(wait => wait.method === message.method)) {
+      clearTimeout(wait.timer);
+      wait.resolve(message.params);
+    }
+    this.eventWaits = this.eventWaits.filter(wait => wait.method !== message.method);
   }
 
   send(method, params = {}) {
@@ -148,15 +173,17 @@ export class Page {
     return this.browser.send("Target.closeTarget", { targetId: this.targetId });
   }
 
+  // From about:blank, which has no ZibboPage: the page found is the new one.
   async goto(url) {
     await this.send("Page.navigate", { url });
-    await this.waitFor("document.readyState === 'complete' && typeof ZibboPage === 'object'", 60000);
+    await this.waitFor(PAGE_READY, 60000);
   }
 
+  // The old document is ready too until it goes: the new one is the one
+  // whose load event comes after the reload.
   async reload() {
-    await this.send("Page.reload", { ignoreCache: true });
-    await new Promise(resolve => setTimeout(resolve, 200));
-    await this.waitFor("document.readyState === 'complete' && typeof ZibboPage === 'object'", 60000);
+    await Promise.all([this.nextEvent("Page.loadEventFired", 60000), this.send("Page.reload", { ignoreCache: true })]);
+    await this.waitFor(PAGE_READY, 60000);
   }
 
   async evaluate(expression) {

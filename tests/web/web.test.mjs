@@ -6,7 +6,7 @@
 import { after, afterEach, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -28,6 +28,8 @@ const SCRATCH = mkdtempSync(join(tmpdir(), "zibbo-web-scratch-"));
 let server, origin, browser;
 
 before(async () => {
+  assert.ok(existsSync(join(WEB, "zibbo-rure.html")), `no page in ${WEB}: build it with tools/build-web.sh`);
+  mkdirSync(SHOTS, { recursive: true });
   ({ server, origin } = await serve({ "/game/": WEB, "/tests/": join(ROOT, "tests"), "/scratch/": SCRATCH }));
   browser = await Browser.launch();
 });
@@ -114,26 +116,36 @@ async function waitForGameWindow(page) {
   await page.waitFor("!document.getElementById('menubar').hidden", GAME_LOADS_MS);
 }
 
-async function press(page, code, key, virtualKey, holdMs = 150) {
+// A key held down until the page shows what it did (the expression turns
+// true), then let go; gives the expression's value.
+async function press(page, code, key, virtualKey, done) {
   await page.key("keyDown", code, key, virtualKey);
-  await new Promise(resolve => setTimeout(resolve, holdMs));
+  const value = await page.waitFor(done, 30000);
   await page.key("keyUp", code, key, virtualKey);
+  return value;
 }
 
-
-// The player's ship and the input bits of the last frame the page drew, and
-// when the page was asked.
+// The scene, the player's ship and the input bits of the last frame the page
+// drew, and when the page was asked.
 const LAST_FRAME = `(() => {
   const lines = ZibboPage.trace().trim().split("\\n");
   const frame = lines[0] ? JSON.parse(lines[lines.length - 1]) : { sprites: [] };
   const ship = frame.sprites.find(sprite => sprite.class === "TPlayerSprite");
-  return { frame: frame.frame, input: frame.input, x: ship ? ship.x : null, at: performance.now() };
+  return { frame: frame.frame, scene: frame.scene, input: frame.input, x: ship ? ship.x : null, at: performance.now() };
 })()`;
+// The input bit of the first button (Z, the fire button), and the title's
+// scene number.
+const BUTTON1 = 1 << 4;
+const TITLE = 1;
 
 test("a key pressed on the page moves the ship", async t => {
   const page = await openPage("?trace=1&timing=1");
   await waitForGameWindow(page);
-  await press(page, "KeyZ", "z", 90);  // the title's button: level 1
+  await page.waitFor(`${LAST_FRAME}.scene === ${TITLE}`, 60000);
+  // The title's button, held until a frame has it: level 1. The title
+  // leaves in the frame that sees it, and the level starts with the button
+  // taken back, so that frame shows the scene moved on instead.
+  await press(page, "KeyZ", "z", 90, `(f => (f.input & ${BUTTON1}) !== 0 || f.scene !== ${TITLE})(${LAST_FRAME})`);
   await page.waitFor(`${LAST_FRAME}.x !== null`, 60000);
   const start = await page.evaluate(LAST_FRAME);
   await page.key("keyDown", "ArrowRight", "ArrowRight", 39);
@@ -214,13 +226,10 @@ test("the options dialog, opened from the menu, keeps English for the next visit
   let focused = shown.focused;
   for (let step = 0; focused !== "Language"; ++step) {
     assert.ok(step < 20, `no "Language" among the controls Tab reaches (at ${focused})`);
-    await press(page, "Tab", "Tab", 9, 20);
-    focused = await page.waitFor(`(f => f !== ${JSON.stringify(focused)} && f)((${OPTIONS_DIALOG}).focused)`, 10000);
+    focused = await press(page, "Tab", "Tab", 9, `(f => f !== ${JSON.stringify(focused)} && f)((${OPTIONS_DIALOG}).focused)`);
   }
-  await press(page, "ArrowRight", "ArrowRight", 39, 20);
-  await page.waitFor(`(${OPTIONS_DIALOG}).lists.Language === "English"`, 10000);
-  await press(page, "Enter", "Enter", 13, 20);  // OK, the default button
-  await page.waitFor(`!(${OPTIONS_DIALOG}).open`, 10000);
+  await press(page, "ArrowRight", "ArrowRight", 39, `(${OPTIONS_DIALOG}).lists.Language === "English"`);
+  await press(page, "Enter", "Enter", 13, `!(${OPTIONS_DIALOG}).open`);  // OK, the default button
   await page.waitFor(`(${PREFS_ITEM}) === "Options..."`, 10000);
 
   await page.reload();
@@ -232,8 +241,7 @@ test("the options dialog, opened from the menu, keeps English for the next visit
   await page.click("#dialog .control.list[data-name=ComboBox1]");
   const clicked = await page.waitFor(`(d => d.lists.Language === "Türkçe" && d)(${OPTIONS_DIALOG})`, 10000);
   assert.equal(clicked.focused, "Language", "the clicked control takes the focus");
-  await press(page, "Escape", "Escape", 27, 20);
-  await page.waitFor(`!(${OPTIONS_DIALOG}).open`, 10000);
+  await press(page, "Escape", "Escape", 27, `!(${OPTIONS_DIALOG}).open`);
   assert.equal(await page.evaluate(PREFS_ITEM), "Options...");
   assert.match(await page.evaluate("localStorage.getItem('zibbo-rure/settings')"), /"Language"="en"/);
 });
