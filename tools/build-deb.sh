@@ -30,6 +30,10 @@ else
   cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
 cmake --build "$build" -j "$(nproc)" --target zibbo-rure zibbo_icons zibbo_manual_page zibbo_debian_changelog
+# Every file in the package carries the release's date, not the build's, so
+# that two builds of one commit give the same package.
+release=$(sed -n 's/^set(ZIBBO_RELEASE_DATE \([0-9-]*\))$/\1/p' CMakeLists.txt)
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(date -u -d "$release" +%s)}
 (cd "$build" && cpack -G DEB)
 package=$(BUILD_DIR=$build tools/deb-path.sh)
 if [ ! -f "$package" ]; then
