@@ -10,7 +10,8 @@ struct NamedKey {
   const char* name;
   int code;
 };
-constexpr NamedKey kNamedKeys[] = {{"Space", VK_SPACE}, {"Enter", VK_RETURN}, {"Esc", VK_ESCAPE}, {"Up", VK_UP},
+constexpr NamedKey kNamedKeys[] = {{"Space", VK_SPACE}, {"Enter", VK_RETURN}, {"Esc", VK_ESCAPE},
+                                   {"Tab", VK_TAB},     {"Backspace", VK_BACK}, {"Up", VK_UP},
                                    {"Down", VK_DOWN},   {"Left", VK_LEFT},    {"Right", VK_RIGHT}};
 
 }  // namespace
@@ -45,11 +46,13 @@ std::string KeyNameOf(int virtualKey) {
   return "";
 }
 
-char CharacterOfKey(int virtualKey, unsigned shift) {
-  if (shift & (ssAlt | ssCtrl)) return 0;
-  if (virtualKey >= 'A' && virtualKey <= 'Z') return char((shift & ssShift) ? virtualKey : virtualKey - 'A' + 'a');
-  if (virtualKey >= '0' && virtualKey <= '9' && !(shift & ssShift)) return char(virtualKey);
-  if (virtualKey == VK_SPACE || virtualKey == VK_RETURN || virtualKey == VK_ESCAPE) return char(virtualKey);
+char UsLayoutCharacter(int virtualKey, unsigned shift) {
+  // AltGr, Ctrl+Alt, selects a level a US keyboard does not have.
+  if ((shift & ssCtrl) && (shift & ssAlt)) return 0;
+  const bool shifted = shift & ssShift;
+  if (virtualKey >= 'A' && virtualKey <= 'Z') return char(shifted ? virtualKey : virtualKey - 'A' + 'a');
+  if (virtualKey >= '0' && virtualKey <= '9') return shifted ? ")!@#$%^&*("[virtualKey - '0'] : char(virtualKey);
+  if (virtualKey == VK_SPACE) return ' ';
   return 0;
 }
 

@@ -1,7 +1,4 @@
 #pragma once
-#include <optional>
-
-#include "platform/UiEvent.h"
 
 // The Windows virtual-key codes the game and its key table use. Letters and
 // digits are their upper-case ASCII codes.
@@ -27,10 +24,8 @@ enum VirtualKey : int {
   VK_F12 = 123,
 };
 
-// The digit keys of the numeric pad steer. With NumLock on, Windows had
-// them type their digit as well, and the original then took "6" for its
-// scene jump while the player steered right; here they type nothing, so
-// only the digits of the main row jump.
+// The digit keys of the numeric pad, which steer and type nothing
+// (TypedCharacter.h).
 inline bool IsNumericPadDigit(int virtualKey) { return virtualKey >= VK_NUMPAD0 && virtualKey <= VK_NUMPAD0 + 9; }
 
 // Windows virtual-key codes the game itself never names.
@@ -66,23 +61,3 @@ enum : int {
   VK_OEM_7 = 222,
   VK_OEM_102 = 226,
 };
-
-// The character Windows typed for a key that a window system types none for
-// (Enter, Esc, Backspace, Tab, Ctrl+letter); Alt turns them into system
-// keys, which type nothing.
-inline std::optional<char> ControlCharacter(int virtualKey, unsigned shift) {
-  if (shift & ssAlt) return std::nullopt;
-  if (shift & ssCtrl) {
-    if (virtualKey >= 'A' && virtualKey <= 'Z') return char(virtualKey - 'A' + 1);
-    return std::nullopt;
-  }
-  switch (virtualKey) {
-    case VK_BACK:
-    case VK_TAB:
-    case VK_RETURN:
-    case VK_ESCAPE:
-      return char(virtualKey);
-    default:
-      return std::nullopt;
-  }
-}

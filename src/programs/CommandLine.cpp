@@ -133,7 +133,7 @@ std::vector<ScriptArgumentHelp> ScriptArgumentsHelp() {
   };
   std::vector<std::string> controls;
   for (const auto& [word, control] : names.controls) controls.push_back(word);
-  return {{"KEY", "A-Z, 0-9, Space, Enter, Esc, Up, Down, Left, Right, F1-F12, Num0-Num9"},
+  return {{"KEY", "A-Z, 0-9, Space, Enter, Esc, Tab, Backspace, Up, Down, Left, Right, F1-F12, Num0-Num9"},
           {"ITEM", listed(names.menuItems)},
           {"CONTROL", listed(controls)}};
 }

@@ -1,6 +1,7 @@
 #include "replay/ScriptExpansion.h"
 
 #include "platform/KeyNames.h"
+#include "platform/TypedCharacter.h"
 
 void ExpandScriptEvent(const ScriptEvent& event, ScriptedInput& keys, std::deque<UiEvent>& queue) {
   switch (event.kind) {
@@ -13,10 +14,11 @@ void ExpandScriptEvent(const ScriptEvent& event, ScriptedInput& keys, std::deque
       queue.push_back(KeyMessage(UiEvent::Type::KeyUp, event.key));
       break;
     case ScriptEvent::Kind::Key:
-      // A whole press types its character too, as a keyboard does; with Alt
-      // held the window system sends none.
+      // A whole press types what the same press types in a window, on the
+      // keyboard scripts type on.
       queue.push_back(KeyMessage(UiEvent::Type::KeyDown, event.key, event.shift));
-      if (const char typed = CharacterOfKey(event.key, event.shift)) queue.push_back(Typed(typed));
+      if (const auto typed = TypedCharacter(event.key, event.shift, UsLayoutCharacter(event.key, event.shift)))
+        queue.push_back(Typed(*typed));
       queue.push_back(KeyMessage(UiEvent::Type::KeyUp, event.key, event.shift));
       break;
     case ScriptEvent::Kind::Repeat:

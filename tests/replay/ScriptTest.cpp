@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "fixtures/CaseName.h"
+#include "fixtures/TypedCharacterCases.h"
 #include "platform/KeyNames.h"
 #include "platform/UiEvent.h"
 #include "platform/VirtualKeys.h"
 #include "replay/Script.h"
+#include "replay/ScriptExpansion.h"
+#include "replay/ScriptedInput.h"
 
 namespace {
 
@@ -125,19 +133,45 @@ TEST(ScriptTest, KeyNames) {
   EXPECT_EQ(KeyCodeOf("F13"), 0);
   EXPECT_EQ(KeyCodeOf("Num0"), VK_NUMPAD0);
   EXPECT_EQ(KeyCodeOf("Esc"), VK_ESCAPE);
+  EXPECT_EQ(KeyCodeOf("Tab"), VK_TAB);
+  EXPECT_EQ(KeyCodeOf("Backspace"), VK_BACK);
+  for (const int key : {int(VK_TAB), int(VK_BACK), int(VK_RETURN), int('K'), VK_NUMPAD0 + 4}) EXPECT_EQ(KeyCodeOf(KeyNameOf(key)), key) << key;
   EXPECT_EQ(KeyCodeOfCharacter(' '), VK_SPACE);
 }
 
-TEST(ScriptTest, CharacterTypedByAWholeKeyPress) {
-  struct Case {
-    int key;
-    unsigned shift;
-    char typed;
-  };
-  const Case cases[] = {{'K', 0, 'k'},         {'K', ssShift, 'K'},  {'7', 0, '7'},        {'7', ssShift, 0},
-                        {VK_ESCAPE, 0, 27},    {VK_RETURN, 0, 13},   {VK_RETURN, ssAlt, 0}, {'X', ssCtrl, 0},
-                        {VK_F4, 0, 0},         {VK_UP, 0, 0},        {VK_NUMPAD0 + 3, 0, 0}};
-  for (const Case& c : cases) EXPECT_EQ(CharacterOfKey(c.key, c.shift), c.typed) << c.key << " " << c.shift;
+class ScriptTypingTest : public testing::TestWithParam<TypedCharacterCase> {};
+
+// A script's whole key press types on a US keyboard what the same press
+// types in a window.
+TEST_P(ScriptTypingTest, AWholeKeyPressTypesWhatTheRuleTypes) {
+  const TypedCharacterCase& c = GetParam();
+  ScriptEvent press;
+  press.kind = Kind::Key;
+  press.key = c.virtualKey;
+  press.shift = c.shift;
+  ScriptedInput keys;
+  std::deque<UiEvent> queue;
+  ExpandScriptEvent(press, keys, queue);
+  std::vector<UiEvent::Type> types;
+  std::optional<char> typed;
+  for (const UiEvent& event : queue) {
+    types.push_back(event.type);
+    if (event.type == UiEvent::Type::Character) typed = event.character;
+  }
+  using enum UiEvent::Type;
+  const std::vector<UiEvent::Type> pressed =
+      c.typed ? std::vector{KeyDown, Character, KeyUp} : std::vector{KeyDown, KeyUp};
+  EXPECT_EQ(types, pressed);
+  EXPECT_EQ(typed, c.typed);
 }
+
+std::vector<TypedCharacterCase> OnAUsKeyboard() {
+  std::vector<TypedCharacterCase> cases;
+  for (const TypedCharacterCase& c : kTypedCharacterCases)
+    if (c.usKeyboard) cases.push_back(c);
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScriptTypingTest, testing::ValuesIn(OnAUsKeyboard()), CaseName{});
 
 }  // namespace

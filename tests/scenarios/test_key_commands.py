@@ -33,6 +33,22 @@ class TypedCodes(unittest.TestCase):
         self.assertNotIn("sound:shotgun", run.events())
 
 
+class KeysTypeAsInAWindow(unittest.TestCase):
+    """A script's whole key press types what the same press types in a window: Tab and Ctrl+letter their
+    control characters, Alt+letter and Ctrl+digit nothing."""
+
+    def test_tab_and_ctrl_letter_break_off_a_code(self):
+        run = zibbo.run("1 type fumb\n2 key Tab\n3 type l\n4 type ku\n5 key X ctrl\n6 type x\n", frames=8)
+        self.assertEqual(run.status, 0, run.stderr)
+        self.assertEqual({(f["god"], f["weapon"]) for f in run.frames}, {(0, 0)})
+
+    def test_alt_letter_and_ctrl_digit_type_nothing(self):
+        run = zibbo.run("1 type fumb\n2 key K alt\n3 key 1 ctrl\n4 type l\n", frames=6)
+        self.assertEqual(run.status, 0, run.stderr)
+        self.assertEqual([f["weapon"] for f in run.frames], [0, 0, 0, 0, 1, 1])
+        self.assertEqual({f["scene"] for f in run.frames}, {1})
+
+
 class DigitKeys(unittest.TestCase):
     def test_a_digit_starts_its_level_at_once(self):
         run = zibbo.run("2 type 3\n", frames=4)

@@ -118,37 +118,4 @@ TEST_P(SdlKeyMapScancodesTest, FindsEveryKeyOfTheCode) {
 
 INSTANTIATE_TEST_SUITE_P(Codes, SdlKeyMapScancodesTest, testing::ValuesIn(kScancodes), CaseName{});
 
-struct ControlCase {
-  const char* name;
-  int virtualKey;
-  unsigned shift;
-  std::optional<char> typed;
-};
-
-void PrintTo(const ControlCase& c, std::ostream* out) { *out << c.name; }
-
-const ControlCase kControls[] = {
-    {"enter", VK_RETURN, 0, '\r'},
-    {"shift enter", VK_RETURN, ssShift, '\r'},
-    {"escape", VK_ESCAPE, 0, '\x1B'},
-    {"backspace", VK_BACK, 0, '\b'},
-    {"tab", VK_TAB, 0, '\t'},
-    {"ctrl C", 'C', ssCtrl, '\x03'},
-    {"ctrl shift Z", 'Z', ssCtrl | ssShift, '\x1A'},
-    {"alt enter is a system key", VK_RETURN, ssAlt, std::nullopt},
-    {"alt escape", VK_ESCAPE, ssAlt, std::nullopt},
-    {"ctrl alt C", 'C', ssCtrl | ssAlt, std::nullopt},
-    {"letter is typed as text", 'A', 0, std::nullopt},
-    {"space is typed as text", VK_SPACE, 0, std::nullopt},
-    {"F2", VK_F2, 0, std::nullopt},
-};
-
-class ControlCharacterTest : public testing::TestWithParam<ControlCase> {};
-
-TEST_P(ControlCharacterTest, TypesWhatWindowsTyped) {
-  EXPECT_EQ(ControlCharacter(GetParam().virtualKey, GetParam().shift), GetParam().typed);
-}
-
-INSTANTIATE_TEST_SUITE_P(Keys, ControlCharacterTest, testing::ValuesIn(kControls), CaseName{});
-
 }  // namespace

@@ -1,9 +1,10 @@
 """A game played in the real window (on a virtual X display) with --record
 replays headless frame for frame: the recording's own digests check it. The
-player starts level 1, jumps to the level-2 scene, continues, jumps to the
-game end and leaves it, which ends the program."""
+player starts level 1, types in it, jumps to the level-2 scene, continues,
+jumps to the game end and leaves it, which ends the program."""
 import json
 import os
+import re
 import subprocess
 
 import display_case
@@ -11,6 +12,32 @@ import game_process
 import virtual_display
 
 GAME_WINDOW = "The Zibbo Rure"
+
+# Typed in level 1 (X key names): Ctrl+K and Tab type control characters,
+# which break off the codes KUX and FUMBL as in the original's window; each
+# code typed whole after them counts, so invulnerability comes on and the
+# weapon steps once.
+TYPED_KEYS = ("ctrl+k", "u", "x", "k", "u", "x", "f", "u", "m", "b", "Tab", "l", "f", "u", "m", "b", "l")
+TYPED_LINES = ["char-code 11", "char u", "char x", "char k", "char u", "char x", "char f", "char u", "char m", "char b",
+               "char-code 9", "char l", "char f", "char u", "char m", "char b", "char l"]
+
+
+def typed_lines(recording):
+    """The recording's lines of typed characters so far, without their pass numbers."""
+    try:
+        with open(recording, encoding="utf-8") as f:
+            lines = f.read().splitlines()
+    except FileNotFoundError:
+        return []
+    return [line.split(" ", 1)[1] for line in lines if re.match(r"\d+ char", line)]
+
+
+def holds_run(lines, run):
+    return any(lines[i:i + len(run)] == run for i in range(len(lines)))
+
+
+def last_of_scene(frames, scene):
+    return [frame for frame in frames if frame["scene"] == scene][-1]
 
 
 def scenes_in_order(frames):
@@ -66,9 +93,14 @@ class RecordAndReplay(display_case.DisplayCase):
         # keys go to the focused window.
         self.display.move_pointer(0, 0)
         game, _ = self.start_recording(recording)
-        # The title starts level 1; the digit key jumps to "Entering Level
-        # 2", the button continues to level 2, "0" jumps to the game end.
-        for key, scene in (("z", 2), ("6", 4), ("z", 5), ("0", 10)):
+        # The title starts level 1, where the player types; the digit key
+        # jumps to "Entering Level 2", the button continues to level 2, "0"
+        # jumps to the game end.
+        self.hold_until(game, "z", lambda: self.shown_scene() == 2, "scene 2")
+        self.display.keys(*TYPED_KEYS)
+        typed = game_process.wait_until(lambda: holds_run(typed_lines(recording), TYPED_LINES), 60)
+        self.assertTrue(typed, f"typed {typed_lines(recording)}, {game.report()}")
+        for key, scene in (("6", 4), ("z", 5), ("0", 10)):
             self.hold_until(game, key, lambda: self.shown_scene() == scene, f"scene {scene}")
         self.hold_until(game, "z", lambda: not game.running(), "the end of the program")
         return game
@@ -84,7 +116,7 @@ class RecordAndReplay(display_case.DisplayCase):
         with open(trace, encoding="utf-8") as f:
             return [json.loads(line) for line in f]
 
-    def test_a_game_recorded_in_the_window_replays_the_same_headless(self):
+    def test_a_game_typed_and_recorded_in_the_window_replays_the_same_headless(self):
         recording = os.path.join(self.workdir, "played.txt")
         game = self.play(recording)
         self.assertEqual(game.wait(30), 0, game.report())
@@ -96,6 +128,11 @@ class RecordAndReplay(display_case.DisplayCase):
 
         frames = self.replayed_headless(recording)
         self.assertEqual(scenes_in_order(frames), [1, 2, 4, 5, 10])
+        level = last_of_scene(frames, 2)
+        self.assertEqual((level["god"], level["weapon"]), (1, 1), "the codes typed after Ctrl+K and Tab")
+        with open(self.trace, encoding="utf-8") as f:
+            played = last_of_scene([json.loads(line) for line in f], 2)
+        self.assertEqual((played["god"], played["weapon"]), (1, 1), "the window typed the same")
         self.assertIn("end", frames[-1]["events"], "the replay ends where the game ended")
 
     def test_the_mouse_moved_over_the_game_replays_the_same_headless(self):

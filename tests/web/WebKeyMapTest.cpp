@@ -5,6 +5,8 @@
 #include <cctype>
 #include <string>
 
+#include "fixtures/CaseName.h"
+#include "fixtures/TypedCharacterCases.h"
 #include "platform/VirtualKeys.h"
 
 namespace {
@@ -41,5 +43,16 @@ INSTANTIATE_TEST_SUITE_P(Codes, WebKeyMapTest, testing::ValuesIn(kCodes), [](con
     if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
   return (name.empty() ? "empty" : name) + "_" + std::to_string(info.index);
 });
+
+class WebTypingTest : public testing::TestWithParam<TypedCharacterCase> {};
+
+// The page sends a press's KeyboardEvent.key: the layout's character, or
+// for a key whose layout gives none a name such as "Tab" or "ArrowUp".
+TEST_P(WebTypingTest, TypesWhatTheRuleTypes) {
+  const TypedCharacterCase& c = GetParam();
+  EXPECT_EQ(TypedOnPage(c.virtualKey, *c.layout ? c.layout : "Unidentified", c.shift), c.typed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WebTypingTest, testing::ValuesIn(kTypedCharacterCases), CaseName{});
 
 }  // namespace

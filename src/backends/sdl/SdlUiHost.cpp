@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <iostream>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "backends/sdl/SdlDialogBox.h"
@@ -311,7 +313,7 @@ void SdlUiHost::OnWindowEvent(const SDL_WindowEvent& event) {
 
 void SdlUiHost::OnKeyDown(const SDL_Event& event) {
   const int virtualKey = keys_.VirtualKey(event.key.keysym.scancode);
-  padText_.KeyDown(virtualKey);
+  const std::optional<char> typed = typing_.KeyDown(virtualKey, event.key.keysym.mod);
   if (dialog_) {
     if (!event.key.repeat) dialog_->KeyDown(virtualKey, ShiftStateOf(event.key.keysym.mod));
     return;
@@ -342,11 +344,7 @@ void SdlUiHost::OnKeyDown(const SDL_Event& event) {
   down.key = virtualKey;
   down.shift = shift;
   Push(down);
-  if (auto typed = ControlCharacter(virtualKey, shift)) {
-    UiEvent character = Message(UiEvent::Type::Character);
-    character.character = *typed;
-    Push(character);
-  }
+  if (typed) Push(Typed(*typed));
 }
 
 void SdlUiHost::OnKeyUp(const SDL_Event& event) {
@@ -362,15 +360,10 @@ void SdlUiHost::OnKeyUp(const SDL_Event& event) {
 }
 
 void SdlUiHost::OnText(const SDL_TextInputEvent& event) {
-  // Alt+letter is a system key on Windows and types nothing; the menu's
-  // letters are not the game's either.
-  const bool padDigit = !padText_.Keeps(event.text);
-  if (Modal() || padDigit || MenuOpen() || (SDL_GetModState() & KMOD_LALT)) return;
-  for (char typed : Cp1254FromUtf8(event.text)) {
-    UiEvent character = Message(UiEvent::Type::Character);
-    character.character = typed;
-    Push(character);
-  }
+  // The menu's letters are not the game's.
+  const std::string typed = typing_.Text(Cp1254FromUtf8(event.text));
+  if (Modal() || MenuOpen()) return;
+  for (char character : typed) Push(Typed(character));
 }
 
 void SdlUiHost::OnMouseButton(const SDL_Event& event) {

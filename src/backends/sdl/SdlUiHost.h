@@ -6,12 +6,12 @@
 #include <memory>
 
 #include "backends/sdl/FocusTracker.h"
-#include "backends/sdl/PadDigitText.h"
 #include "backends/sdl/SdlGameWindow.h"
 #include "backends/sdl/SdlInput.h"
 #include "backends/sdl/SdlKeyMap.h"
 #include "backends/sdl/SdlLoadingWindow.h"
 #include "backends/sdl/SdlMessageBox.h"
+#include "backends/sdl/SdlTyping.h"
 #include "backends/sdl/WindowIcon.h"
 #include "components/TDialog.h"
 #include "components/TMenuItem.h"
@@ -77,7 +77,7 @@ class SdlUiHost : public UiHost {
   std::unique_ptr<SdlLoadingWindow> loading_;
   std::deque<UiEvent> pending_;
   FocusTracker focus_;
-  PadDigitText padText_;
+  SdlTyping typing_;
   bool loadingPressed_ = false;
   bool ending_ = false;  // a quit or a close waits in the queue: an open menu lets go
   std::uint32_t lastRedraw_ = 0;

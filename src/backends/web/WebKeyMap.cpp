@@ -1,6 +1,9 @@
 #include "backends/web/WebKeyMap.h"
 
+#include "platform/TypedCharacter.h"
 #include "platform/VirtualKeys.h"
+#include "text/CodePage1254.h"
+#include "text/Utf8Decode.h"
 
 namespace {
 
@@ -59,4 +62,11 @@ int VirtualKeyOfCode(std::string_view code) {
   for (const NamedKey& key : kNamedKeys)
     if (key.code == code) return key.virtualKey;
   return 0;
+}
+
+std::optional<char> TypedOnPage(int virtualKey, std::string_view key, unsigned shift) {
+  std::size_t at = 0;
+  const char32_t codePoint = key.empty() ? 0 : NextCodePoint(key, at);
+  const std::optional<char> layoutCharacter = at == key.size() ? Cp1254Byte(codePoint) : std::nullopt;
+  return TypedCharacter(virtualKey, shift, layoutCharacter.value_or(0));
 }

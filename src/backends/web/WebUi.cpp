@@ -9,9 +9,6 @@
 #include "components/TDialog.h"
 #include "components/TMenuItem.h"
 #include "files/FileText.h"
-#include "platform/VirtualKeys.h"
-#include "text/CodePage1254.h"
-#include "text/Utf8Decode.h"
 
 void WebUi::ShowLoadingWindow(const Surface8& picture, const PaletteTable& palette) {
   canvas_.Open(false, picture.Width(), picture.Height());
@@ -89,15 +86,7 @@ void WebUi::TranslateKey(bool down, const std::string& code, const std::string& 
     keyboard_.Press(code, virtualKey);
     pending_.push_back(KeyMessage(UiEvent::Type::KeyDown, virtualKey, shift));
   }
-  // A key types its character, as a keyboard does, but not with Alt or
-  // Ctrl held (shortcuts), and the numeric pad's digits only steer.
-  std::optional<char> character = ControlCharacter(virtualKey, shift);
-  if (!character && !(shift & (ssAlt | ssCtrl)) && !IsNumericPadDigit(virtualKey)) {
-    std::size_t at = 0;
-    const char32_t codePoint = typed.empty() ? 0 : NextCodePoint(typed, at);
-    if (codePoint && at == typed.size()) character = Cp1254Byte(codePoint);
-  }
-  if (character) pending_.push_back(Typed(*character));
+  if (const auto character = TypedOnPage(virtualKey, typed, shift)) pending_.push_back(Typed(*character));
 }
 
 void WebUi::Translate(const PageEvent& event) {
