@@ -5,7 +5,7 @@
 #include "core/SceneId.h"
 
 // Everything in which one level's boss differs from another; the rest of
-// their behaviour is one and the same (TBoss).
+// their behaviour is one and the same (Boss).
 struct BossProfile {
   std::string_view image;   // two frames in one row
   std::int32_t life;        // hits it takes

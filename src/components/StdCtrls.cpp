@@ -16,7 +16,7 @@ void TComboBox::Step(int delta) {
   ItemIndex = std::clamp(ItemIndex + delta, 0, int(Items.size()) - 1);
 }
 
-std::string KeyNames(const TKeyField::Keys& keys) {
+std::string KeyNames(const KeyField::Keys& keys) {
   std::string text;
   for (int key : keys) {
     if (key == 0) continue;
@@ -26,19 +26,19 @@ std::string KeyNames(const TKeyField::Keys& keys) {
   return text;
 }
 
-std::string TKeyField::Text() const {
+std::string KeyField::Text() const {
   if (taking_ && taken_ == 0) return "press keys, Enter ends";
   return KeyNames(Value) + (taking_ ? " ..." : "");
 }
 
-void TKeyField::Click() {
+void KeyField::Click() {
   if (!Enabled || taking_) return;
   taking_ = true;
   before_ = Value;
   taken_ = 0;
 }
 
-bool TKeyField::TakeKey(int virtualKey) {
+bool KeyField::TakeKey(int virtualKey) {
   if (!taking_) return false;
   if (virtualKey == VK_ESCAPE) {
     Value = before_;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-enum class TControlKind { Button, GroupBox, CheckBox, ComboBox, KeyField };
+enum class ControlKind { Button, GroupBox, CheckBox, ComboBox, KeyField };
 
 // A dialog's standard controls as the form designer left them: name,
 // caption, place (relative to the parent control, or to the form when
@@ -20,7 +20,7 @@ struct TControl {
   const TControl* Parent = nullptr;
   std::function<void()> OnClick;
 
-  virtual TControlKind Kind() const = 0;
+  virtual ControlKind Kind() const = 0;
   // Whether the focus can rest on it.
   virtual bool TakesFocus() const { return Enabled; }
   virtual void Click() {
@@ -29,12 +29,12 @@ struct TControl {
 };
 
 struct TButton : TControl {
-  TControlKind Kind() const override { return TControlKind::Button; }
+  ControlKind Kind() const override { return ControlKind::Button; }
 };
 
 // A frame round other controls, with its caption in the frame's top edge.
 struct TGroupBox : TControl {
-  TControlKind Kind() const override { return TControlKind::GroupBox; }
+  ControlKind Kind() const override { return ControlKind::GroupBox; }
   bool TakesFocus() const override { return false; }
 };
 
@@ -42,7 +42,7 @@ struct TGroupBox : TControl {
 struct TCheckBox : TControl {
   bool Checked = false;
 
-  TControlKind Kind() const override { return TControlKind::CheckBox; }
+  ControlKind Kind() const override { return ControlKind::CheckBox; }
   void Click() override {
     if (!Enabled) return;
     Checked = !Checked;
@@ -58,7 +58,7 @@ struct TComboBox : TControl {
   int ItemIndex = 0;
   int FieldLeft = 0;
 
-  TControlKind Kind() const override { return TControlKind::ComboBox; }
+  ControlKind Kind() const override { return ControlKind::ComboBox; }
   std::string Text() const { return ItemIndex >= 0 && ItemIndex < int(Items.size()) ? Items[std::size_t(ItemIndex)] : ""; }
   void Click() override;
   void Step(int delta);
@@ -68,13 +68,13 @@ struct TComboBox : TControl {
 // starts taking keys: the first key pressed then replaces the old ones and
 // each further one joins it, up to three; Enter ends taking them, Esc gives
 // them up and keeps the old ones. Accepts decides which keys may be taken.
-struct TKeyField : TControl {
+struct KeyField : TControl {
   using Keys = std::array<int, 3>;  // virtual-key codes, 0 for an empty slot
   Keys Value{};
   int FieldLeft = 0;
   std::function<bool(int)> Accepts;
 
-  TControlKind Kind() const override { return TControlKind::KeyField; }
+  ControlKind Kind() const override { return ControlKind::KeyField; }
   bool Taking() const { return taking_; }
   // The key names, or while taking keys what is taken so far and a prompt.
   std::string Text() const;
@@ -89,4 +89,4 @@ struct TKeyField : TControl {
 };
 
 // The keys' names as a script spells them, separated by spaces.
-std::string KeyNames(const TKeyField::Keys& keys);
+std::string KeyNames(const KeyField::Keys& keys);

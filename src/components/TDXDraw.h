@@ -15,7 +15,7 @@ enum TDXDrawOption : unsigned {
   doFlip = 1u << 4,
 };
 
-struct TDisplayMode {
+struct DisplayMode {
   int Width = 640;
   int Height = 480;
   int BitCount = 8;
@@ -29,7 +29,7 @@ class TDXDraw {
   explicit TDXDraw(Screen& screen) : screen_(screen) {}
 
   unsigned Options = doFullScreen | doWaitVBlank | doAllowPalette256 | doCenter | doFlip;
-  TDisplayMode Display;
+  DisplayMode Display;
   int SurfaceWidth = 640;
   int SurfaceHeight = 476;  // the window's client area below the menu bar
   PaletteTable ColorTable{};     // the working palette

@@ -12,7 +12,7 @@ constexpr TInputStates InputBit(int state) { return TInputStates(1) << state; }
 // Three virtual-key codes per input state, 0 for an empty slot.
 using TKeyAssigns = std::array<std::array<int, 3>, kInputStateCount>;
 
-struct TJoystickSettings {
+struct JoystickSettings {
   bool Enabled = true, BindInputStates = true, ForceFeedback = true, AutoCenter = true;
   int ID = 0;
   int DeadZoneX = 50, DeadZoneY = 50, DeadZoneZ = 50;  // percent of the range
@@ -26,7 +26,7 @@ class TDXInput {
   TDXInput(InputDevices& devices, ForceFeedback& feedback) : devices_(devices), feedback_(feedback) {}
 
   TKeyAssigns KeyAssigns{};
-  TJoystickSettings Joystick;
+  JoystickSettings Joystick;
   // The pad button (counted from 0) that holds the first button's state;
   // it and the first button trade states. 0: button k holds state 4 + k.
   int FireButton = 0;

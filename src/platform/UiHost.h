@@ -8,7 +8,7 @@
 #include "platform/Surface8.h"
 #include "platform/UiEvent.h"
 
-class TDialog;
+class Dialog;
 class TMenuItem;
 
 // The window's place on the desktop, as stored before full screen.
@@ -39,7 +39,7 @@ class UiHost {
   virtual void ShowMessage(std::string_view caption, std::string_view text) = 0;
   // A modal dialog, drawn in the game window in the message boxes' look;
   // its keys and clicks go to it until it is no longer visible.
-  virtual void ShowDialog(TDialog& dialog) = 0;
+  virtual void ShowDialog(Dialog& dialog) = 0;
   // Hands the address to the desktop's web browser; false when no browser
   // launcher could be started.
   virtual bool OpenUrl(const std::string& url) = 0;

@@ -26,7 +26,7 @@ class UiHostFilter : public UiHost {
   void ShowMessage(std::string_view caption, std::string_view text) override { inner_.ShowMessage(caption, text); }
   // What the player does in a dialog is not recorded: a replay meets the
   // dialog with the script's next keys.
-  void ShowDialog(TDialog& dialog) override { inner_.ShowDialog(dialog); }
+  void ShowDialog(Dialog& dialog) override { inner_.ShowDialog(dialog); }
   bool OpenUrl(const std::string& url) override { return inner_.OpenUrl(url); }
   std::optional<UiEvent> PollEvent() override { return inner_.PollEvent(); }
   void Idle(std::optional<std::uint32_t> deadline) override { inner_.Idle(deadline); }

@@ -14,9 +14,9 @@ struct LevelChange {
   SceneId next;
 };
 
-constexpr LevelChange kScene4{true, false, "Entering Level 2", SceneId::Level2};
-constexpr LevelChange kScene6{false, true, "Entering Level 3", SceneId::Level3};
-constexpr LevelChange kScene8{true, false, "Entering Level 4", SceneId::Level4};
+constexpr LevelChange kEnteringLevel2{true, false, "Entering Level 2", SceneId::Level2};
+constexpr LevelChange kEnteringLevel3{false, true, "Entering Level 3", SceneId::Level3};
+constexpr LevelChange kEnteringLevel4{true, false, "Entering Level 4", SceneId::Level4};
 constexpr std::uint32_t kPauseMilliseconds = 50;
 
 // Neither text sets the style: it stays bold after a level, whose dialogue
@@ -49,6 +49,6 @@ void LevelChangeFrame(SceneHost& game, const LevelChange& change) {
 
 std::string LevelClearText(int level) { return "Level " + std::to_string(level) + " Clear "; }
 
-void Scene4Frame(SceneHost& game) { LevelChangeFrame(game, kScene4); }
-void Scene6Frame(SceneHost& game) { LevelChangeFrame(game, kScene6); }
-void Scene8Frame(SceneHost& game) { LevelChangeFrame(game, kScene8); }
+void EnteringLevel2Frame(SceneHost& game) { LevelChangeFrame(game, kEnteringLevel2); }
+void EnteringLevel3Frame(SceneHost& game) { LevelChangeFrame(game, kEnteringLevel3); }
+void EnteringLevel4Frame(SceneHost& game) { LevelChangeFrame(game, kEnteringLevel4); }

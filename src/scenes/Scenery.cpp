@@ -35,7 +35,7 @@ constexpr std::array kLevel2{
 constexpr std::array kLevel3{kSun, kStreet};
 constexpr std::array kLevel4{kSun};
 
-constexpr std::array kScene6{SceneryLayer{"butted", Drifting, -5, 100, 110, 0, 0, false}};
+constexpr std::array kEnteringLevel3{SceneryLayer{"butted", Drifting, -5, 100, 110, 0, 0, false}};
 constexpr std::array kScene10{SceneryLayer{"scape", Drifting, -5, 0, 0, 2.0, -2.0, true}};
 
 TBackgroundSprite* MakeLayer(TSpriteEngine& engine, const SceneryLayer& layer) {
@@ -49,7 +49,7 @@ TBackgroundSprite* MakeLayer(TSpriteEngine& engine, const SceneryLayer& layer) {
 }  // namespace
 
 const Scenery Level1Scenery{kLevel1}, Level2Scenery{kLevel2}, Level3Scenery{kLevel3}, Level4Scenery{kLevel4};
-const Scenery Scene6Scenery{kScene6}, Scene10Scenery{kScene10};
+const Scenery EnteringLevel3Scenery{kEnteringLevel3}, GameEndScenery{kScene10};
 
 void LayScenery(SceneHost& game, Scenery scenery) {
   for (const SceneryLayer& layer : scenery) {
@@ -63,5 +63,5 @@ void LayScenery(SceneHost& game, Scenery scenery) {
   }
 }
 
-void Scene6Start(SceneHost& game) { LayScenery(game, Scene6Scenery); }
-void Scene10Start(SceneHost& game) { LayScenery(game, Scene10Scenery); }
+void EnteringLevel3Start(SceneHost& game) { LayScenery(game, EnteringLevel3Scenery); }
+void Scene10Start(SceneHost& game) { LayScenery(game, GameEndScenery); }

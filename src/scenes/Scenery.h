@@ -20,12 +20,12 @@ using Scenery = std::span<const SceneryLayer>;
 // The layers of each scene, in the order they are made: among layers of the
 // same Z the later one is drawn beneath.
 extern const Scenery Level1Scenery, Level2Scenery, Level3Scenery, Level4Scenery;
-extern const Scenery Scene6Scenery, Scene10Scenery;
+extern const Scenery EnteringLevel3Scenery, GameEndScenery;
 
 // Makes the layers as the newest sprites of the engine.
 void LayScenery(SceneHost& game, Scenery scenery);
 
 // Scene 6 shows a still picture, scene 10 a texture drifting left and down;
 // they change nothing else, not even Level.
-void Scene6Start(SceneHost& game);
+void EnteringLevel3Start(SceneHost& game);
 void Scene10Start(SceneHost& game);

@@ -7,7 +7,7 @@ namespace {
 constexpr TEnemyClass UFO = EnemyClassOf<TEnemyUFO>;
 constexpr TEnemyClass Attacker = EnemyClassOf<TEnemyAttacker>;
 constexpr TEnemyClass V = EnemyClassOf<TEnemyV>;
-constexpr TEnemyClass Boss = EnemyClassOf<TEnemyBoss>;
+constexpr TEnemyClass Boss1 = EnemyClassOf<TEnemyBoss>;
 constexpr TEnemyClass Boss2 = EnemyClassOf<TEnemyBoss2>;
 constexpr TEnemyClass Boss3 = EnemyClassOf<TEnemyBoss3>;
 constexpr TEnemyClass Boss4 = EnemyClassOf<TEnemyBoss4>;
@@ -73,7 +73,7 @@ const std::array<SpawnRow, 58> Level1Spawns{{
     {940, Attacker, 0, 240},  // 54
     {950, Attacker, 0, 240},  // 55
     {960, Attacker, 0, 240},  // 56
-    {1050, Boss, 0, 200},  // 57
+    {1050, Boss1, 0, 200},  // 57
 }};
 
 const std::array<SpawnRow, 80> Level2Spawns{{

@@ -17,7 +17,7 @@ inline constexpr std::array<const char*, kActionCount> kActionNames{"Up", "Down"
 inline constexpr const char* kFireButtonName = "FireButton";
 inline constexpr int kPadButtonCount = 32;
 
-using ActionKeys = TKeyField::Keys;  // virtual-key codes, 0 for an empty slot
+using ActionKeys = KeyField::Keys;  // virtual-key codes, 0 for an empty slot
 
 struct ControlKeys {
   std::array<ActionKeys, kActionCount> keys{};  // by input state

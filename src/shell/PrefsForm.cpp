@@ -42,7 +42,7 @@ ChoiceValue ValueShown(const StoredChoice& choice, const TControl& control) {
     case StoredChoice::Type::Number: return dynamic_cast<const TComboBox&>(control).ItemIndex + choice.least;
     case StoredChoice::Type::Language:
       return dynamic_cast<const TComboBox&>(control).ItemIndex == 1 ? Language::English : Language::Turkish;
-    case StoredChoice::Type::Keys: return dynamic_cast<const TKeyField&>(control).Value;
+    case StoredChoice::Type::Keys: return dynamic_cast<const KeyField&>(control).Value;
     case StoredChoice::Type::Text: break;
   }
   throw std::logic_error(std::string("the options dialog has no line for text such as \"") + choice.value + "\"");
@@ -57,7 +57,7 @@ void ShowValue(const StoredChoice& choice, TControl& control, const ChoiceValue&
     case StoredChoice::Type::Language:
       dynamic_cast<TComboBox&>(control).ItemIndex = std::get<Language>(value) == Language::English ? 1 : 0;
       return;
-    case StoredChoice::Type::Keys: dynamic_cast<TKeyField&>(control).Value = std::get<ActionKeys>(value); return;
+    case StoredChoice::Type::Keys: dynamic_cast<KeyField&>(control).Value = std::get<ActionKeys>(value); return;
     case StoredChoice::Type::Text: break;
   }
   throw std::logic_error(std::string("the options dialog has no line for text such as \"") + choice.value + "\"");
@@ -98,12 +98,12 @@ Tprefs::Tprefs(TApplication& application, SettingsStore openSettings)
   ComboBox3.Items = Numbers(1, 16);
   ComboBox2.Items = Numbers(kFirstScale, kScalesOffered);
   ShowControls(ControlKeys::Today());
-  for (TKeyField& field : KeyFields) {
+  for (KeyField& field : KeyFields) {
     field.FieldLeft = 56;
     field.Accepts = AssignableKey;
   }
   Controls = {&CheckBox2, &CheckBox1, &CheckBox3, &ComboBox1, &ComboBox2};
-  for (TKeyField& field : KeyFields) Controls.push_back(&field);
+  for (KeyField& field : KeyFields) Controls.push_back(&field);
   Controls.insert(Controls.end(), {&ComboBox3, &Button3, &Button1, &Button2});
   // The group boxes are drawn first, under what they hold.
   Controls.insert(Controls.begin(), {&GroupBox1, &GroupBox2});

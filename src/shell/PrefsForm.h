@@ -2,9 +2,9 @@
 #include <array>
 #include <functional>
 
+#include "components/Dialog.h"
 #include "components/StdCtrls.h"
 #include "components/TApplication.h"
-#include "components/TDialog.h"
 #include "components/TRegistry.h"
 #include "shell/ChoiceApplier.h"
 #include "shell/StoredChoices.h"
@@ -18,7 +18,7 @@
 // dialog could not be opened, so it changed nothing; ours also holds the
 // language, the window's scale and the controls, each stored when OK
 // changes it. It sees the game only as a ChoiceApplier.
-class Tprefs : public TDialog {
+class Tprefs : public Dialog {
  public:
   // Creates the dialog hidden and runs FormCreate. An error there is shown
   // in the standard error box and the dialog exists all the same. With no
@@ -46,7 +46,7 @@ class Tprefs : public TDialog {
   TComboBox ComboBox1;  // "Language": Türkçe, English
   TComboBox ComboBox2;  // "Window scale", from the next start
   TGroupBox GroupBox2;  // "Controls"
-  std::array<TKeyField, kActionCount> KeyFields;  // "Up", "Down", "Left", "Right", "Fire"
+  std::array<KeyField, kActionCount> KeyFields;  // "Up", "Down", "Left", "Right", "Fire"
   TComboBox ComboBox3;  // "Pad fire button"
   TButton Button3;      // "Defaults": today's controls back in the fields
 

@@ -17,7 +17,7 @@ constexpr std::int32_t kKillScore = 1000;
 constexpr std::array<std::string_view, 3> kDeathImages{"Explosion", "Burn", "shock"};
 
 // A cosine swing of 2 pixels a move at most, not scaled by the move count.
-void Swing(TRegularEnemy& enemy, int moveCount) {
+void Swing(RegularEnemy& enemy, int moveCount) {
   enemy.X -= kDrift * moveCount;
   enemy.Y += 2 * Cos256(enemy.MoveTime / 15);
 }
@@ -25,7 +25,7 @@ void Swing(TRegularEnemy& enemy, int moveCount) {
 // One pixel a move faster every 128 move counts. The two steps are taken
 // one after the other, as the rule reads: summing them first rounds
 // differently in the last bit.
-void SpeedUp(TRegularEnemy& enemy, int moveCount) {
+void SpeedUp(RegularEnemy& enemy, int moveCount) {
   enemy.X = enemy.X - kDrift * moveCount - enemy.MoveTime / 128;
 }
 
@@ -35,13 +35,13 @@ constexpr RegularEnemyKind kV{"enemyv", SpeedUp};
 
 }  // namespace
 
-TRegularEnemy::TRegularEnemy(TSpriteEngine& engine, GameServices& game, const RegularEnemyKind& kind)
+RegularEnemy::RegularEnemy(TSpriteEngine& engine, GameServices& game, const RegularEnemyKind& kind)
     : TEnemy(engine, game), kind_(kind) {
   StartAnimation(*this, game_.Image(kind.image), true, 0.015);
   SetZ(1);
 }
 
-void TRegularEnemy::OnMove(int moveCount) {
+void RegularEnemy::OnMove(int moveCount) {
   TEnemy::OnMove(moveCount);
   if (Mode == Flying) {
     kind_.fly(*this, moveCount);
@@ -57,7 +57,7 @@ void TRegularEnemy::OnMove(int moveCount) {
 
 // Hit has already stopped the enemy colliding. The corpse keeps the enemy's
 // top-left corner; its slow animation never gets past frame 2.
-void TRegularEnemy::Damaged(bool killed) {
+void RegularEnemy::Damaged(bool killed) {
   if (!killed) return;
   game_.PlaySound("Explosion", false);
   Mode = Dying;
@@ -66,6 +66,6 @@ void TRegularEnemy::Damaged(bool killed) {
   StartAnimation(*this, game_.Image(kDeathImages.at(std::size_t(Play.Weapon))), false, 0.01);
 }
 
-TEnemyUFO::TEnemyUFO(TSpriteEngine& engine, GameServices& game) : TRegularEnemy(engine, game, kUFO) {}
-TEnemyAttacker::TEnemyAttacker(TSpriteEngine& engine, GameServices& game) : TRegularEnemy(engine, game, kAttacker) {}
-TEnemyV::TEnemyV(TSpriteEngine& engine, GameServices& game) : TRegularEnemy(engine, game, kV) {}
+TEnemyUFO::TEnemyUFO(TSpriteEngine& engine, GameServices& game) : RegularEnemy(engine, game, kUFO) {}
+TEnemyAttacker::TEnemyAttacker(TSpriteEngine& engine, GameServices& game) : RegularEnemy(engine, game, kAttacker) {}
+TEnemyV::TEnemyV(TSpriteEngine& engine, GameServices& game) : RegularEnemy(engine, game, kV) {}

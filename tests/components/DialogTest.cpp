@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "components/TDialog.h"
+#include "components/Dialog.h"
 #include "platform/UiEvent.h"
 #include "platform/VirtualKeys.h"
 
@@ -28,9 +28,9 @@ class DialogTest : public ::testing::Test {
   TGroupBox frame;
   TCheckBox box, disabled;
   TComboBox list;
-  TKeyField field;
+  KeyField field;
   TButton ok, cancel;
-  TDialog dialog;
+  Dialog dialog;
   int oks = 0, cancels = 0;
 };
 
@@ -77,12 +77,12 @@ TEST_F(DialogTest, AKeyFieldTakesEveryKeyUntilEnterOrEsc) {
   ASSERT_TRUE(field.Taking());
   Keys({VK_F2, 'X', VK_ESCAPE});
   EXPECT_FALSE(field.Taking()) << "Esc gives up, even after a key";
-  EXPECT_EQ(field.Value, (TKeyField::Keys{'Z', VK_SPACE, 0}));
+  EXPECT_EQ(field.Value, (KeyField::Keys{'Z', VK_SPACE, 0}));
   EXPECT_TRUE(dialog.Visible()) << "the key field took Esc, not the dialog";
 
   Keys({VK_SPACE, VK_F2, 'X', 'X', VK_DOWN, VK_RETURN});
   EXPECT_FALSE(field.Taking());
-  EXPECT_EQ(field.Value, (TKeyField::Keys{'X', VK_DOWN, 0})) << "F2 refused, X taken once, Down taken";
+  EXPECT_EQ(field.Value, (KeyField::Keys{'X', VK_DOWN, 0})) << "F2 refused, X taken once, Down taken";
   EXPECT_EQ(KeyNames(field.Value), "X Down");
   EXPECT_EQ(changes, 1);
   EXPECT_EQ(oks, 0) << "Enter ended the taking, it did not press OK";

@@ -103,7 +103,7 @@ TEST(CommandLineTest, HelpListsEveryScriptVerbTheParserTakes) {
   // A line's arguments, by the first word of what the verb takes.
   const std::map<std::string, std::string, std::less<>> samples{
       {"", ""}, {"KEY", "Space"}, {"TEXT", "kux"}, {"CODE", "254"}, {"ITEM", names.menuItems.front()},
-      {"CONTROL", names.controls.front().first}};
+      {"CONTROL", names.controls.front().first}, {"DX", "-3 2 1"}};
   for (const ScriptVerb& verb : ScriptVerbs()) {
     std::string usage = "PASS " + std::string(verb.word);
     if (!verb.arguments.empty()) usage += " " + std::string(verb.arguments);

@@ -12,7 +12,7 @@
 // One row per boss class: how to make it, and the numbers that set it apart.
 struct BossCase {
   std::string_view className;
-  TBoss* (*make)(TSpriteEngine& engine, GameServices& game);
+  Boss* (*make)(TSpriteEngine& engine, GameServices& game);
   std::string_view image;
   int width, height;
   std::int32_t life;
@@ -26,12 +26,12 @@ struct BossCase {
 
 inline std::ostream& operator<<(std::ostream& out, const BossCase& c) { return out << c.className; }
 
-template <class Boss>
+template <class BossClass>
 constexpr BossCase Row(std::string_view className, std::string_view image, int width, int height, std::int32_t life,
                        int haltMove, double haltX, int shotDX, int shotDY, std::int32_t killBonus, bool flashes,
                        SceneId nextScene) {
   return {className,
-          [](TSpriteEngine& engine, GameServices& game) -> TBoss* { return engine.Create<Boss>(game); },
+          [](TSpriteEngine& engine, GameServices& game) -> Boss* { return engine.Create<BossClass>(game); },
           image, width, height, life, haltMove, haltX, shotDX, shotDY, killBonus, flashes, nextScene};
 }
 
@@ -59,13 +59,13 @@ class BossFixture : public Fixture, public ::testing::WithParamInterface<BossCas
 
   TSpriteEngine& Engine() { return this->form->SpriteEngine; }
 
-  TBoss* Spawn() {
+  Boss* Spawn() {
     boss = GetParam().make(Engine(), this->form->Services());
     boss->X = 640;
     boss->Y = 200;
     return boss;
   }
-  TBoss& Behaviour() { return *boss; }
+  Boss& Behaviour() { return *boss; }
 
   void Frame() {
     Engine().MovePass(16);
@@ -87,7 +87,7 @@ class BossFixture : public Fixture, public ::testing::WithParamInterface<BossCas
     return shots;
   }
 
-  TBoss* boss = nullptr;
+  Boss* boss = nullptr;
 };
 
 // Moves the generator on so that its next Random(n) gives value; the draws

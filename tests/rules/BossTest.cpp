@@ -149,7 +149,7 @@ TEST_P(FiringRuleTest, TheKthShotEndsTheBurstWhenTheDrawIsBelowK) {
   const std::vector<BurstEndCase> cases = {{1, 0, true},   {1, 1, false},  {2, 1, true},
                                            {5, 4, true},   {5, 5, false},  {30, 29, true}};
   SpawnAndHalt();
-  TBoss& behaviour = Behaviour();
+  Boss& behaviour = Behaviour();
   for (const BurstEndCase& c : cases) {
     behaviour.Firing = true;
     behaviour.BurstShots = c.shot - 1;
@@ -175,7 +175,7 @@ TEST_P(FiringRuleTest, APauseEndsOnceFireTimerPassesAFreshDraw) {
       {2216, 499, false},  // a draw kept from the move before would end it here
       {2232, 231, true}};
   SpawnAndHalt();
-  TBoss& behaviour = Behaviour();
+  Boss& behaviour = Behaviour();
   behaviour.Firing = false;
   behaviour.BurstShots = 3;
   behaviour.FireTimer = 2200 - 16;

@@ -28,14 +28,14 @@ class RegularEnemyTest : public SpriteFixture {
 
 struct KindCase {
   const char* name;
-  std::function<TRegularEnemy*(TSpriteEngine&, GameServices&)> make;
+  std::function<RegularEnemy*(TSpriteEngine&, GameServices&)> make;
   const char* className;
   const char* image;
   int width, height, frames;
 };
 
 template <class T>
-std::function<TRegularEnemy*(TSpriteEngine&, GameServices&)> Maker() {
+std::function<RegularEnemy*(TSpriteEngine&, GameServices&)> Maker() {
   return [](TSpriteEngine& engine, GameServices& game) { return engine.Create<T>(game); };
 }
 
@@ -49,7 +49,7 @@ class EnemyKindTest : public RegularEnemyTest, public ::testing::WithParamInterf
 
 TEST_P(EnemyKindTest, StartsFlyingOnItsPicture) {
   const KindCase& c = GetParam();
-  TRegularEnemy* enemy = c.make(form->SpriteEngine, form->Services());
+  RegularEnemy* enemy = c.make(form->SpriteEngine, form->Services());
   EXPECT_EQ(enemy->ClassName(), c.className);
   ExpectAnimation(*enemy, c.image, c.width, c.height, c.frames, true, 0.015);
   EXPECT_EQ(enemy->Z(), 1);
@@ -69,11 +69,11 @@ TEST_P(EnemyKindTest, OnlyTheLeftEdgeRemovesAFlyingEnemy) {
   const double edge = -c.width + 4.8;
   for (const Place& p : {Place{edge, 200, false}, Place{edge - 0.1, 200, true}, Place{900, 200, false},
                          Place{300, -2000, false}, Place{300, 3000, false}}) {
-    TRegularEnemy* enemy = c.make(form->SpriteEngine, form->Services());
+    RegularEnemy* enemy = c.make(form->SpriteEngine, form->Services());
     enemy->X = p.x;
     enemy->Y = p.y;
     Frames(1);
-    EXPECT_EQ(Count<TRegularEnemy>(), p.removed ? 0 : 1) << p.x << ", " << p.y;
+    EXPECT_EQ(Count<RegularEnemy>(), p.removed ? 0 : 1) << p.x << ", " << p.y;
     form->SpriteEngine.ClearSprites();
   }
 }
@@ -92,7 +92,7 @@ TEST_P(EnemyDeathTest, FirstHitKillsScoresAndShowsTheWeaponsCorpse) {
   const auto& [kind, death] = GetParam();
   Play.Weapon = death.weapon;
   Play.Score = 500;
-  TRegularEnemy* enemy = kind.make(form->SpriteEngine, form->Services());
+  RegularEnemy* enemy = kind.make(form->SpriteEngine, form->Services());
   enemy->X = 300;
   enemy->Y = 200;
   enemy->MoveTime = 96;
@@ -116,14 +116,14 @@ TEST_P(EnemyDeathTest, FirstHitKillsScoresAndShowsTheWeaponsCorpse) {
 TEST_P(EnemyDeathTest, CorpseDriftsAndShowsOnlyItsFirstThreeFrames) {
   const auto& [kind, death] = GetParam();
   Play.Weapon = death.weapon;
-  TRegularEnemy* enemy = kind.make(form->SpriteEngine, form->Services());
+  RegularEnemy* enemy = kind.make(form->SpriteEngine, form->Services());
   enemy->X = 300;
   enemy->Y = 200;
   enemy->Hit();
   std::vector<int> shown;
-  for (int move = 1; Count<TRegularEnemy>() == 1; ++move) {
+  for (int move = 1; Count<RegularEnemy>() == 1; ++move) {
     Frames(1);
-    if (Count<TRegularEnemy>() == 0) break;
+    if (Count<RegularEnemy>() == 0) break;
     EXPECT_NEAR(enemy->X, 300 - 4.8 * move, 1e-9);
     EXPECT_EQ(enemy->Y, 200.0);
     shown.push_back(enemy->Frame());
@@ -183,7 +183,7 @@ TEST_F(RegularEnemyTest, UfoSwingIsNotScaledByTheMoveCount) {
 class SpeedUpTest : public RegularEnemyTest, public ::testing::WithParamInterface<KindCase> {};
 
 TEST_P(SpeedUpTest, OnePixelAFrameFasterEveryEightFrames) {
-  TRegularEnemy* enemy = GetParam().make(form->SpriteEngine, form->Services());
+  RegularEnemy* enemy = GetParam().make(form->SpriteEngine, form->Services());
   enemy->X = 10000;
   enemy->Y = 200;
   std::vector<double> steps;
@@ -199,7 +199,7 @@ TEST_P(SpeedUpTest, OnePixelAFrameFasterEveryEightFrames) {
 // The drift comes off first and the speed-up after it: from X 52 the ninth
 // move lands a last bit away from where the two taken together would put it.
 TEST_P(SpeedUpTest, TakesTheDriftThenTheSpeedUpToTheLastBit) {
-  TRegularEnemy* enemy = GetParam().make(form->SpriteEngine, form->Services());
+  RegularEnemy* enemy = GetParam().make(form->SpriteEngine, form->Services());
   enemy->X = 52;
   double expected = 52;
   for (int frame = 0; frame < 16; ++frame) {
@@ -240,10 +240,10 @@ TEST_F(RegularEnemyTest, BurnerShotOverFourEnemiesKillsAllFour) {
   Play.Weapon = 1;
   ShotAt(100, 200);  // 600 x 67
   application.Events.Take();
-  std::vector<TRegularEnemy*> enemies{Make<TEnemyUFO>(150, 150), Make<TEnemyAttacker>(300, 150),
+  std::vector<RegularEnemy*> enemies{Make<TEnemyUFO>(150, 150), Make<TEnemyAttacker>(300, 150),
                                       Make<TEnemyV>(450, 150), Make<TEnemyUFO>(620, 150)};
   Frames(1);
-  for (TRegularEnemy* enemy : enemies) EXPECT_EQ(enemy->Mode, 2);
+  for (RegularEnemy* enemy : enemies) EXPECT_EQ(enemy->Mode, 2);
   EXPECT_EQ(Play.Score, 4000);
   EXPECT_EQ(application.Events.Take(), Events(4, "sound:Explosion"));
   EXPECT_EQ(Count<TTamaSprite>(), 0) << "the shot dies at its first contact";

@@ -62,7 +62,7 @@ TEST_F(NewRunTest, PutsBackEverythingARunChanges) {
 TEST_F(NewRunTest, EveryNewGameWindowStartsOne) {
   PlayARun();
   form.reset();
-  form = std::make_unique<TMainForm>(application, options);
+  form = GameWindow(new TMainForm(application, options));
   MainForm = form.get();
   ExpectANewRun();
 }

@@ -255,7 +255,7 @@ TEST_F(PrefsFormTest, EveryChoiceWithADialogLineIsShownAndStoredByIt) {
   for (TControl* line : lines) {
     if (auto* box = dynamic_cast<TCheckBox*>(line)) box->Click();
     if (auto* list = dynamic_cast<TComboBox*>(line)) list->Click();
-    if (auto* keys = dynamic_cast<TKeyField*>(line)) keys->Value = {'Q', 0, 0};
+    if (auto* keys = dynamic_cast<KeyField*>(line)) keys->Value = {'Q', 0, 0};
   }
   dialog->Button1.Click();
   EXPECT_TRUE(ErrorBoxes().empty());

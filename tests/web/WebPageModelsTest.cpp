@@ -9,11 +9,11 @@
 namespace {
 
 // A small dialog: a box in a frame, a list, a key field and two buttons.
-struct SmallDialog : TDialog {
+struct SmallDialog : Dialog {
   TGroupBox frame;
   TCheckBox box;
   TComboBox list;
-  TKeyField keys;
+  KeyField keys;
   TButton ok, cancel;
 
   SmallDialog() {

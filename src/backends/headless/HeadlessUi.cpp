@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <ostream>
 
-#include "components/TDialog.h"
+#include "components/Dialog.h"
 #include "platform/VirtualKeys.h"
 #include "replay/ScriptExpansion.h"
 
@@ -25,7 +25,7 @@ void HeadlessUi::ShowMessage(std::string_view caption, std::string_view text) {
   messages_ << caption << ": " << text << '\n';
 }
 
-void HeadlessUi::ShowDialog(TDialog& dialog) {
+void HeadlessUi::ShowDialog(Dialog& dialog) {
   if (events_) events_->Add("dialog:" + dialog.Caption);
   while (dialog.Visible()) {
     std::optional<UiEvent> event = PollEvent();

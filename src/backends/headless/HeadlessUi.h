@@ -39,7 +39,7 @@ class HeadlessUi : public UiHost {
   void ShowMessage(std::string_view caption, std::string_view text) override;
   // The dialog takes the script's key presses, pass by pass, until one
   // closes it; with no script left, or when the run ends, it is cancelled.
-  void ShowDialog(TDialog& dialog) override;
+  void ShowDialog(Dialog& dialog) override;
   bool OpenUrl(const std::string& url) override;
   std::optional<UiEvent> PollEvent() override;
   void Idle(std::optional<std::uint32_t> deadline) override;

@@ -111,19 +111,19 @@ void SdlDialogBox::DrawControl(ImDrawList& list, const TControl& control, const 
     if (ImGui::InvisibleButton("##control", size) && control.Enabled) clicked_ = &clickable;
   };
   switch (control.Kind()) {
-    case TControlKind::GroupBox:
+    case ControlKind::GroupBox:
       DrawGroupBox(list, control, at, end, pixel);
       break;
-    case TControlKind::Button: {
+    case ControlKind::Button: {
       // Enter presses the focused button, else the default one, which
       // shows it by its black ring.
       const TControl* focus = dialog_.Focused();
-      const bool pressesEnter = focused || (&control == dialog_.DefaultButton && !(focus && focus->Kind() == TControlKind::Button));
+      const bool pressesEnter = focused || (&control == dialog_.DefaultButton && !(focus && focus->Kind() == ControlKind::Button));
       if (DrawClassicButton(list, at, size, scale, "##button", control.Caption.c_str(), pressesEnter && control.Enabled))
         clicked_ = &clickable;
       break;
     }
-    case TControlKind::CheckBox: {
+    case ControlKind::CheckBox: {
       clickArea();
       const auto& box = static_cast<const TCheckBox&>(control);
       const ImVec2 square(at.x, std::floor(at.y + (size.y - float(kBoxSize * scale)) / 2));
@@ -138,7 +138,7 @@ void SdlDialogBox::DrawControl(ImDrawList& list, const TControl& control, const 
       }
       break;
     }
-    case TControlKind::ComboBox: {
+    case ControlKind::ComboBox: {
       clickArea();
       const auto& combo = static_cast<const TComboBox&>(control);
       DrawField(list, control, at, end, combo.FieldLeft, combo.Text(), false, pixel);
@@ -148,9 +148,9 @@ void SdlDialogBox::DrawControl(ImDrawList& list, const TControl& control, const 
                        Offset(end, -size.y, -2 * pixel), pixel);
       break;
     }
-    case TControlKind::KeyField: {
+    case ControlKind::KeyField: {
       clickArea();
-      const auto& field = static_cast<const TKeyField&>(control);
+      const auto& field = static_cast<const KeyField&>(control);
       DrawField(list, control, at, end, field.FieldLeft, field.Text(), field.Taking(), pixel);
       if (focused && !field.Taking())
         DrawDottedRing(list, Offset(at, float(field.FieldLeft * scale) + 2 * pixel, 2 * pixel), Offset(end, -2 * pixel, -2 * pixel),

@@ -1,6 +1,6 @@
 #pragma once
 #include "backends/sdl/SdlModalBox.h"
-#include "components/TDialog.h"
+#include "components/Dialog.h"
 
 struct ImDrawList;
 struct ImVec2;
@@ -12,7 +12,7 @@ struct ImVec2;
 // designer put them, at the window's scale; the dialog is centred.
 class SdlDialogBox : public SdlModalBox {
  public:
-  explicit SdlDialogBox(TDialog& dialog) : dialog_(dialog) {}
+  explicit SdlDialogBox(Dialog& dialog) : dialog_(dialog) {}
 
   void Draw(ImGuiLayer& layer, int windowWidth, int windowHeight) override;
   // The control clicked in the frames drawn since the last call, or none.
@@ -22,6 +22,6 @@ class SdlDialogBox : public SdlModalBox {
  private:
   void DrawControl(ImDrawList& list, const TControl& control, const ImVec2& at, int scale);
 
-  TDialog& dialog_;
+  Dialog& dialog_;
   TControl* clicked_ = nullptr;
 };

@@ -95,7 +95,7 @@ void SdlUiHost::ShowMessage(std::string_view caption, std::string_view text) {
   owner->Redraw();
 }
 
-void SdlUiHost::ShowDialog(TDialog& dialog) {
+void SdlUiHost::ShowDialog(Dialog& dialog) {
   MessageBoxWindow* owner = HasDisplay() && game_.Exists() ? &game_ : nullptr;
   if (!owner) {
     dialog.Close();

@@ -13,7 +13,7 @@
 #include "backends/sdl/SdlMessageBox.h"
 #include "backends/sdl/SdlTyping.h"
 #include "backends/sdl/WindowIcon.h"
-#include "components/TDialog.h"
+#include "components/Dialog.h"
 #include "components/TMenuItem.h"
 #include "platform/UiHost.h"
 
@@ -36,7 +36,7 @@ class SdlUiHost : public UiHost {
   WindowPlacement Placement() override;
   void SetPlacement(const WindowPlacement& placement) override;
   void ShowMessage(std::string_view caption, std::string_view text) override;
-  void ShowDialog(TDialog& dialog) override;
+  void ShowDialog(Dialog& dialog) override;
   bool OpenUrl(const std::string& url) override;
   std::optional<UiEvent> PollEvent() override;
   void Idle(std::optional<std::uint32_t> deadline) override;
@@ -83,6 +83,6 @@ class SdlUiHost : public UiHost {
   std::uint32_t lastRedraw_ = 0;
   // The message box or the dialog up now, and the window it is drawn in.
   SdlMessageBox* box_ = nullptr;
-  TDialog* dialog_ = nullptr;
+  Dialog* dialog_ = nullptr;
   MessageBoxWindow* boxOwner_ = nullptr;
 };

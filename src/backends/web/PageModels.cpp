@@ -13,17 +13,17 @@ std::string ShortCutName(int virtualKey) {
   return virtualKey ? std::string(1, char(virtualKey)) : std::string();
 }
 
-const char* KindName(TControlKind kind) {
+const char* KindName(ControlKind kind) {
   switch (kind) {
-    case TControlKind::Button:
+    case ControlKind::Button:
       return "button";
-    case TControlKind::GroupBox:
+    case ControlKind::GroupBox:
       return "group";
-    case TControlKind::CheckBox:
+    case ControlKind::CheckBox:
       return "check";
-    case TControlKind::ComboBox:
+    case ControlKind::ComboBox:
       return "list";
-    case TControlKind::KeyField:
+    case ControlKind::KeyField:
       return "keys";
   }
   return "";
@@ -36,12 +36,12 @@ std::string FieldJson(const std::string& text, int fieldLeft, bool taking) {
 }
 
 // Enter presses the focused button, else the default one.
-const TControl* EnterPresses(const TDialog& dialog) {
+const TControl* EnterPresses(const Dialog& dialog) {
   const TControl* focused = dialog.Focused();
-  return focused && focused->Kind() == TControlKind::Button ? focused : dialog.DefaultButton;
+  return focused && focused->Kind() == ControlKind::Button ? focused : dialog.DefaultButton;
 }
 
-std::string ControlJson(const TDialog& dialog, const TControl& control) {
+std::string ControlJson(const Dialog& dialog, const TControl& control) {
   const int left = control.Left + (control.Parent ? control.Parent->Left : 0);
   const int top = control.Top + (control.Parent ? control.Parent->Top : 0);
   std::string json = std::string("{\"kind\":\"") + KindName(control.Kind()) + "\",\"name\":" +
@@ -50,23 +50,23 @@ std::string ControlJson(const TDialog& dialog, const TControl& control) {
                      ",\"width\":" + std::to_string(control.Width) + ",\"height\":" + std::to_string(control.Height) +
                      ",\"enabled\":" + Bool(control.Enabled) + ",\"focused\":" + Bool(dialog.Focused() == &control);
   switch (control.Kind()) {
-    case TControlKind::Button:
+    case ControlKind::Button:
       json += std::string(",\"default\":") + Bool(EnterPresses(dialog) == &control);
       break;
-    case TControlKind::CheckBox:
+    case ControlKind::CheckBox:
       json += std::string(",\"checked\":") + Bool(static_cast<const TCheckBox&>(control).Checked);
       break;
-    case TControlKind::ComboBox: {
+    case ControlKind::ComboBox: {
       const auto& list = static_cast<const TComboBox&>(control);
       json += FieldJson(list.Text(), list.FieldLeft, false);
       break;
     }
-    case TControlKind::KeyField: {
-      const auto& field = static_cast<const TKeyField&>(control);
+    case ControlKind::KeyField: {
+      const auto& field = static_cast<const KeyField&>(control);
       json += FieldJson(field.Text(), field.FieldLeft, field.Taking());
       break;
     }
-    case TControlKind::GroupBox:
+    case ControlKind::GroupBox:
       break;
   }
   return json + "}";
@@ -93,7 +93,7 @@ std::string MenuJson(const TMainMenu& menu, bool shown) {
   return json + "]}";
 }
 
-std::string DialogJson(const TDialog& dialog) {
+std::string DialogJson(const Dialog& dialog) {
   std::string json = "{\"caption\":" + JsonString(dialog.Caption) + ",\"width\":" + std::to_string(dialog.Width) +
                      ",\"height\":" + std::to_string(dialog.Height) + ",\"controls\":[";
   for (std::size_t i = 0; i < dialog.Controls.size(); ++i)

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "components/TDialog.h"
+#include "components/Dialog.h"
 #include "components/TMenuItem.h"
 
 // What the page draws, as JSON: the page builds its HTML from these and
@@ -13,4 +13,4 @@ std::string MenuJson(const TMainMenu& menu, bool shown);
 // A dialog: caption, client size and the controls in tab order, each with
 // its place (from the client's corner), caption, state and whether it has
 // the focus or is the button Enter presses.
-std::string DialogJson(const TDialog& dialog);
+std::string DialogJson(const Dialog& dialog);

@@ -6,7 +6,7 @@
 #include "backends/web/BrowserCalls.h"
 #include "backends/web/PageModels.h"
 #include "backends/web/WebKeyMap.h"
-#include "components/TDialog.h"
+#include "components/Dialog.h"
 #include "components/TMenuItem.h"
 #include "files/FileText.h"
 
@@ -39,7 +39,7 @@ void WebUi::ShowMessage(std::string_view caption, std::string_view text) {
   browser::ShowMessage(std::string(caption), std::string(text));
 }
 
-void WebUi::ShowDialog(TDialog& dialog) {
+void WebUi::ShowDialog(Dialog& dialog) {
   // Modal, as the message boxes are: no frames run behind it. The page
   // draws it afresh from the controls whenever an event changed them.
   constexpr double kRefreshMs = 16;
@@ -60,7 +60,7 @@ void WebUi::ShowDialog(TDialog& dialog) {
 
 // Key presses and clicks on its controls go to the dialog; releases and
 // focus changes still reach the game, once the dialog is closed.
-void WebUi::DialogEvent(TDialog& dialog, const PageEvent& event) {
+void WebUi::DialogEvent(Dialog& dialog, const PageEvent& event) {
   if (event.kind == PageEvent::Kind::KeyDown) {
     if (const int virtualKey = VirtualKeyOfCode(event.code)) dialog.KeyDown(virtualKey, event.modifiers);
   } else if (event.kind == PageEvent::Kind::Control) {

@@ -25,7 +25,7 @@ class WebUi : public UiHost {
   WindowPlacement Placement() override { return placement_; }
   void SetPlacement(const WindowPlacement& placement) override { placement_ = placement; }
   void ShowMessage(std::string_view caption, std::string_view text) override;
-  void ShowDialog(TDialog& dialog) override;
+  void ShowDialog(Dialog& dialog) override;
   bool OpenUrl(const std::string& url) override;
   std::optional<UiEvent> PollEvent() override;
   void Idle(std::optional<std::uint32_t> deadline) override;
@@ -39,7 +39,7 @@ class WebUi : public UiHost {
   void Translate(const PageEvent& event);
   void TranslateKey(bool down, const std::string& code, const std::string& typed, unsigned shift);
   void ShowMenu();
-  void DialogEvent(TDialog& dialog, const PageEvent& event);
+  void DialogEvent(Dialog& dialog, const PageEvent& event);
 
   Clock& clock_;
   WebCanvas& canvas_;

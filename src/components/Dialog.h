@@ -12,9 +12,9 @@ class UiHost;
 // the focused control, Left and Right step a list, Enter clicks the default
 // button and Esc the cancel button. A key field that is taking keys takes
 // every key instead, until Enter or Esc.
-class TDialog {
+class Dialog {
  public:
-  virtual ~TDialog() = default;
+  virtual ~Dialog() = default;
 
   std::string Caption;
   int Width = 0, Height = 0;

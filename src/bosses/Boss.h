@@ -12,12 +12,12 @@
 // bursts to the left until its last life is gone; it then bursts into
 // explosions where it stands and, some 11 seconds later, asks for the next
 // scene.
-class TBoss : public TEnemy {
+class Boss : public TEnemy {
  public:
   // The boss's Mode values.
   static constexpr std::int32_t Entering = 0, Fighting = 1, Killed = 2, Waiting = 3;
 
-  TBoss(TSpriteEngine& engine, GameServices& game, const BossProfile& profile);
+  Boss(TSpriteEngine& engine, GameServices& game, const BossProfile& profile);
 
   std::int32_t BossTime = 0;    // move counts since creation, and again since the kill
   std::int32_t BurstShots = 0;  // shots of the current burst

@@ -1,4 +1,4 @@
-#include "bosses/TBoss.h"
+#include "bosses/Boss.h"
 
 #include "components/TSpriteEngine.h"
 #include "core/Random.h"
@@ -16,7 +16,7 @@ constexpr std::int32_t kWaitAfterKill = 10500;
 
 }  // namespace
 
-TBoss::TBoss(TSpriteEngine& engine, GameServices& game, const BossProfile& profile)
+Boss::Boss(TSpriteEngine& engine, GameServices& game, const BossProfile& profile)
     : TEnemy(engine, game), profile_(profile) {
   SetImage(game_.Image(profile_.image));
   AnimFrames = Image()->FrameCount();
@@ -28,7 +28,7 @@ TBoss::TBoss(TSpriteEngine& engine, GameServices& game, const BossProfile& profi
   Life = profile_.life;
 }
 
-void TBoss::OnMove(int moveCount) {
+void Boss::OnMove(int moveCount) {
   TEnemy::OnMove(moveCount);
   switch (Mode) {
     case Entering: Enter(moveCount); break;
@@ -41,7 +41,7 @@ void TBoss::OnMove(int moveCount) {
 
 // The stop line is tested before the step, so the boss halts at the first X
 // at or left of it and opens fire on the move after.
-void TBoss::Enter(int moveCount) {
+void Boss::Enter(int moveCount) {
   if (X > profile_.stopX) {
     X = X - moveCount * 0.3;
   } else {
@@ -55,7 +55,7 @@ void TBoss::Enter(int moveCount) {
 // Bursts: a shot whenever FireTimer has passed 100 (every 7th frame), the
 // k-th shot ending the burst with a chance of k in 30. Pauses: they end once
 // FireTimer passes 2000 plus a fresh draw of up to 499 on every move.
-void TBoss::Fight(int moveCount) {
+void Boss::Fight(int moveCount) {
   Sway();
   if (Firing) {
     if (FireTimer > 100) {
@@ -79,9 +79,9 @@ void TBoss::Fight(int moveCount) {
 // The sway's step does not follow the move count; only its phase does. It
 // goes down first and repeats every 3840 move counts; nothing holds Y on
 // the screen.
-void TBoss::Sway() { Y = Y + 5 * Cos256(BossTime / 15); }
+void Boss::Sway() { Y = Y + 5 * Cos256(BossTime / 15); }
 
-void TBoss::FireShot() {
+void Boss::FireShot() {
   auto* shot = Engine().Create<TEnemyTama>(game_);
   shot->Shooter = this;
   shot->SetZ(1);
@@ -90,7 +90,7 @@ void TBoss::FireShot() {
 }
 
 // Each explosion draws its start frame, then its X, then its Y.
-void TBoss::Explode() {
+void Boss::Explode() {
   for (int i = 0; i < kExplosions; ++i) {
     auto* explosion = Engine().Create<TBakuhatu>(game_);
     explosion->SetZ(10);
@@ -105,7 +105,7 @@ void TBoss::Explode() {
 
 // The scene asked for starts at the end of this frame and frees the boss, so
 // the request is made once.
-void TBoss::Wait() {
+void Boss::Wait() {
   if (BossTime <= kWaitAfterKill) return;
   game_.RequestScene(profile_.nextScene);
   game_.PlaySound("SceneMov", false);
@@ -113,7 +113,7 @@ void TBoss::Wait() {
   game_.Sleep(200);
 }
 
-void TBoss::Damaged(bool killed) {
+void Boss::Damaged(bool killed) {
   if (!killed) {
     game_.PlaySound("kan!!", false);
     game_.AddScore(100);
@@ -130,7 +130,7 @@ void TBoss::Damaged(bool killed) {
   game_.AddScore(profile_.killBonus);
 }
 
-void TBoss::AppendTraceFields(std::string& json) const {
+void Boss::AppendTraceFields(std::string& json) const {
   TEnemy::AppendTraceFields(json);
   json += ",\"boss_time\":" + std::to_string(BossTime) + ",\"burst_shots\":" + std::to_string(BurstShots) +
           ",\"fire_timer\":" + std::to_string(FireTimer) + ",\"firing\":" + (Firing ? "true" : "false");

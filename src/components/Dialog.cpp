@@ -1,21 +1,21 @@
-#include "components/TDialog.h"
+#include "components/Dialog.h"
 
 #include "platform/UiEvent.h"
 #include "platform/UiHost.h"
 #include "platform/VirtualKeys.h"
 
-void TDialog::Show() {
+void Dialog::Show() {
   visible_ = true;
   focus_ = Controls.size();
   MoveFocus(1);
 }
 
-void TDialog::ShowModal(UiHost& ui) {
+void Dialog::ShowModal(UiHost& ui) {
   Show();
   ui.ShowDialog(*this);
 }
 
-void TDialog::MoveFocus(int step) {
+void Dialog::MoveFocus(int step) {
   const std::size_t count = Controls.size();
   for (std::size_t tried = 0; tried < count; ++tried) {
     focus_ = focus_ >= count ? (step > 0 ? 0 : count - 1) : (focus_ + count + std::size_t(step)) % count;
@@ -24,9 +24,9 @@ void TDialog::MoveFocus(int step) {
   focus_ = count;
 }
 
-void TDialog::KeyDown(int virtualKey, unsigned shift) {
+void Dialog::KeyDown(int virtualKey, unsigned shift) {
   TControl* focused = Focused();
-  if (focused && focused->Kind() == TControlKind::KeyField && static_cast<TKeyField*>(focused)->TakeKey(virtualKey))
+  if (focused && focused->Kind() == ControlKind::KeyField && static_cast<KeyField*>(focused)->TakeKey(virtualKey))
     return;
   switch (virtualKey) {
     case VK_TAB:
@@ -40,7 +40,7 @@ void TDialog::KeyDown(int virtualKey, unsigned shift) {
       break;
     case VK_LEFT:
     case VK_RIGHT:
-      if (focused && focused->Kind() == TControlKind::ComboBox)
+      if (focused && focused->Kind() == ControlKind::ComboBox)
         static_cast<TComboBox*>(focused)->Step(virtualKey == VK_LEFT ? -1 : 1);
       break;
     case VK_SPACE:
@@ -48,7 +48,7 @@ void TDialog::KeyDown(int virtualKey, unsigned shift) {
       break;
     case VK_RETURN:
       // A focused button is the one Enter presses, as on Windows.
-      if (focused && focused->Kind() == TControlKind::Button)
+      if (focused && focused->Kind() == ControlKind::Button)
         focused->Click();
       else if (DefaultButton)
         DefaultButton->Click();
@@ -61,7 +61,7 @@ void TDialog::KeyDown(int virtualKey, unsigned shift) {
   }
 }
 
-void TDialog::ClickControl(TControl& control) {
+void Dialog::ClickControl(TControl& control) {
   for (std::size_t i = 0; i < Controls.size(); ++i)
     if (Controls[i] == &control && control.TakesFocus()) focus_ = i;
   control.Click();
