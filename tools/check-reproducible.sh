@@ -13,7 +13,10 @@ first=$(BUILD_DIR=$build tools/deb-path.sh)
 other=$(mktemp -d /tmp/zibbo-rure-again.XXXXXX)
 trap 'rm -rf "$other"' EXIT
 git ls-files -z | tar --null -T - -cf - | tar -xf - -C "$other"
-(cd "$other" && BUILD_DIR=build-again tools/build-deb.sh >/dev/null)
+# Configured as the first was: the options go into the program's build id.
+cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+(cd "$other" && cmake -S . -B build-again -DCMAKE_BUILD_TYPE="$(cached CMAKE_BUILD_TYPE)" \
+   -DZIBBO_WERROR="$(cached ZIBBO_WERROR)" >/dev/null && BUILD_DIR=build-again tools/build-deb.sh >/dev/null)
 second=$(cd "$other" && BUILD_DIR=build-again tools/deb-path.sh)
 
 if cmp -s "$first" "$other/$second"; then
