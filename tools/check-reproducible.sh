@@ -15,8 +15,10 @@ trap 'rm -rf "$other"' EXIT
 git ls-files -z | tar --null -T - -cf - | tar -xf - -C "$other"
 # Configured as the first was: the options go into the program's build id.
 cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
-(cd "$other" && cmake -S . -B build-again -DCMAKE_BUILD_TYPE="$(cached CMAKE_BUILD_TYPE)" \
-   -DZIBBO_WERROR="$(cached ZIBBO_WERROR)" >/dev/null && BUILD_DIR=build-again tools/build-deb.sh >/dev/null)
+type=$(cached CMAKE_BUILD_TYPE)
+werror=$(cached ZIBBO_WERROR)
+(cd "$other" && cmake -S . -B build-again -DCMAKE_BUILD_TYPE="${type:-RelWithDebInfo}" -DZIBBO_WERROR="${werror:-OFF}" \
+   >/dev/null && BUILD_DIR=build-again tools/build-deb.sh >/dev/null)
 second=$(cd "$other" && BUILD_DIR=build-again tools/deb-path.sh)
 
 if cmp -s "$first" "$other/$second"; then
