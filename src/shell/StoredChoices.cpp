@@ -157,7 +157,8 @@ void ReadKey(const TRegistry& settings, const char* key, StoredChoices& choices)
 std::span<const StoredChoice> StoredChoiceTable() { return kTable; }
 
 const StoredChoice& Choice(std::string_view value) {
-  const auto found = std::ranges::find_if(kTable, [&](const StoredChoice& choice) { return value == choice.value; });
+  const auto found =
+      std::find_if(std::begin(kTable), std::end(kTable), [&](const StoredChoice& choice) { return value == choice.value; });
   if (found == std::end(kTable)) throw std::logic_error("no stored choice \"" + std::string(value) + "\"");
   return *found;
 }
