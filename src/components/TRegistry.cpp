@@ -30,6 +30,9 @@ std::filesystem::path HomeFolder() {
 
 TRegistry::TRegistry(std::filesystem::path file, Saved saved) : file_(std::move(file)), saved_(std::move(saved)) {}
 
+TRegistry::TRegistry(std::filesystem::path name, std::shared_ptr<std::string> text)
+    : file_(std::move(name)), memory_(std::move(text)) {}
+
 TRegistry TRegistry::ForCurrentUser() {
   // The XDG base directory rules say a relative XDG_CONFIG_HOME is to be ignored.
   const char* config = std::getenv("XDG_CONFIG_HOME");
@@ -40,6 +43,7 @@ TRegistry TRegistry::ForCurrentUser() {
 // A missing file, or a missing folder on its way, simply means nothing was
 // stored yet.
 SettingsDocument TRegistry::Load() const {
+  if (memory_) return SettingsDocument::Parse(*memory_, file_.string());
   std::string text;
   switch (const int error = ReadFileText(file_, text, SettingsDocument::kLargestFile)) {
     case 0: return SettingsDocument::Parse(text, file_.string());
@@ -53,8 +57,17 @@ SettingsDocument TRegistry::Load() const {
 void TRegistry::Save(const SettingsDocument& document) const {
   if (!document.Changed()) return;
   const std::string text = document.Format();
+  if (memory_) {
+    *memory_ = text;
+    return;
+  }
   WriteFileAtomically(file_, text);
   if (saved_) saved_(text);
+}
+
+std::optional<FileWriteLock> TRegistry::LockForChange() const {
+  if (memory_) return std::nullopt;
+  return std::optional<FileWriteLock>(std::in_place, file_);
 }
 
 bool TRegistry::OpenKey(std::string_view path, bool canCreate) {
@@ -67,7 +80,7 @@ bool TRegistry::OpenKey(std::string_view path, bool canCreate) {
     return true;
   }
   if (!canCreate) return false;
-  const FileWriteLock lock(file_);
+  const auto lock = LockForChange();
   document_ = Load();
   if (const SettingsKey* key = document_->Find(wanted)) {
     currentKey_ = key->Path();
@@ -127,7 +140,7 @@ std::string TRegistry::ReadString(std::string_view name) const {
 void TRegistry::Write(std::string_view name, Data data) {
   if (!currentKey_) throw ComponentError("Failed to set data for " + Quote(name));
   document_.reset();
-  const FileWriteLock lock(file_);
+  const auto lock = LockForChange();
   SettingsDocument document = Load();
   document.Set(*currentKey_, name, std::move(data));
   try {

@@ -2,11 +2,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 
+#include "files/AtomicFile.h"
 #include "files/SettingsDocument.h"
 
 // The per-user settings store that stands in for the registry: keys below
@@ -31,6 +33,10 @@ class TRegistry {
   using Saved = std::function<void(const std::string& text)>;
 
   explicit TRegistry(std::filesystem::path file, Saved saved = {});
+  // A store that lives in memory alone: text is the whole file's text,
+  // shared by every TRegistry made on it, and name stands for the file in
+  // messages. Nothing is read from the disk or written to it.
+  TRegistry(std::filesystem::path name, std::shared_ptr<std::string> text);
   // $XDG_CONFIG_HOME/zibbo-rure/settings, by default under ~/.config.
   static TRegistry ForCurrentUser();
 
@@ -62,6 +68,9 @@ class TRegistry {
   using Data = std::variant<std::int32_t, std::string>;
   SettingsDocument Load() const;
   void Save(const SettingsDocument& document) const;
+  // Holds other writers of the file off while a change is made; a store in
+  // memory has none.
+  std::optional<FileWriteLock> LockForChange() const;
   // The value of that name in the open key, if there is one.
   const SettingsValue* FindValue(std::string_view name) const;
   std::optional<Data> Lookup(std::string_view name) const;
@@ -70,6 +79,7 @@ class TRegistry {
 
   std::filesystem::path file_;
   Saved saved_;
+  std::shared_ptr<std::string> memory_;  // the text of a store in memory, or null
   std::optional<std::string> currentKey_;  // normalised path of the open key
   mutable std::optional<SettingsDocument> document_;  // as the last open or change read it
 };
