@@ -10,19 +10,22 @@
 int RunHeadless(const CommandLine& line, const SettingsStore& store, const HeadlessHooks& hooks) {
   std::vector<ScriptEvent> script;
   if (!line.scriptPath.empty()) script = LoadScript(line.scriptPath, GameScriptNames());
-  GameOptions game = PlayerOptions(line, store);
+  std::optional<ReplayChecks> checks;
+  if (line.verify) checks = LoadReplayChecks(line.scriptPath);
+  // A plain script plays with the player's settings and keeps what it
+  // changes; a replay, only with what its recording carries.
+  GameOptions game = checks ? ReplayOptions(line, *checks, line.scriptPath) : PlayerOptions(line, store);
   std::optional<ReplayVerifier> verifier;
-  if (line.verify) {
-    ReplayChecks checks = LoadReplayChecks(line.scriptPath);
-    game.startWindowed = checks.windowed;
-    verifier.emplace(std::move(checks));
+  if (checks) {
+    game.startWindowed = checks->windowed;
+    verifier.emplace(std::move(*checks), line.fps);
   }
   HeadlessBackend backend(line.fps, std::move(script), std::cerr);
   if (line.frames) backend.Ui().SetPassLimit(*line.frames);
   if (hooks.before) hooks.before(backend);
 
   const auto trace = OpenTrace(line, [&] { return backend.Ui().Pass(); });
-  const auto recorder = OpenRecorder(line, backend.Devices().ui, backend.Devices().input, game.startWindowed);
+  const auto recorder = OpenRecorder(line, backend.Devices().ui, backend.Devices().input, game);
   RunHooks run =
       Watch({trace.get(), recorder.get(), verifier ? &*verifier : nullptr, nullptr, [&] { return backend.Ui().Pass(); }});
   run.started = [&](TApplication& application) {

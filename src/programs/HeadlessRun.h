@@ -21,6 +21,7 @@ struct HeadlessHooks {
 };
 
 // Runs the game on the headless backend as the command line asks, over the
-// player's choices in store: its script, pass limit, trace, recording and
+// player's choices in store (a replay's over what its recording carries,
+// with store never touched): its script, pass limit, trace, recording and
 // replay check. Writes the replay's verdict to standard output or error.
 int RunHeadless(const CommandLine& line, const SettingsStore& store, const HeadlessHooks& hooks = {});

@@ -4,6 +4,7 @@
 
 #include "core/PlayState.h"
 #include "shell/MainForm.h"
+#include "shell/RecordedChoices.h"
 #include "shell/ScriptedNames.h"
 
 RunHooks Watch(const FrameWatchers& watchers) {
@@ -35,9 +36,10 @@ void FinishTrace(TraceWriter* trace) {
 }
 
 std::unique_ptr<ScriptRecorder> OpenRecorder(const CommandLine& line, UiHost& ui, InputDevices& input,
-                                             bool startWindowed) {
+                                             const GameOptions& game) {
   if (line.recordPath.empty()) return nullptr;
-  auto recorder = std::make_unique<ScriptRecorder>(ui, input, line.recordPath, startWindowed, kGameExitItem);
+  auto recorder = std::make_unique<ScriptRecorder>(ui, input, line.recordPath, game.startWindowed,
+                                                   ChoicesToRecord(game), kGameExitItem);
   if (recorder->Failed()) throw std::runtime_error(recorder->Failure());
   return recorder;
 }
@@ -53,5 +55,5 @@ Backend Through(ScriptRecorder* recorder, Backend& devices) {
 
 std::string Verdict(const std::string& path, const ReplayVerifier& verifier, bool same) {
   return same ? path + " played as recorded, " + std::to_string(verifier.FramesChecked()) + " frames checked"
-              : path + " no longer plays as recorded: " + verifier.Failure();
+              : verifier.Parting() + "\n" + path + " no longer plays as recorded: " + verifier.Failure();
 }

@@ -31,9 +31,10 @@ std::unique_ptr<TraceWriter> OpenTrace(const CommandLine& line, std::function<in
 void FinishTrace(TraceWriter* trace);
 
 // The recorder the command line asks for, standing between the game and the
-// window system it is given; none when it asks for none.
+// window system it is given, with the display mode and the stored choices
+// the game starts with; none when it asks for none.
 std::unique_ptr<ScriptRecorder> OpenRecorder(const CommandLine& line, UiHost& ui, InputDevices& input,
-                                             bool startWindowed);
+                                             const GameOptions& game);
 // Writes the recording's end line; a write that failed anywhere in the
 // recording, or its close, fails the run.
 void FinishRecording(ScriptRecorder* recorder);
@@ -41,5 +42,6 @@ void FinishRecording(ScriptRecorder* recorder);
 // The devices, with the recorder in place of their window system if there is one.
 Backend Through(ScriptRecorder* recorder, Backend& devices);
 
-// What a replay of a recording came to, worded alike in every run.
+// What a replay of a recording came to, worded alike in every run; where it
+// parted, in a player's words on a line of its own, then in technical detail.
 std::string Verdict(const std::string& path, const ReplayVerifier& verifier, bool same);

@@ -62,7 +62,7 @@ std::optional<WatchedRecording> LoadRecording(const CommandLine& line) {
 
 int RunWindowed(const CommandLine& line, const SettingsStore& store) {
   std::optional<WatchedRecording> recording = LoadRecording(line);
-  GameOptions game = PlayerOptions(line, store);
+  GameOptions game = recording ? ReplayOptions(line, recording->checks, line.replayPath) : PlayerOptions(line, store);
   if (recording) game.startWindowed = game.startWindowed || recording->checks.windowed;
   const WindowIconPixels icon = EmbeddedWindowIcon();
   SdlBackend backend(SdlOptions{game.scale, line.fps, RendererChoice::Automatic, {icon.size, icon.pixels}});
@@ -85,13 +85,13 @@ int RunWindowed(const CommandLine& line, const SettingsStore& store) {
   };
   if (recording) {
     const int endPass = recording->checks.EndPass();
-    verifier.emplace(std::move(recording->checks));
+    verifier.emplace(std::move(recording->checks), line.fps);
     ScriptPlayer::Watcher watcher{[&] { report(true); }, [&](int factor) { screen.SetFactor(factor); }};
     player = std::make_unique<ScriptPlayer>(real.ui, real.input, std::move(recording->script), endPass, watcher);
   }
   UiHost& shown = player ? static_cast<UiHost&>(*player) : real.ui;
   InputDevices& read = player ? static_cast<InputDevices&>(*player) : real.input;
-  const auto recorder = OpenRecorder(line, shown, read, game.startWindowed);
+  const auto recorder = OpenRecorder(line, shown, read, game);
   UiHostFilter counted(recorder ? *recorder : shown);
   const auto trace = OpenTrace(line, [&] { return counted.Pass(); });
   InputDevices& input = recorder ? static_cast<InputDevices&>(*recorder) : read;

@@ -4,11 +4,15 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 // The game's own check of a recorded script, kept in the script file on
 // comment lines that only this reader looks at:
 //
 //   #display window                   the run started in a window ("fullscreen" otherwise)
+//   #choice Fire X Space              a stored choice the run played with, as the settings
+//                                     file spells it (control bytes, '%' and spaces at
+//                                     either end as %HH)
 //   #frames 120 1f2e3d4c 1f2e3d4c*3 - a digest per pass from pass 120 on: "*N" repeats
 //                                     one N times, "-" is a pass that ran no frame
 //   #end 5310 scene=10 level=4 score=76000 lives=2
@@ -25,8 +29,16 @@ struct FrameRun {
   std::optional<std::uint32_t> digest;  // none: the passes ran no frame
 };
 
+// One "#choice" line; what its name and value mean is the game's to say.
+struct RecordedChoice {
+  int line = 0;
+  std::string name;
+  std::string value;
+};
+
 struct ReplayChecks {
   bool windowed = false;
+  std::vector<RecordedChoice> choices;  // in the order of their lines, each name once
   std::map<int, FrameRun> runs;  // first pass -> the run of alike passes from there; none overlap
   int lastPass = -1;             // the last pass the #frames lines cover
   std::optional<int> endPass;
@@ -52,6 +64,7 @@ class ReplayCheckWriter {
  public:
   explicit ReplayCheckWriter(std::ostream& out) : out_(out) {}
   void Display(bool windowed);
+  void Choice(const std::string& name, const std::string& value);
   // The digest of the frame a pass ran, or none for a pass without a frame.
   // Passes come in order; a gap starts a new line at the pass given.
   void Pass(int pass, std::optional<std::uint32_t> digest);

@@ -32,11 +32,12 @@ std::string Modifiers(unsigned shift) {
 }  // namespace
 
 ScriptRecorder::ScriptRecorder(UiHost& inner, InputDevices& input, const std::string& path, bool startWindowed,
-                               std::string exitItem)
+                               const std::vector<RecordedChoice>& choices, std::string exitItem)
     : UiHostFilter(inner), input_(input), out_(path), exitItem_(std::move(exitItem)) {
   out_ << "# recorded by zibbo-rure --record; replay with --headless --skip-loading --script FILE,\n"
           "# and add --verify to check that the game still plays the same\n";
   checks_.Display(startWindowed);
+  for (const RecordedChoice& choice : choices) checks_.Choice(choice.name, choice.value);
 }
 
 void ScriptRecorder::CheckFrame(std::uint32_t digest, std::string state) {

@@ -19,11 +19,12 @@
 // end, so the replay can tell where it stops playing the same.
 class ScriptRecorder : public UiHostFilter, public InputDevices {
  public:
-  // input: the devices the game reads through the recorder. exitItem: the
-  // menu item that ends the game, which stands for the window closing or the
-  // session ending.
+  // input: the devices the game reads through the recorder. choices: the
+  // stored choices the run plays with that a replay must play with too.
+  // exitItem: the menu item that ends the game, which stands for the window
+  // closing or the session ending.
   ScriptRecorder(UiHost& inner, InputDevices& input, const std::string& path, bool startWindowed,
-                 std::string exitItem);
+                 const std::vector<RecordedChoice>& choices, std::string exitItem);
   bool Failed() const { return out_.Failed(); }
   // "cannot write FILE: reason" once a write failed.
   std::string Failure() const { return out_.Failure(); }

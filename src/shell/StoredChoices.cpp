@@ -46,7 +46,8 @@ template <int Action>
 constexpr StoredChoice ActionRow(const char* keys) {
   return {.key = kControlsKey, .value = kActionNames[Action], .type = Type::Keys, .byDefault = keys,
           .meaning = "the keys of one action, one to three key names as scripts spell them",
-          .otherwise = "today's keys are used", .namesUnreadable = true, .dialogLine = kActionNames[Action],
+          .otherwise = "today's keys are used", .namesUnreadable = true, .recorded = true,
+          .dialogLine = kActionNames[Action],
           .now = NowKeys<Action>, .use = UseKeys<Action>};
 }
 
@@ -68,7 +69,7 @@ const StoredChoice kTable[] = {
      .optionHelp = "Start with sound switched off this time.",
      .now = NowNot<&GameOptions::noSound>, .use = UseNot<&GameOptions::noSound>},
     {.key = kOptionsKey, .value = kShowFpsValue, .type = Type::Flag, .byDefault = "0",
-     .meaning = "the frame-rate display: 1 shown, 0 not", .namesUnreadable = true,
+     .meaning = "the frame-rate display: 1 shown, 0 not", .namesUnreadable = true, .recorded = true,
      .now = Now<&GameOptions::showFps>, .use = Use<&GameOptions::showFps>},
     {.key = kOptionsKey, .value = kScaleValue, .type = Type::Number, .least = 1, .most = kLargestScale,
      .byDefault = "1", .meaning = "the window's scale, a whole factor from 1 to 16", .what = "a window scale",
@@ -78,12 +79,12 @@ const StoredChoice kTable[] = {
      .dialogLine = "Window scale", .now = Now<&GameOptions::scale>, .use = Use<&GameOptions::scale>},
     {.key = kOptionsKey, .value = kLanguageValue, .type = Type::Language, .byDefault = "tr",
      .meaning = "the game's texts: \"tr\" Turkish, \"en\" English", .otherwise = "Turkish is used",
-     .namesUnreadable = true, .option = "--language", .argument = "tr|en",
+     .namesUnreadable = true, .recorded = true, .option = "--language", .argument = "tr|en",
      .optionHelp = "The game's texts in Turkish (as it was written) or in English, this time.",
      .dialogLine = "Language", .now = Now<&GameOptions::language>, .use = Use<&GameOptions::language>},
     // Read at start but named nowhere when unreadable: it counts as off.
     {.key = kOptionsKey, .value = kSoftenFlashesValue, .type = Type::Flag, .byDefault = "0",
-     .meaning = "gentler flashes: 1 flashes and fades go at most half-way to their colour",
+     .meaning = "gentler flashes: 1 flashes and fades go at most half-way to their colour", .recorded = true,
      .option = "--soften-flashes", .switchValue = "1",
      .optionHelp = "Flashes and fades go at most half-way to their colour, for players sensitive to flashing light "
                    "(stored as \"SoftenFlashes\"=dword:1).",
@@ -95,12 +96,13 @@ const StoredChoice kTable[] = {
     ActionRow<4>("Z Space"),
     {.key = kControlsKey, .value = kFireButtonName, .type = Type::Number, .least = 1, .most = kPadButtonCount,
      .byDefault = "1", .meaning = "the pad button that fires, from 1 to 32", .what = "a pad button",
-     .otherwise = "button 1 fires", .namesUnreadable = true, .dialogLine = "Pad fire button",
+     .otherwise = "button 1 fires", .namesUnreadable = true, .recorded = true, .dialogLine = "Pad fire button",
      .now = [](const GameOptions& game) { return ChoiceValue(game.controls.fireButton + 1); },
      .use = [](GameOptions& game, const ChoiceValue& value) { game.controls.fireButton = std::get<int>(value) - 1; }},
     // Read when "Visit Vostrak Web!" or the ending needs it (WebAddress.h).
     {.key = kWebAddressKey, .value = kWebAddressValue, .type = Type::Text, .byDefault = kDefaultWebAddress.data(),
      .meaning = "the page that \"Visit Vostrak Web!\" opens and the ending names", .readWhenUsed = true,
+     .recorded = true,
      .option = "--web-address", .argument = "URL",
      .optionHelp = "The page that \"Visit Vostrak Web!\" opens, for this run.",
      .now = Now<&GameOptions::webAddress>, .use = Use<&GameOptions::webAddress>},

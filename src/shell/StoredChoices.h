@@ -68,6 +68,9 @@ struct StoredChoice {
   // Read each time it is used rather than at start; a run sees only the
   // command line's override.
   bool readWhenUsed = false;
+  // It changes play or the picture, so a recording carries the value its
+  // run played with (RecordedChoices.h); the display mode has a line of its own.
+  bool recorded = false;
   // The command-line option that overrides it for one run, or nullptr; its
   // argument (nullptr for a switch, which gives switchValue) and its help.
   const char* option = nullptr;

@@ -60,7 +60,7 @@ class ReplayDigestTest : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ReplayDigestTest, AChangedFieldFailsTheReplayAtItsFrame) {
   const ReplayChecks checks = RecordedRun();
-  ReplayVerifier verifier(checks);
+  ReplayVerifier verifier(checks, 60);
   GameRun replay;
   for (int pass = 0; pass < kChangedFrame; ++pass) {
     replay.Form().DXTimerTimer(0);

@@ -58,6 +58,26 @@ TEST(ReplayChecksTest, OtherCommentsAndScriptLinesAreNotChecks) {
   EXPECT_FALSE(checks.endPass);
 }
 
+// A choice's value comes back as it was written, whatever bytes it holds;
+// its name and meaning are the game's to check.
+TEST(ReplayChecksTest, ChoicesComeBackAsWritten) {
+  const std::vector<std::pair<std::string, std::string>> written = {
+      {"Fire", "X Space"}, {"Language", "en"}, {"Address", " a%20b\n\x7f\r "}, {"Odd", "#end 5"}};
+  std::ostringstream out;
+  ReplayCheckWriter writer(out);
+  writer.Display(false);
+  for (const auto& [name, value] : written) writer.Choice(name, value);
+  writer.End(0, "scene=1");
+  const ReplayChecks checks = ParseReplayChecks(out.str(), "r.txt");
+  ASSERT_EQ(checks.choices.size(), written.size()) << out.str();
+  for (std::size_t i = 0; i < written.size(); ++i) {
+    EXPECT_EQ(checks.choices[i].line, int(i) + 2);
+    EXPECT_EQ(checks.choices[i].name, written[i].first);
+    EXPECT_EQ(checks.choices[i].value, written[i].second);
+  }
+  EXPECT_NE(out.str().find("#choice Fire X Space\n"), std::string::npos) << "spaces inside stay spaces";
+}
+
 struct BadLine {
   const char* text;
   const char* reason;
@@ -86,6 +106,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, MalformedChecksTest,
                                            BadLine{"#display big", "'window' or 'fullscreen'"},
                                            BadLine{"#display window twice", "unexpected"},
                                            BadLine{"#frames 1 \x1b[2J", "'\\x1b[2J'"},
+                                           BadLine{"#choice", "names a stored choice and its value"},
+                                           BadLine{"#choice Fire", "names a stored choice and its value"},
+                                           BadLine{"#choice Fire X%4", "two hex digits"},
+                                           BadLine{"#choice Fire X%-1", "two hex digits"},
                                            // Contradictions: a pass claimed twice, even alike or as "-".
                                            BadLine{"#frames 0 -", "a claim on pass 0 overlaps the claim on pass 0 of line 1"},
                                            BadLine{"#frames 0 00000001", "overlaps"},
@@ -111,6 +135,7 @@ TEST(ReplayChecksTest, ContradictionsNameTheirLine) {
        "r.txt:1: a claim on passes 0 to 99999999 at or after the recorded end at pass 9848"},
       {"#display window\n#display fullscreen", "r.txt:2: a second '#display'; line 1 has one"},
       {"#end 5 scene=1\n#end 5 scene=1", "r.txt:2: a second '#end'; line 1 has one"},
+      {"#choice Fire X\n#choice Language en\n#choice Fire Z", "r.txt:3: a second '#choice Fire'; line 1 has one"},
   };
   for (const auto& c : cases) {
     try {

@@ -28,7 +28,7 @@ class ScriptRecorderTest : public ::testing::Test {
   std::string Record(std::vector<UiEvent> events) {
     ListedEvents window({events.begin(), events.end()});
     {
-      ScriptRecorder recorder(window, input, path, false, "GameExit");
+      ScriptRecorder recorder(window, input, path, false, {}, "GameExit");
       TMainMenu root;
       recorder.CreateGameWindow(root);
       while (recorder.PollEvent()) recorder.EndPass(true);
@@ -98,11 +98,11 @@ TEST_F(ScriptRecorderTest, EveryKeyKeepsItsModifiers) {
 // once or when it is closed; it never passes as written.
 TEST_F(ScriptRecorderTest, AFailedWriteIsReportedWithItsReason) {
   ListedEvents window({});
-  ScriptRecorder inFolder(window, input, (folder / "").string(), false, "GameExit");
+  ScriptRecorder inFolder(window, input, (folder / "").string(), false, {}, "GameExit");
   EXPECT_TRUE(inFolder.Failed());
   EXPECT_EQ(inFolder.Failure(), "cannot write " + (folder / "").string() + ": Is a directory");
 
-  ScriptRecorder full(window, input, "/dev/full", false, "GameExit");
+  ScriptRecorder full(window, input, "/dev/full", false, {}, "GameExit");
   TMainMenu root;
   full.CreateGameWindow(root);
   full.CheckFrame(0xA1, "scene=1 level=0 score=0 lives=2");
@@ -156,7 +156,7 @@ TEST_F(ScriptRecorderTest, WhatTheGameReadFromTheMouseComesBackLookForLook) {
   const std::vector<std::vector<MouseReading>> looks{{{0, 0, 0}, {-3, -2, 0}}, {{0, 0, 0}, {0, 0, 0}}, {{0, 0, 1}}, {}};
   ListedEvents window({});
   {
-    ScriptRecorder recorder(window, input, path, false, "GameExit");
+    ScriptRecorder recorder(window, input, path, false, {}, "GameExit");
     TMainMenu root;
     recorder.CreateGameWindow(root);
     for (const auto& pass : looks) {
@@ -197,11 +197,12 @@ TEST_F(ScriptRecorderTest, ClosingTheWindowOrEndingTheSessionIsTheMenusExit) {
   }
 }
 
-TEST_F(ScriptRecorderTest, WritesEachFramesDigestAndTheEnd) {
-  // Passes 0 and 1 run frames, 2 none (paused), 3 a frame; then the end.
+TEST_F(ScriptRecorderTest, WritesTheChoicesEachFramesDigestAndTheEnd) {
+  // The run's choices first; passes 0 and 1 run frames, 2 none (paused), 3 a
+  // frame; then the end.
   ListedEvents window({});
   {
-    ScriptRecorder recorder(window, input, path, true, "GameExit");
+    ScriptRecorder recorder(window, input, path, true, {{0, "Fire", "X Space"}, {0, "Language", "en"}}, "GameExit");
     TMainMenu root;
     recorder.CreateGameWindow(root);
     recorder.CheckFrame(0xA1, "scene=1 level=0 score=0 lives=2");
@@ -215,6 +216,9 @@ TEST_F(ScriptRecorderTest, WritesEachFramesDigestAndTheEnd) {
   }
   const ReplayChecks checks = LoadReplayChecks(path);
   EXPECT_TRUE(checks.windowed);
+  ASSERT_EQ(checks.choices.size(), 2u);
+  EXPECT_EQ(checks.choices[0].name + "=" + checks.choices[0].value, "Fire=X Space");
+  EXPECT_EQ(checks.choices[1].name + "=" + checks.choices[1].value, "Language=en");
   ASSERT_TRUE(checks.RunAt(0) && checks.RunAt(1) && checks.RunAt(2) && checks.RunAt(3));
   EXPECT_EQ(checks.RunAt(0), checks.RunAt(1)) << "two alike frames are one run";
   EXPECT_EQ(checks.RunAt(1)->digest, 0xA1u);

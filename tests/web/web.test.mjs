@@ -84,7 +84,8 @@ test("a recording that parts from the game says where, on the page", async () =>
   writeFileSync(join(SCRATCH, "altered-replay.txt"), altered);
   const page = await openPage("?replay=/scratch/altered-replay.txt");
   const result = await ended(page, 600000);
-  assert.match(result.text, /no longer plays as recorded: .*frame/, result.text);
+  assert.match(result.text, /your recording parts from the game 0:00 into the title\n.*no longer plays as recorded: .*frame/,
+               result.text);
   assert.equal(result.status, "3");
 });
 

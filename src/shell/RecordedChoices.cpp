@@ -1,0 +1,71 @@
+#include "shell/RecordedChoices.h"
+
+#include <memory>
+#include <stdexcept>
+
+#include "files/FileText.h"
+#include "platform/ComponentError.h"
+#include "replay/Script.h"
+
+namespace {
+
+// The stored value of a row read when used, or none when there is none the
+// game can use.
+std::optional<ChoiceValue> StoredNow(const SettingsStore& store, const StoredChoice& row) {
+  if (!store) return std::nullopt;
+  try {
+    TRegistry settings = store();
+    if (settings.OpenKey(row.key, false)) return ReadStoredChoice(settings, row);
+  } catch (const ComponentError&) {
+  } catch (const std::invalid_argument&) {
+  }
+  return std::nullopt;
+}
+
+ChoiceValue InPlay(const GameOptions& game, const StoredChoice& row) {
+  ChoiceValue value = row.now(game);
+  // A row read when used keeps only the command line's value in the run,
+  // empty when it gave none.
+  if (!row.readWhenUsed || !ChoiceText(row, value).empty()) return value;
+  return StoredNow(game.settings, row).value_or(DefaultChoice(row));
+}
+
+// A value as a recording spells it, which is how the settings file spells it.
+ChoiceValue RecordedValue(const StoredChoice& row, const std::string& text) {
+  if (row.type == StoredChoice::Type::Flag && text != "0" && text != "1")
+    throw std::invalid_argument("takes 0 or 1, not '" + text + "'");
+  return ParseChoiceArgument(row, text);
+}
+
+const StoredChoice& RecordedRow(const RecordedChoice& line) {
+  for (const StoredChoice& row : StoredChoiceTable())
+    if (row.recorded && line.name == row.value) return row;
+  std::string names;
+  for (const StoredChoice& row : StoredChoiceTable())
+    if (row.recorded) names += std::string(names.empty() ? "" : ", ") + row.value;
+  throw std::invalid_argument("is no choice a recording carries (they are " + names + ")");
+}
+
+}  // namespace
+
+std::vector<RecordedChoice> ChoicesToRecord(const GameOptions& game) {
+  std::vector<RecordedChoice> lines;
+  for (const StoredChoice& row : StoredChoiceTable())
+    if (row.recorded) lines.push_back({0, row.value, ChoiceText(row, InPlay(game, row))});
+  return lines;
+}
+
+SettingsStore ReplaySettings(const std::vector<RecordedChoice>& choices, const std::string& fileName) {
+  auto text = std::make_shared<std::string>();
+  SettingsStore store = [text, name = "the settings of the replay of " + fileName] { return TRegistry(name, text); };
+  for (const RecordedChoice& line : choices) {
+    try {
+      const StoredChoice& row = RecordedRow(line);
+      StoreChoice(store, row, RecordedValue(row, line.value));
+    } catch (const std::invalid_argument& error) {
+      throw ScriptError(fileName + ":" + std::to_string(line.line) + ": '#choice " +
+                        Printable(line.name + " " + line.value) + "': " + Printable(error.what()));
+    }
+  }
+  return store;
+}
