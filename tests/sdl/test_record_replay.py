@@ -9,7 +9,9 @@ import subprocess
 
 import display_case
 import game_process
+import title_picture
 import virtual_display
+from test_virtual_display import DropDown
 
 GAME_WINDOW = "The Zibbo Rure"
 
@@ -162,6 +164,34 @@ class RecordAndReplay(display_case.DisplayCase):
             self.assertRegex(f.read(), r"\n\d+ mouse -?\d+ -?\d+ \d\n", "what the game read from the mouse")
         frames = self.replayed_headless(recording)
         self.assertTrue(any(frame["input"] & steering for frame in frames))
+
+    def test_game_over_left_with_the_mouse_through_the_menu_replays_the_same_headless(self):
+        # The ship, left alone in level 1, is lost three times; at game over
+        # the pointer crosses the game on its way to the menu bar, and
+        # Game > Exit is clicked. What the game read from the mouse on the way
+        # is in the recording, and the exit is its last line.
+        recording = os.path.join(self.workdir, "left.txt")
+        self.display.move_pointer(0, 0)
+        game, window = self.start_recording(recording)
+        self.hold_until(game, "z", lambda: self.shown_scene() == 2, "level 1")
+        over = game_process.wait_until(lambda: not game.running() or self.shown_scene() == 3, 180)
+        self.assertTrue(over and game.running(), f"no game over: {game.report()}")
+        bar = window.height - title_picture.FRAME_HEIGHT
+        # Up and to the left, to just below the bar: the click then moves it there.
+        for x, y in ((window.width // 2, window.height // 2), (window.width // 4, window.height // 4), (40, bar + 8)):
+            self.display.move_pointer(window.x + x, window.y + y)
+        self.display.click(window.x + 20, window.y + bar // 2)
+        menu = game_process.wait_until(lambda: DropDown.find(self.window_picture(window), bar), 15)
+        self.assertIsNotNone(menu, f"the Game menu did not open: {game.report()}")
+        x, y = menu.last_item()
+        self.display.click(window.x + x, window.y + y)
+        self.assertEqual(game.wait(30), 0, game.report())
+        with open(recording, encoding="utf-8") as f:
+            text = f.read()
+        self.assertRegex(text, r"\n\d+ mouse -?\d+ -?\d+ \d\n", "what the game read from the mouse on its way")
+        self.assertRegex(text, r"\n\d+ menu GameExit\n(#frames .*\n)*#end \d+ scene=3 ", "left at game over")
+        frames = self.replayed_headless(recording)
+        self.assertEqual(frames[-1]["scene"], 3)
 
 
 if __name__ == "__main__":
