@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <climits>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -117,6 +118,27 @@ TEST_F(SettingsStoreTest, ACopyThatCannotBeKeptFailsTheChange) {
   ASSERT_TRUE(store.OpenKey(kKey, false)) << "the file holds the key all the same";
   EXPECT_EQ(ComponentErrorOf([&] { store.WriteInteger("Fullscreen", 1); }),
             "Failed to set data for 'Fullscreen': the copy is full");
+}
+
+// A store in memory: every TRegistry made on the same text sees the others'
+// changes, and nothing, not even its folder, comes to the disk.
+TEST_F(SettingsStoreTest, AStoreInMemoryIsSharedByItsRegistriesAndTouchesNoFile) {
+  auto text = std::make_shared<std::string>();
+  TRegistry writer(file, text);
+  EXPECT_FALSE(writer.OpenKey(kKey, false));
+  ASSERT_TRUE(writer.OpenKey(kKey, true));
+  writer.WriteInteger("Fullscreen", 0);
+  writer.WriteString("Language", "en");
+  TRegistry reader(file, text);
+  ASSERT_TRUE(reader.OpenKey(kKey, false));
+  EXPECT_EQ(reader.ReadInteger("Fullscreen"), 0);
+  EXPECT_EQ(reader.ReadString("Language"), "en");
+  EXPECT_NE(text->find("\"Language\"=\"en\""), std::string::npos) << *text;
+  EXPECT_FALSE(std::filesystem::exists(file.parent_path())) << "nothing written, no folder made";
+
+  *text = "[Software]\n\"broken";
+  EXPECT_EQ(ComponentErrorOf([&] { TRegistry(file, text).OpenKey(kKey, false); }).rfind(file.string() + ":2: ", 0), 0u)
+      << "its damage is named as a file's is";
 }
 
 struct StoredText {
