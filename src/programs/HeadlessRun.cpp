@@ -5,17 +5,24 @@
 
 #include "programs/PlayerOptions.h"
 #include "programs/RunWatchers.h"
+#include "replay/RecordingFile.h"
 #include "shell/ScriptedNames.h"
 
 int RunHeadless(const CommandLine& line, const SettingsStore& store, const HeadlessHooks& hooks) {
   std::vector<ScriptEvent> script;
-  if (!line.scriptPath.empty()) script = LoadScript(line.scriptPath, GameScriptNames());
+  std::optional<ReplayChecks> checks;
+  if (line.verify) {
+    RecordingFile recording = LoadRecordingFile(line.scriptPath, GameScriptNames());
+    script = std::move(recording.script);
+    checks = std::move(recording.checks);
+  } else if (!line.scriptPath.empty()) {
+    script = LoadScript(line.scriptPath, GameScriptNames());
+  }
   GameOptions game = PlayerOptions(line, store);
   std::optional<ReplayVerifier> verifier;
-  if (line.verify) {
-    ReplayChecks checks = LoadReplayChecks(line.scriptPath);
-    game.startWindowed = checks.windowed;
-    verifier.emplace(std::move(checks));
+  if (checks) {
+    game.startWindowed = checks->windowed;
+    verifier.emplace(std::move(*checks));
   }
   HeadlessBackend backend(line.fps, std::move(script), std::cerr);
   if (line.frames) backend.Ui().SetPassLimit(*line.frames);

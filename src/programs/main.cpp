@@ -13,6 +13,7 @@
 #include "programs/PlayerOptions.h"
 #include "programs/RunWatchers.h"
 #include "replay/FastForwardScreen.h"
+#include "replay/RecordingFile.h"
 #include "replay/RecordingFeedback.h"
 #include "shell/ScriptedNames.h"
 
@@ -50,18 +51,13 @@ class Screenshots {
 };
 
 // A recording watched in the game window: its keys and its checks.
-struct WatchedRecording {
-  std::vector<ScriptEvent> script;
-  ReplayChecks checks;
-};
-
-std::optional<WatchedRecording> LoadRecording(const CommandLine& line) {
+std::optional<RecordingFile> LoadRecording(const CommandLine& line) {
   if (line.replayPath.empty()) return std::nullopt;
-  return WatchedRecording{LoadScript(line.replayPath, GameScriptNames()), LoadReplayChecks(line.replayPath)};
+  return LoadRecordingFile(line.replayPath, GameScriptNames());
 }
 
 int RunWindowed(const CommandLine& line, const SettingsStore& store) {
-  std::optional<WatchedRecording> recording = LoadRecording(line);
+  std::optional<RecordingFile> recording = LoadRecording(line);
   GameOptions game = PlayerOptions(line, store);
   if (recording) game.startWindowed = game.startWindowed || recording->checks.windowed;
   const WindowIconPixels icon = EmbeddedWindowIcon();
