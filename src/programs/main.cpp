@@ -10,6 +10,7 @@
 #include "programs/AssetExport.h"
 #include "programs/CommandLine.h"
 #include "programs/HeadlessRun.h"
+#include "programs/OutputClashes.h"
 #include "programs/PlayerOptions.h"
 #include "programs/RunWatchers.h"
 #include "replay/FastForwardScreen.h"
@@ -128,6 +129,7 @@ int main(int argc, char** argv) {
     if (!line.exportDir.empty()) return ExportAssets(line.exportDir, std::cout, std::cerr);
     // The player's settings file, headless runs included.
     const SettingsStore store = TRegistry::ForCurrentUser;
+    RefuseOutputClashes(line, store().FileName());
     if (!line.headless) return RunWindowed(line, store);
     Screenshots screenshots(line);
     return RunHeadless(line, store, screenshots.Hooks());
