@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 
 #include "files/AtomicFile.h"
 #include "files/FileText.h"
@@ -49,8 +48,7 @@ SettingsDocument TRegistry::Load() const {
     case 0: return SettingsDocument::Parse(text, file_.string());
     case ENOENT:
     case ENOTDIR: return SettingsDocument();
-    case EFBIG: FailToRead(file_, "larger than a settings file can be (" + std::to_string(SettingsDocument::kLargestFile) + " bytes)");
-    default: FailToRead(file_, std::strerror(error));
+    default: FailToRead(file_, ReadFailure(error, "a settings file", SettingsDocument::kLargestFile));
   }
 }
 

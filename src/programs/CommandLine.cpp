@@ -172,6 +172,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     throw CommandLineError("--replay takes the keys from the recording: there is nothing to --record");
   if (line.headless && !line.replayPath.empty()) {
     line.scriptPath = std::exchange(line.replayPath, "");
+    line.scriptOption = "--replay";
     line.verify = true;
   }
   if (line.verify && line.scriptPath.empty()) throw CommandLineError("--verify needs the --script it checks");

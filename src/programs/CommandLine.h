@@ -16,6 +16,7 @@ struct CommandLine {
   bool help = false;
   bool version = false;
   std::string scriptPath;
+  const char* scriptOption = "--script";  // the option that named it: --replay in a headless run
   std::optional<int> frames;
   std::string tracePath;
   std::vector<std::pair<int, std::string>> screenshots;  // pass, PNG path

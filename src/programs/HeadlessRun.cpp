@@ -5,13 +5,19 @@
 
 #include "programs/PlayerOptions.h"
 #include "programs/RunWatchers.h"
+#include "replay/RecordingFile.h"
 #include "shell/ScriptedNames.h"
 
 int RunHeadless(const CommandLine& line, const SettingsStore& store, const HeadlessHooks& hooks) {
   std::vector<ScriptEvent> script;
-  if (!line.scriptPath.empty()) script = LoadScript(line.scriptPath, GameScriptNames());
   std::optional<ReplayChecks> checks;
-  if (line.verify) checks = LoadReplayChecks(line.scriptPath);
+  if (line.verify) {
+    RecordingFile recording = LoadRecordingFile(line.scriptPath, GameScriptNames());
+    script = std::move(recording.script);
+    checks = std::move(recording.checks);
+  } else if (!line.scriptPath.empty()) {
+    script = LoadScript(line.scriptPath, GameScriptNames());
+  }
   // A plain script plays with the player's settings and keeps what it
   // changes; a replay, only with what its recording carries.
   GameOptions game = checks ? ReplayOptions(line, *checks, line.scriptPath) : PlayerOptions(line, store);

@@ -10,9 +10,11 @@
 #include "programs/AssetExport.h"
 #include "programs/CommandLine.h"
 #include "programs/HeadlessRun.h"
+#include "programs/OutputClashes.h"
 #include "programs/PlayerOptions.h"
 #include "programs/RunWatchers.h"
 #include "replay/FastForwardScreen.h"
+#include "replay/RecordingFile.h"
 #include "replay/RecordingFeedback.h"
 #include "shell/ScriptedNames.h"
 
@@ -50,18 +52,13 @@ class Screenshots {
 };
 
 // A recording watched in the game window: its keys and its checks.
-struct WatchedRecording {
-  std::vector<ScriptEvent> script;
-  ReplayChecks checks;
-};
-
-std::optional<WatchedRecording> LoadRecording(const CommandLine& line) {
+std::optional<RecordingFile> LoadRecording(const CommandLine& line) {
   if (line.replayPath.empty()) return std::nullopt;
-  return WatchedRecording{LoadScript(line.replayPath, GameScriptNames()), LoadReplayChecks(line.replayPath)};
+  return LoadRecordingFile(line.replayPath, GameScriptNames());
 }
 
 int RunWindowed(const CommandLine& line, const SettingsStore& store) {
-  std::optional<WatchedRecording> recording = LoadRecording(line);
+  std::optional<RecordingFile> recording = LoadRecording(line);
   GameOptions game = recording ? ReplayOptions(line, recording->checks, line.replayPath) : PlayerOptions(line, store);
   if (recording) game.startWindowed = game.startWindowed || recording->checks.windowed;
   const WindowIconPixels icon = EmbeddedWindowIcon();
@@ -132,6 +129,7 @@ int main(int argc, char** argv) {
     if (!line.exportDir.empty()) return ExportAssets(line.exportDir, std::cout, std::cerr);
     // The player's settings file, headless runs included.
     const SettingsStore store = TRegistry::ForCurrentUser;
+    RefuseOutputClashes(line, store().FileName());
     if (!line.headless) return RunWindowed(line, store);
     Screenshots screenshots(line);
     return RunHeadless(line, store, screenshots.Hooks());

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "files/FileText.h"
+#include "files/TextLines.h"
 #include "replay/Script.h"
 
 namespace {
@@ -31,7 +32,7 @@ std::string Passes(long long first, long long count) {
 
 // Adds a run of passes, refusing one that another line already claimed or
 // that reaches the recorded end. Nothing is stored before the run passes.
-void Claim(ReplayChecks& checks, std::map<int, int>& lineOf, int line, long long first, long long count,
+void Claim(ReplayChecks& checks, int line, long long first, long long count,
            std::optional<std::uint32_t> digest, const Fail& fail) {
   const long long limit = checks.endPass ? *checks.endPass : kLongestRun;
   if (first + count > limit)
@@ -40,19 +41,17 @@ void Claim(ReplayChecks& checks, std::map<int, int>& lineOf, int line, long long
   auto next = checks.runs.lower_bound(int(first));
   const auto clash = [&](std::map<int, FrameRun>::const_iterator run) {
     fail("a claim on " + Passes(first, count) + " overlaps the claim on " + Passes(run->first, run->second.length) +
-         " of line " + std::to_string(lineOf.at(run->first)));
+         " of line " + std::to_string(run->second.line));
   };
   if (next != checks.runs.end() && next->first < first + count) clash(next);
   if (next != checks.runs.begin() && std::prev(next)->first + std::prev(next)->second.length > first)
     clash(std::prev(next));
-  checks.runs.emplace_hint(next, int(first), FrameRun{int(count), digest});
-  lineOf[int(first)] = line;
+  checks.runs.emplace_hint(next, int(first), FrameRun{int(count), digest, line});
   checks.lastPass = std::max(checks.lastPass, int(first + count - 1));
 }
 
 // One "#frames" line: the digests of the passes it covers.
-void ReadFrames(std::istringstream& words, ReplayChecks& checks, std::map<int, int>& lineOf, int line,
-                const Fail& fail) {
+void ReadFrames(std::istringstream& words, ReplayChecks& checks, int line, const Fail& fail) {
   std::string word;
   words >> word;
   const auto first = Number(word);
@@ -73,7 +72,7 @@ void ReadFrames(std::istringstream& words, ReplayChecks& checks, std::map<int, i
       if (value.size() != 8 || !hex) fail("expected a digest of eight hex digits or '-', found '" + word + "'");
       digest = std::uint32_t(*hex);
     }
-    Claim(checks, lineOf, line, pass, count, digest, fail);
+    Claim(checks, line, pass, count, digest, fail);
     pass += count;
   }
 }
@@ -148,24 +147,22 @@ int ReplayChecks::FirstFrameBetween(int from, int to) const {
 // it, so the lines are read in two rounds: the display and the end first.
 ReplayChecks ParseReplayChecks(const std::string& text, const std::string& fileName) {
   ReplayChecks checks;
-  std::map<int, int> lineOf;  // first pass of a run -> its line
   std::optional<int> displayLine, endLine;
   for (const bool framesRound : {false, true}) {
-    std::istringstream lines(text);
-    std::string line;
+    TextLines lines(text);
     int lineNumber = 0;
-    while (std::getline(lines, line)) {
+    for (std::string_view line; lines.Next(line);) {
       ++lineNumber;
-      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
       const Fail fail = [&](const std::string& why) {
         throw ScriptError(fileName + ":" + std::to_string(lineNumber) + ": " + Printable(why));
       };
-      std::istringstream words(line);
+      if (!line.starts_with('#')) continue;  // check lines start at the line's start
+      std::istringstream words{std::string(line)};
       std::string tag;
       words >> tag;
-      if (line.rfind(tag, 0) != 0) continue;  // check lines start at the line's start
       if (framesRound) {
-        if (tag == "#frames") ReadFrames(words, checks, lineOf, lineNumber, fail);
+        if (tag == "#frames") ReadFrames(words, checks, lineNumber, fail);
       } else if (tag == "#display") {
         std::string mode, extra;
         words >> mode;
@@ -190,8 +187,6 @@ ReplayChecks ParseReplayChecks(const std::string& text, const std::string& fileN
   }
   return checks;
 }
-
-ReplayChecks LoadReplayChecks(const std::string& path) { return ParseReplayChecks(ReadScriptText(path), path); }
 
 void ReplayCheckWriter::Display(bool windowed) {
   out_ << "#display " << (windowed ? "window" : "fullscreen") << '\n' << std::flush;

@@ -27,6 +27,7 @@
 struct FrameRun {
   int length = 1;
   std::optional<std::uint32_t> digest;  // none: the passes ran no frame
+  int line = 0;                         // the line of the file that claims the passes
 };
 
 // One "#choice" line; what its name and value mean is the game's to say.
@@ -57,7 +58,6 @@ struct ReplayChecks {
 // Reads the check lines of a script's text; a malformed or contradictory
 // one raises ScriptError naming the file, the line and what is wrong.
 ReplayChecks ParseReplayChecks(const std::string& text, const std::string& fileName);
-ReplayChecks LoadReplayChecks(const std::string& path);
 
 // Writes the check lines as a run goes, a line per sixteen entries.
 class ReplayCheckWriter {

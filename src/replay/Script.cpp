@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstring>
 #include <sstream>
 
 #include "files/FileText.h"
+#include "files/TextLines.h"
 #include "platform/KeyNames.h"
 #include "platform/UiEvent.h"
 #include "platform/VirtualKeys.h"
@@ -13,20 +13,32 @@
 
 namespace {
 
-std::string Trim(const std::string& s) {
+std::string Trim(std::string_view s) {
   const auto first = s.find_first_not_of(" \t\r");
-  if (first == std::string::npos) return "";
-  return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
+  if (first == std::string_view::npos) return "";
+  return std::string(s.substr(first, s.find_last_not_of(" \t\r") - first + 1));
+}
+
+// The lines that may hold an event: those that are not blank or a comment.
+// The events are made room for at once, so the list is never copied as it grows.
+std::size_t EventLines(std::string_view text) {
+  std::size_t count = 0;
+  TextLines lines(text);
+  for (std::string_view line; lines.Next(line);) {
+    const auto first = line.find_first_not_of(" \t\r");
+    if (first != std::string_view::npos && line[first] != '#') ++count;
+  }
+  return count;
 }
 
 }  // namespace
 
 std::vector<ScriptEvent> ParseScript(const std::string& text, const std::string& fileName, const ScriptNames& names) {
   std::vector<ScriptEvent> events;
-  std::istringstream lines(text);
-  std::string raw;
+  events.reserve(EventLines(text));
+  TextLines lines(text);
   int lineNumber = 0;
-  while (std::getline(lines, raw)) {
+  for (std::string_view raw; lines.Next(raw);) {
     ++lineNumber;
     const std::string line = Trim(raw.substr(0, raw.find('#')));
     if (line.empty()) continue;
@@ -114,7 +126,8 @@ std::vector<ScriptEvent> ParseScript(const std::string& text, const std::string&
 
 std::string ReadScriptText(const std::string& path) {
   std::string text;
-  if (const int error = ReadFileText(path, text)) throw ScriptError(path + ": cannot be read: " + std::strerror(error));
+  if (const int error = ReadFileText(path, text, kLargestScript))
+    throw ScriptError(path + ": cannot be read: " + ReadFailure(error, "a script or recording", kLargestScript));
   return text;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -40,6 +41,14 @@ struct ScriptNames {
 // those of platform/ScriptVerbs.h.
 std::vector<ScriptEvent> ParseScript(const std::string& text, const std::string& fileName, const ScriptNames& names);
 std::vector<ScriptEvent> LoadScript(const std::string& path, const ScriptNames& names);
-// A script file's whole text; ScriptError "FILE: cannot be read: reason".
+// The most a script or recording file may hold. A recording takes about
+// eleven bytes a pass (the whole game, 9848 passes, is 109 KB), 2.4 MB an
+// hour; a game steered with the mouse adds a line of some twenty bytes a
+// pass at most, 7 MB an hour. 32 MiB is over four hours of recorded play
+// even so, more than anyone records at once; a larger file is damage or
+// not a recording, and reading it would only hold the memory and the page.
+inline constexpr std::size_t kLargestScript = std::size_t(32) << 20;
+// A script file's whole text, held once; ScriptError "FILE: cannot be read:
+// reason" for a file that is missing, not a regular file or over the limit.
 std::string ReadScriptText(const std::string& path);
 

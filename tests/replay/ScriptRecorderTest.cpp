@@ -12,6 +12,7 @@
 #include "fixtures/ScratchFolder.h"
 #include "platform/KeyNames.h"
 #include "platform/VirtualKeys.h"
+#include "replay/RecordingFile.h"
 #include "replay/Script.h"
 #include "replay/ScriptExpansion.h"
 #include "replay/ScriptedInput.h"
@@ -214,7 +215,8 @@ TEST_F(ScriptRecorderTest, WritesTheChoicesEachFramesDigestAndTheEnd) {
     recorder.EndPass(true);
     recorder.Finish();
   }
-  const ReplayChecks checks = LoadReplayChecks(path);
+  const RecordingFile recording = LoadRecordingFile(path, kNames);
+  const ReplayChecks& checks = recording.checks;
   EXPECT_TRUE(checks.windowed);
   ASSERT_EQ(checks.choices.size(), 2u);
   EXPECT_EQ(checks.choices[0].name + "=" + checks.choices[0].value, "Fire=X Space");
@@ -227,7 +229,7 @@ TEST_F(ScriptRecorderTest, WritesTheChoicesEachFramesDigestAndTheEnd) {
   EXPECT_EQ(checks.lastPass, 3);
   EXPECT_EQ(checks.endPass, 4);
   EXPECT_EQ(checks.endState, "scene=2 level=1 score=0 lives=2");
-  EXPECT_TRUE(LoadScript(path, kNames).empty()) << "the checks are comments to the script reader";
+  EXPECT_TRUE(recording.script.empty()) << "the checks are comments to the script reader";
 }
 
 }  // namespace

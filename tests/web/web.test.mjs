@@ -89,6 +89,22 @@ test("a recording that parts from the game says where, on the page", async () =>
   assert.equal(result.status, "3");
 });
 
+test("a recording or script larger than any real one is refused with a message, not read", async t => {
+  // 40 MB, over the 32 MiB the program reads: the page fetches no more than
+  // the limit and a byte, and the program names the limit.
+  const lines = "1 hold Z\n1 release Z\n";
+  writeFileSync(join(SCRATCH, "too-large.txt"), lines.repeat(Math.ceil(40e6 / lines.length)));
+  for (const query of ["?replay=/scratch/too-large.txt", "?script=/scratch/too-large.txt&frames=10"]) {
+    await t.test(query, async () => {
+      const page = await openPage(query);
+      const result = await ended(page, GAME_LOADS_MS);
+      assert.match(result.text, /cannot be read: larger than a script or recording can be \(33554432 bytes\)/,
+                   result.text);
+      assert.equal(result.status, "2", result.text);
+    });
+  }
+});
+
 test("the page's frames are the native game's pixels: title, level 1, ending", async t => {
   const script = join(HERE, "passes.txt");
   for (const [what, passes] of [["title", 60], ["level 1", 590], ["ending", 700]]) {

@@ -10,13 +10,16 @@
 HeadlessUi::HeadlessUi(VirtualClock& clock, ScriptedInput& input, std::vector<ScriptEvent> script,
                        std::ostream& messages)
     : clock_(clock), input_(input), messages_(messages) {
-  for (ScriptEvent& event : script) {
-    const bool loading = event.kind == ScriptEvent::Kind::Click;
-    (loading ? loadingScript_ : gameScript_).push_back(std::move(event));
-  }
+  // The script is kept where it is, as long recordings are: the few clicks
+  // move out, and a script already in order (every recording) is not sorted.
+  auto loading = [](const ScriptEvent& event) { return event.kind == ScriptEvent::Kind::Click; };
+  for (ScriptEvent& event : script)
+    if (loading(event)) loadingScript_.push_back(std::move(event));
+  std::erase_if(script, loading);
+  gameScript_ = std::move(script);
   auto byPass = [](const ScriptEvent& a, const ScriptEvent& b) { return a.pass < b.pass; };
-  std::stable_sort(loadingScript_.begin(), loadingScript_.end(), byPass);
-  std::stable_sort(gameScript_.begin(), gameScript_.end(), byPass);
+  for (std::vector<ScriptEvent>* events : {&loadingScript_, &gameScript_})
+    if (!std::is_sorted(events->begin(), events->end(), byPass)) std::stable_sort(events->begin(), events->end(), byPass);
 }
 
 void HeadlessUi::ShowLoadingWindow(const Surface8&, const PaletteTable&) { loadingVisible_ = true; }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "backends/web/PageEvents.h"
+#include "replay/Script.h"
 
 // The page's side of these calls is the ZibboPage object of the page's
 // script; each call here is a thin step into it.
@@ -81,12 +82,14 @@ EM_JS(int, zibbo_audio_playing, (int voice), { return ZibboPage.audio.playing(vo
 
 EM_JS(void, zibbo_ended, (int status), { ZibboPage.ended(status); });
 
-// The one thing the page asks of the program: as it starts, the table its
-// events are built by.
+// What the page asks of the program as it starts: the table its events are
+// built by, and how much of a script or recording to fetch at most (one byte
+// more than that, to be refused by the program as too large).
 extern "C" EMSCRIPTEN_KEEPALIVE const char* zibbo_page_events() {
   static const std::string json = PageEventsJson();
   return json.c_str();
 }
+extern "C" EMSCRIPTEN_KEEPALIVE double zibbo_largest_script() { return double(kLargestScript); }
 
 namespace {
 

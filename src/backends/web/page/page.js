@@ -376,6 +376,30 @@ Module.printErr = text => {
   console.warn(text);
   ZibboPage.status(text);
 };
+// A response's body up to `most` bytes: a file larger than the program
+// reads is cut there, and the program refuses it as too large, without the
+// page holding, or waiting for, the rest of it.
+async function fetchedAtMost(response, most) {
+  const reader = response.body.getReader();
+  const chunks = [];
+  let size = 0;
+  while (size < most) {
+    const { done, value } = await reader.read();
+    if (done) break;
+    chunks.push(value);
+    size += value.length;
+  }
+  if (size >= most) await reader.cancel();
+  const body = new Uint8Array(Math.min(size, most));
+  let at = 0;
+  for (const chunk of chunks) {
+    const part = chunk.subarray(0, body.length - at);
+    body.set(part, at);
+    at += part.length;
+  }
+  return body;
+}
+
 Module.onRuntimeInitialized = async () => {
   ZibboPage.start(JSON.parse(UTF8ToString(_zibbo_page_events())));
   FS.mkdir("/page");
@@ -383,7 +407,7 @@ Module.onRuntimeInitialized = async () => {
     try {
       const response = await fetch(ZibboPage.scriptUrl);
       if (!response.ok) throw new Error(response.status + " " + response.statusText);
-      FS.writeFile("/page/script.txt", new Uint8Array(await response.arrayBuffer()));
+      FS.writeFile("/page/script.txt", await fetchedAtMost(response, _zibbo_largest_script() + 1));
     } catch (error) {
       ZibboPage.status("zibbo-rure: cannot read " + ZibboPage.scriptUrl + ": " + error.message);
       ZibboPage.ended(2);
