@@ -4,7 +4,10 @@
 #include "platform/UiHost.h"
 #include "platform/VirtualKeys.h"
 
+// A field left taking keys when the dialog last closed takes none now.
 void Dialog::Show() {
+  for (TControl* control : Controls)
+    if (control->Kind() == ControlKind::KeyField) static_cast<KeyField*>(control)->GiveUpKeys();
   visible_ = true;
   focus_ = Controls.size();
   MoveFocus(1);
@@ -61,7 +64,10 @@ void Dialog::KeyDown(int virtualKey, unsigned shift) {
   }
 }
 
+// A key field taking keys gives them up when another control is clicked.
 void Dialog::ClickControl(TControl& control) {
+  if (TControl* focused = Focused(); focused && focused != &control && focused->Kind() == ControlKind::KeyField)
+    static_cast<KeyField*>(focused)->GiveUpKeys();
   for (std::size_t i = 0; i < Controls.size(); ++i)
     if (Controls[i] == &control && control.TakesFocus()) focus_ = i;
   control.Click();

@@ -11,7 +11,8 @@ class UiHost;
 // dialog answers: Tab, Shift+Tab, Down and Up move the focus, Space clicks
 // the focused control, Left and Right step a list, Enter clicks the default
 // button and Esc the cancel button. A key field that is taking keys takes
-// every key instead, until Enter or Esc.
+// every key instead, until Enter or Esc, a click elsewhere or the dialog's
+// next showing.
 class Dialog {
  public:
   virtual ~Dialog() = default;

@@ -27,6 +27,7 @@ std::string KeyNames(const KeyField::Keys& keys) {
 }
 
 std::string KeyField::Text() const {
+  if (taking_ && !refused_.empty()) return refused_;
   if (taking_ && taken_ == 0) return "press keys, Enter ends";
   return KeyNames(Value) + (taking_ ? " ..." : "");
 }
@@ -36,17 +37,26 @@ void KeyField::Click() {
   taking_ = true;
   before_ = Value;
   taken_ = 0;
+  refused_.clear();
+}
+
+void KeyField::GiveUpKeys() {
+  if (taking_) Value = before_;
+  taking_ = false;
+  refused_.clear();
 }
 
 bool KeyField::TakeKey(int virtualKey) {
   if (!taking_) return false;
+  refused_.clear();
   if (virtualKey == VK_ESCAPE) {
-    Value = before_;
-    taking_ = false;
+    GiveUpKeys();
   } else if (virtualKey == VK_RETURN) {
     taking_ = false;
     if (taken_ > 0) TControl::Click();
-  } else if ((!Accepts || Accepts(virtualKey)) && std::find(Value.begin(), Value.begin() + taken_, virtualKey) == Value.begin() + taken_) {
+  } else if (Refuses && !(refused_ = Refuses(virtualKey)).empty()) {
+    // Shown until the next key.
+  } else if (std::find(Value.begin(), Value.begin() + taken_, virtualKey) == Value.begin() + taken_) {
     if (taken_ == 0) Value = {};
     Value[std::size_t(taken_++)] = virtualKey;
     if (taken_ == int(Value.size())) {

@@ -67,25 +67,31 @@ struct TComboBox : TControl {
 // A caption and, from FieldLeft on, the names of up to three keys. A click
 // starts taking keys: the first key pressed then replaces the old ones and
 // each further one joins it, up to three; Enter ends taking them, Esc gives
-// them up and keeps the old ones. Accepts decides which keys may be taken.
+// them up and keeps the old ones, and so does the dialog's closing. Refuses
+// says why a key cannot be taken (empty when it can); the field shows that
+// reason until the next key.
 struct KeyField : TControl {
   using Keys = std::array<int, 3>;  // virtual-key codes, 0 for an empty slot
   Keys Value{};
   int FieldLeft = 0;
-  std::function<bool(int)> Accepts;
+  std::function<std::string(int)> Refuses;
 
   ControlKind Kind() const override { return ControlKind::KeyField; }
   bool Taking() const { return taking_; }
-  // The key names, or while taking keys what is taken so far and a prompt.
+  // The key names, or while taking keys what is taken so far and a prompt,
+  // or why the last key pressed was refused.
   std::string Text() const;
   void Click() override;
   // A key while taking keys; false when the field was not taking any.
   bool TakeKey(int virtualKey);
+  // Ends taking keys, keeping the old ones.
+  void GiveUpKeys();
 
  private:
   bool taking_ = false;
   Keys before_{};
   int taken_ = 0;
+  std::string refused_;  // why the last key was not taken
 };
 
 // The keys' names as a script spells them, separated by spaces.

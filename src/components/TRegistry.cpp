@@ -149,6 +149,20 @@ void TRegistry::Write(std::string_view name, Data data) {
   document_ = std::move(document);
 }
 
+void TRegistry::WriteValues(std::span<const ValueWrite> writes) {
+  if (writes.empty()) return;
+  document_.reset();
+  const FileWriteLock lock(file_);
+  SettingsDocument document = Load();
+  for (const ValueWrite& write : writes) document.Set(NormaliseKeyPath(write.key), write.name, write.data);
+  try {
+    Save(document);
+  } catch (const ComponentError& error) {
+    throw ComponentError("Failed to set data for " + Quote(writes.front().name) + ": " + error.what());
+  }
+  document_ = std::move(document);
+}
+
 void TRegistry::WriteInteger(std::string_view name, std::int32_t value) { Write(name, value); }
 
 void TRegistry::WriteString(std::string_view name, std::string_view value) { Write(name, std::string(value)); }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <span>
 #include <string_view>
 #include <variant>
 
@@ -64,8 +65,20 @@ class TRegistry {
   void WriteInteger(std::string_view name, std::int32_t value);
   void WriteString(std::string_view name, std::string_view value);
 
- private:
   using Data = std::variant<std::int32_t, std::string>;
+  // One value of a change that writes several.
+  struct ValueWrite {
+    std::string key;  // a path from the root, as OpenKey takes it
+    std::string name;
+    Data data;
+  };
+  // Writes several values, each below its own key (made where missing), as
+  // one change: when it returns all of them are on the disk, and when it
+  // raises, "Failed to set data for 'NAME'" naming the first, none is. The
+  // open key stays as it was.
+  void WriteValues(std::span<const ValueWrite> writes);
+
+ private:
   SettingsDocument Load() const;
   void Save(const SettingsDocument& document) const;
   // Holds other writers of the file off while a change is made; a store in

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <random>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -74,6 +75,21 @@ void RemoveStaleTemporaries(const std::filesystem::path& file) {
   }
 }
 
+// Gives a file opened with O_TMPFILE a name of the pattern's form ("XXXXXX"
+// at its end becoming six letters and digits); 0, or the reason it failed.
+int NameUnnamedFile(int fd, std::vector<char>& name) {
+  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  std::random_device random;
+  const std::size_t suffix = std::strlen(name.data()) - 6;
+  for (int tries = 0; tries < 100; ++tries) {
+    for (std::size_t i = suffix; i < suffix + 6; ++i) name[i] = kLetters[random() % (sizeof kLetters - 1)];
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.data(), AT_SYMLINK_FOLLOW) == 0) return 0;
+    if (errno != EEXIST) return errno;
+  }
+  return EEXIST;
+}
+
 }  // namespace
 
 void WriteFileAtomically(const std::filesystem::path& link, std::string_view contents) {
@@ -87,16 +103,24 @@ void WriteFileAtomically(const std::filesystem::path& link, std::string_view con
   RemoveStaleTemporaries(file);
   const std::string pattern = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
   std::vector<char> name(pattern.c_str(), pattern.c_str() + pattern.size() + 1);
-  const int fd = ::mkstemp(name.data());
+  // Where the system allows, the new text is written to a file with no name
+  // that is named only once it is whole, just before the rename: a program
+  // killed while writing leaves nothing behind.
+  int fd = ::access("/proc/self/fd", F_OK) == 0
+               ? ::open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600)
+               : -1;
+  bool named = fd < 0;
+  if (named) fd = ::mkstemp(name.data());
   if (fd < 0) Fail(file, errno);
   int error = 0;
   struct stat old {};
   if (::stat(file.c_str(), &old) == 0 && ::fchmod(fd, old.st_mode & 07777) != 0) error = errno;
   if (error == 0 && (!WriteAll(fd, contents) || ::fsync(fd) != 0)) error = errno;
+  if (error == 0 && !named) named = (error = NameUnnamedFile(fd, name)) == 0;
   if (::close(fd) != 0 && error == 0) error = errno;
   if (error == 0 && ::rename(name.data(), file.c_str()) != 0) error = errno;
   if (error != 0) {
-    ::unlink(name.data());
+    if (named) ::unlink(name.data());
     Fail(file, error);
   }
   FlushFolder(folder);

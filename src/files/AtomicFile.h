@@ -5,7 +5,9 @@
 // Replaces a file's contents so that a reader, or the next start after a
 // crash or power cut, finds either the old file or the new one, never a
 // mix: the text goes to a temporary file in the same folder, is flushed to
-// the disk, then renamed over the old file. The folder is created when it
+// the disk, then renamed over the old file. The temporary file has no name
+// until it is whole (where the system can make such files), so that a
+// program killed while writing leaves none behind. The folder is created when it
 // is missing. On failure the old file is untouched, no temporary file is
 // left behind, and ComponentError "cannot write FILE: reason" is raised.
 //

@@ -36,8 +36,8 @@ constexpr std::array<EnglishLine, 23> kLines{{
     {"Bu cadde daha da kalabalık!", "This street is even busier!", 10},
     {"Kardeşimin intikamını alacağım!", "I will avenge my brother!", 10},
     {"Sıra sende, koca Zibbo!", "Your turn, big Zibbo!", 10},
-    // Game over.
-    {"Devam etmek için bi tuşa basın", "Press a key to go on", 30},
+    // Game over: only fire goes on, so the English line names the fire key.
+    {"Devam etmek için bi tuşa basın", "Press %s to go on", 30},
     // The ending.
     {"Ehuehehe Şimdilik buraya kadar yazdım onun için oyunu bitirmiş oluyosunuz :)",
      "Hehehe, that is as far as I have written, so you have finished the game :)", 12},

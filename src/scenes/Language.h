@@ -17,7 +17,8 @@ const char* LanguageCode(Language language);
 // A Turkish text of the game and the English line that stands in its place.
 // Points is the size of the canvas font it is drawn in; 0 for texts of the
 // menus and message boxes, which size themselves to their text. A line may
-// hold one "%s", where the caller puts a text of its own.
+// hold one "%s", where the caller puts a text of its own; an English line
+// may hold one where its Turkish line, which stays as it was, has none.
 struct EnglishLine {
   const char* turkish;
   const char* english;

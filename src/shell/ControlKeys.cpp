@@ -13,8 +13,12 @@ ControlKeys ControlKeys::Today() {
   return today;
 }
 
-bool AssignableKey(int virtualKey) {
-  return virtualKey != 0 && virtualKey != VK_ESCAPE && !(virtualKey >= VK_F1 && virtualKey <= VK_F12);
+std::string WhyNotAssignable(int virtualKey) {
+  const std::string name = KeyNameOf(virtualKey);
+  if (name.empty()) return "a key with no name";
+  if (virtualKey == VK_ESCAPE || (virtualKey >= VK_F1 && virtualKey <= VK_F12)) return name + " keeps its own use";
+  if (virtualKey >= '0' && virtualKey <= '8' && virtualKey != '5') return name + " jumps to a scene";
+  return "";
 }
 
 ActionKeys ParseActionKeys(std::string_view text) {
@@ -26,7 +30,7 @@ ActionKeys ParseActionKeys(std::string_view text) {
     start = end;
     const int key = KeyCodeOf(name);
     if (key == 0) throw std::invalid_argument("'" + name + "' is not a key name");
-    if (!AssignableKey(key)) throw std::invalid_argument(name + " keeps its own use");
+    if (const std::string why = WhyNotAssignable(key); !why.empty()) throw std::invalid_argument(why);
     if (count == keys.size()) throw std::invalid_argument("more than three keys");
     keys[count++] = key;
   }

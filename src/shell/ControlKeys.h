@@ -29,11 +29,14 @@ struct ControlKeys {
 
 // A stored value such as "Z Space": one to three key names, separated by
 // spaces. Raises std::invalid_argument saying what is wrong: a name that is
-// no key, a key that the menus or the display keep for themselves (Esc,
-// F1 to F12), no key at all or more than three.
+// no key, a key that WhyNotAssignable refuses, no key at all or more than three.
 ActionKeys ParseActionKeys(std::string_view text);
-// Whether a key may steer or fire. Stored, the keys are their KeyNames.
-bool AssignableKey(int virtualKey);
+// Why a key may not steer or fire, empty when it may. A key keeps the
+// meaning it has of its own rather than gaining another: Esc and F1 to F12
+// serve the menus and the display, and the main row's digits that jump to a
+// scene (0 to 4, 6 to 8) go on jumping. A key that the settings and scripts
+// cannot name cannot be stored. Stored, the keys are their KeyNames.
+std::string WhyNotAssignable(int virtualKey);
 
 // Puts the controls into the input component.
 void ApplyControls(const ControlKeys& controls, TDXInput& input);

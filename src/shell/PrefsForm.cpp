@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/ComponentError.h"
 #include "scenes/Language.h"
 
 Tprefs* prefs = nullptr;
@@ -100,7 +101,7 @@ Tprefs::Tprefs(TApplication& application, SettingsStore openSettings)
   ShowControls(ControlKeys::Today());
   for (KeyField& field : KeyFields) {
     field.FieldLeft = 56;
-    field.Accepts = AssignableKey;
+    field.Refuses = WhyNotAssignable;
   }
   Controls = {&CheckBox2, &CheckBox1, &CheckBox3, &ComboBox1, &ComboBox2};
   for (KeyField& field : KeyFields) Controls.push_back(&field);
@@ -127,25 +128,26 @@ void Tprefs::FormCreate() {
   if (!openSettings_) return;
   TRegistry settings = openSettings_();
   for (const Line& line : lines_) {
-    if (!line.choice->dialogAlwaysStores) continue;
+    if (!line.choice->dialogReadWhenMade) continue;
     settings.OpenKey(line.choice->key, true);
     if (const std::optional<ChoiceValue> stored = ReadStoredChoice(settings, *line.choice))
       ShowValue(*line.choice, *line.control, *stored);
   }
 }
 
-// The fields show what the game plays with; the two boxes keep what was
-// stored or last chosen, but the game starts in the mode the player last
-// left it in, so "Start Full Screen" shows the mode of now: OK without a
-// change changes nothing.
+// The game starts in the mode the player last left it in, so "Start Full
+// Screen" shows the mode of now, as every other line shows what the game
+// plays with: OK without a change changes nothing.
+ChoiceValue Tprefs::PlayedWith(const StoredChoice& choice) const {
+  if (std::string_view(choice.value) == kFullScreenValue) return game_->FullScreen();
+  return choice.now(game_->Chosen());
+}
+
 void Tprefs::Execute() {
   GroupBox1.Caption = Shown(game_ ? game_->Chosen().language : Language::Turkish, "Secenekler");
   if (game_) {
-    const GameOptions& game = game_->Chosen();
-    ComboBox2.Items = Numbers(kFirstScale, std::max(kScalesOffered, game.scale));
-    for (const Line& line : lines_)
-      if (!line.choice->dialogAlwaysStores) ShowValue(*line.choice, *line.control, line.choice->now(game));
-    CheckBox2.Checked = game_->FullScreen();
+    ComboBox2.Items = Numbers(kFirstScale, std::max(kScalesOffered, game_->Chosen().scale));
+    for (const Line& line : lines_) ShowValue(*line.choice, *line.control, PlayedWith(*line.choice));
   }
   ShowModal(application_.Devices().ui);
 }
@@ -156,27 +158,43 @@ void Tprefs::ShowControls(const ControlKeys& controls) {
   ComboBox3.ItemIndex = controls.fireButton;
 }
 
-// OK: the game goes to the display mode that "Start Full Screen" names,
-// then both boxes are stored as the original stored them, then whatever
-// else the player changed, and the choices take effect. The original ran
-// the full-screen toggle whenever the box was checked, so a checked box
-// sent a game in full screen to a window; nothing could open its dialog, so
-// no one met that. When storing fails the dialog stays open.
+// OK: what the player changed is stored, all of it in one write or, when
+// that fails, none of it and the dialog stays open; then the game goes to
+// the display mode "Start Full Screen" names and the choices take effect.
+// A value the file holds that the game could not use is stored too, so
+// that choosing what the game plays with mends it. The original ran the
+// full-screen toggle whenever the box was checked, so a checked box sent a
+// game in full screen to a window; nothing could open its dialog, so no
+// one met that.
 void Tprefs::Button1Click() {
-  if (game_) game_->ApplyFullScreen(CheckBox2.Checked);
-  const GameOptions before = game_ ? game_->Chosen() : GameOptions{};
-  GameOptions chosen = before;
+  GameOptions chosen = game_ ? game_->Chosen() : GameOptions{};
+  ChoiceValues changed;
   for (const Line& line : lines_) {
     const ChoiceValue value = ValueShown(*line.choice, *line.control);
-    const bool changed = game_ && value != line.choice->now(before);
-    if (openSettings_ && (line.choice->dialogAlwaysStores || changed)) StoreChoice(openSettings_, *line.choice, value);
+    if (game_ && (value != PlayedWith(*line.choice) || StoredButUnusable(*line.choice))) changed[line.choice] = value;
     line.choice->use(chosen, value);
   }
+  if (openSettings_) StoreChoices(openSettings_, changed);
   if (game_) ApplyChoices(chosen);
   Close();
 }
 
+bool Tprefs::StoredButUnusable(const StoredChoice& choice) const {
+  if (!openSettings_) return false;
+  TRegistry settings = openSettings_();
+  if (!settings.OpenKey(choice.key, false)) return false;
+  try {
+    ReadStoredChoice(settings, choice);
+    return false;
+  } catch (const std::invalid_argument&) {
+    return true;
+  } catch (const ComponentError&) {
+    return true;  // a value of the wrong type
+  }
+}
+
 void Tprefs::ApplyChoices(const GameOptions& chosen) {
+  game_->ApplyFullScreen(!chosen.startWindowed);
   game_->ApplyForceFeedback(chosen.forceFeedback);
   if (chosen.language != game_->Chosen().language) game_->ApplyLanguage(chosen.language);
   game_->ApplyScale(chosen.scale);

@@ -13,11 +13,12 @@
 // Its lines are the rows of StoredChoiceTable that name one, each shown by
 // the control of that caption. Its two stored settings, "Start Full Screen"
 // and "Force FeedBack Enabled", are read into its check boxes when it is
-// created and stored again by every OK; the first decides how the next
-// start opens, the second whether the pad's effects play. The original's
-// dialog could not be opened, so it changed nothing; ours also holds the
-// language, the window's scale and the controls, each stored when OK
-// changes it. It sees the game only as a ChoiceApplier.
+// created; the first decides how the next start opens, the second whether
+// the pad's effects play. The original's dialog could not be opened, so it
+// changed nothing; ours also holds the language, the window's scale and the
+// controls. OK stores what the player changed, in one write of the
+// settings file, and puts it into effect. It sees the game only as a
+// ChoiceApplier.
 class Tprefs : public Dialog {
  public:
   // Creates the dialog hidden and runs FormCreate. An error there is shown
@@ -70,6 +71,11 @@ class Tprefs : public Dialog {
   // ends it and is shown in the standard error box.
   std::function<void()> Guarded(void (Tprefs::*handler)());
   void ShowControls(const ControlKeys& controls);
+  // What the game plays with now, as the choice's line shows it.
+  ChoiceValue PlayedWith(const StoredChoice& choice) const;
+  // Whether the settings file holds a value for the choice that the game
+  // could not use.
+  bool StoredButUnusable(const StoredChoice& choice) const;
   void ApplyChoices(const GameOptions& chosen);
 
   TApplication& application_;

@@ -59,10 +59,10 @@ const StoredChoice kTable[] = {
      .option = "--window", .switchValue = "0",
      .optionHelp = "Start in a window this time (F4, Esc or Alt+Enter switch, and the game remembers the mode you "
                    "leave it in).",
-     .dialogLine = "Start Full Screen", .dialogAlwaysStores = true,
+     .dialogLine = "Start Full Screen", .dialogReadWhenMade = true,
      .now = NowNot<&GameOptions::startWindowed>, .use = UseNot<&GameOptions::startWindowed>},
     {.key = kOptionsKey, .value = kForceFeedbackValue, .type = Type::Flag, .byDefault = "1",
-     .meaning = "the pad's rumble: 1 on, 0 off", .dialogLine = "Force FeedBack Enabled", .dialogAlwaysStores = true,
+     .meaning = "the pad's rumble: 1 on, 0 off", .dialogLine = "Force FeedBack Enabled", .dialogReadWhenMade = true,
      .now = Now<&GameOptions::forceFeedback>, .use = Use<&GameOptions::forceFeedback>},
     {.key = kOptionsKey, .value = kSoundValue, .type = Type::Flag, .byDefault = "1", .meaning = "sound: 1 on, 0 off",
      .namesUnreadable = true, .option = "--no-sound", .switchValue = "0",
@@ -242,11 +242,19 @@ std::string ChoiceText(const StoredChoice& choice, const ChoiceValue& value) {
 ChoiceValue DefaultChoice(const StoredChoice& choice) { return ParseChoiceArgument(choice, choice.byDefault); }
 
 void StoreChoice(const SettingsStore& store, const StoredChoice& choice, const ChoiceValue& value) {
-  TRegistry settings = store();
-  // A key that cannot be made leaves none open, and the write says so.
-  settings.OpenKey(choice.key, true);
-  if (choice.type == Type::Flag || choice.type == Type::Number)
-    settings.WriteInteger(choice.value, choice.type == Type::Flag ? std::get<bool>(value) : std::get<int>(value));
-  else
-    settings.WriteString(choice.value, ChoiceText(choice, value));
+  StoreChoices(store, {{&choice, value}});
+}
+
+void StoreChoices(const SettingsStore& store, const ChoiceValues& values) {
+  std::vector<TRegistry::ValueWrite> writes;
+  for (const auto& [choice, value] : values) {
+    TRegistry::ValueWrite& write = writes.emplace_back(TRegistry::ValueWrite{choice->key, choice->value, {}});
+    if (choice->type == Type::Flag)
+      write.data = std::int32_t(std::get<bool>(value));
+    else if (choice->type == Type::Number)
+      write.data = std::int32_t(std::get<int>(value));
+    else
+      write.data = ChoiceText(*choice, value);
+  }
+  store().WriteValues(writes);
 }

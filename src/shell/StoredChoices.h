@@ -78,10 +78,10 @@ struct StoredChoice {
   const char* switchValue = nullptr;
   const char* optionHelp = nullptr;
   // Its line in the options dialog, or nullptr. The original's two boxes are
-  // read when the dialog is made and stored by every OK; the rest show what
-  // the game plays with and are stored when OK changes them.
+  // read when the dialog is made; every line shows what the game plays with
+  // as the dialog opens and is stored when OK changes it.
   const char* dialogLine = nullptr;
-  bool dialogAlwaysStores = false;
+  bool dialogReadWhenMade = false;
   // Where a run keeps it.
   ChoiceValue (*now)(const GameOptions& game) = nullptr;
   void (*use)(GameOptions& game, const ChoiceValue& value) = nullptr;
@@ -126,3 +126,6 @@ ChoiceValue DefaultChoice(const StoredChoice& choice);
 // Stores one value below its key, making the key if need be; raises
 // ComponentError when it cannot be written.
 void StoreChoice(const SettingsStore& store, const StoredChoice& choice, const ChoiceValue& value);
+// Stores several values in one write of the file, merged with what it holds
+// then: all of them are stored, or, when it raises ComponentError, none.
+void StoreChoices(const SettingsStore& store, const ChoiceValues& values);

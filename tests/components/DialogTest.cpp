@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "components/Dialog.h"
 #include "platform/UiEvent.h"
 #include "platform/VirtualKeys.h"
@@ -13,7 +16,7 @@ class DialogTest : public ::testing::Test {
     disabled.Enabled = false;
     list.Items = {"one", "two", "three"};
     field.Value = {'Z', VK_SPACE, 0};
-    field.Accepts = [](int key) { return key != VK_F2; };
+    field.Refuses = [](int key) { return key == VK_F2 ? std::string("F2 keeps its own use") : std::string(); };
     ok.OnClick = [this] { ++oks; dialog.Close(); };
     cancel.OnClick = [this] { ++cancels; dialog.Close(); };
     dialog.Controls = {&frame, &box, &disabled, &list, &field, &ok, &cancel};
@@ -90,6 +93,46 @@ TEST_F(DialogTest, AKeyFieldTakesEveryKeyUntilEnterOrEsc) {
   Keys({VK_SPACE, 'A', 'B', 'C'});
   EXPECT_FALSE(field.Taking()) << "three keys fill it";
   EXPECT_EQ(KeyNames(field.Value), "A B C");
+}
+
+TEST_F(DialogTest, ARefusedKeySaysWhyUntilTheNextKey) {
+  Keys({VK_DOWN, VK_DOWN, VK_SPACE, VK_F2});
+  EXPECT_TRUE(field.Taking());
+  EXPECT_EQ(field.Text(), "F2 keeps its own use");
+  Keys({'X'});
+  EXPECT_EQ(field.Text(), "X ...");
+  Keys({VK_F2});
+  EXPECT_EQ(field.Text(), "F2 keeps its own use");
+  Keys({VK_RETURN});
+  EXPECT_EQ(field.Text(), "X") << "what was taken, not the refusal";
+}
+
+// However the dialog closed while a field was taking keys, it opens again
+// with the field showing its old keys and taking none; a click elsewhere
+// ends the taking too.
+TEST_F(DialogTest, AFieldTakingKeysGivesThemUpWhenTheDialogShowsAgainOrAnotherControlIsClicked) {
+  const struct {
+    const char* label;
+    std::function<void()> leave;
+  } cases[] = {
+      {"Cancel clicked", [this] { dialog.ClickControl(cancel); }},
+      {"OK clicked", [this] { dialog.ClickControl(ok); }},
+      {"closed by the window", [this] { dialog.Close(); }},
+      {"another control clicked", [this] { dialog.ClickControl(list); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    dialog.Show();
+    dialog.ClickControl(field);
+    Keys({'Q'});
+    ASSERT_TRUE(field.Taking());
+    c.leave();
+    if (!dialog.Visible()) dialog.Show();
+    EXPECT_FALSE(field.Taking());
+    EXPECT_EQ(field.Value, (KeyField::Keys{'Z', VK_SPACE, 0}));
+    Keys({VK_DOWN});
+    EXPECT_EQ(field.Value, (KeyField::Keys{'Z', VK_SPACE, 0})) << "Down moves the focus, it is not taken";
+  }
 }
 
 TEST_F(DialogTest, AClickGivesTheFocusToWhatTakesIt) {

@@ -148,5 +148,32 @@ class GameOver(unittest.TestCase):
         self.assertEqual(self.game.frame(self.over + 60)["events"][:3], ["sound:SceneMov", "fade:0:300", "scene:1"])
 
 
+class GameOverNamesTheFireKey(unittest.TestCase):
+    """Only fire leaves game over: the English request names the player's first fire key; the Turkish one
+    stays as it was written, whatever the keys."""
+
+    @staticmethod
+    def request(language, fire):
+        """The green pixels of the request as game over first shows it, reached with the fire key held."""
+        settings = ("[Software\\Vostrak\\Rezavaviz]\n" f'"Language"="{language}"\n'
+                    "[Software\\Vostrak\\Rezavaviz\\Controls]\n" f'"Fire"="{fire}"\n')
+        start = f"4 hold {fire.split()[0]}\n"
+        over = next(f["frame"] for f in zibbo.run(start, frames=3000, settings=settings).frames
+                    if "scene:3" in f["events"])
+        game = zibbo.run(start, frames=over + 2, settings=settings, args=screenshots([over + 1]))
+        rows = png_image.read_rgb(os.path.join(game.workdir, f"{over + 1}.png"))[2]
+        return frozenset((x // 3, y) for y, row in enumerate(rows) for x in range(0, len(row), 3)
+                         if tuple(row[x:x + 3]) == GREEN)
+
+    def test_english_names_the_first_fire_key_and_turkish_is_unchanged(self):
+        english = {fire: self.request("en", fire) for fire in ("Q", "W Space", "Backspace")}
+        turkish = {fire: self.request("tr", fire) for fire in ("Q", "W Space")}
+        self.assertGreater(len(english["Q"]), 500)
+        self.assertTrue(english["Q"] != english["W Space"], "the same request for fire on Q and on W")
+        self.assertGreater(len(english["Backspace"]), len(english["Q"]), "a longer name, more ink")
+        self.assertTrue(turkish["Q"] == turkish["W Space"], "the Turkish request changed with the keys")
+        self.assertTrue(english["Q"] != turkish["Q"])
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -15,6 +15,7 @@ GAME_WINDOW = "The Zibbo Rure"
 MENU_POINTS = 8  # MS Sans Serif 8 pt, the menus' and the dialog's font, at scale 1
 TEXT = (0, 0, 0)
 FACE = (212, 212, 212)
+TAKING_TEXT = (255, 255, 255)
 CONTROLS = ("Start Full Screen", "Force FeedBack Enabled", "Language", "Türkçe", "Window scale", "Controls",
             "Fire", "Z Space", "Pad fire button", "Defaults", "Cancel")
 
@@ -28,8 +29,12 @@ class OptionsDialog(display_case.DisplayCase):
     def picture(self):
         return self.window_picture(self.window)
 
-    def find(self, text, picture=None):
-        return rendered_text.find(picture or self.picture(), text, MENU_POINTS, TEXT)
+    def find(self, text, picture=None, colour=TEXT):
+        return rendered_text.find(picture or self.picture(), text, MENU_POINTS, colour)
+
+    def find_taking(self, text):
+        """A text in a key field that is taking keys: white on blue."""
+        return self.find(text, colour=TAKING_TEXT)
 
     def click_text(self, text, timeout=60):
         at = game_process.wait_until(lambda: self.find(text), timeout)
@@ -84,9 +89,9 @@ class OptionsDialog(display_case.DisplayCase):
         self.assertNotIn("=", self.stored().split("[Software", 1)[-1], "Cancel stores nothing")
         self.open_dialog()
         self.display.keys("Return")  # the box unchecked, as the game is in a window
-        stored = game_process.wait_until(lambda: '"Fullscreen"=dword:0' in self.stored(), 10)
-        self.assertTrue(stored, self.stored())
+        self.assertTrue(game_process.wait_until(lambda: self.find("Start Full Screen") is None, 20))
         self.assertIsNotNone(game_process.wait_until(lambda: self.find("ptions"), 20), "still a window")
+        self.assertNotIn("=", self.stored().split("[Software", 1)[-1], "OK without a change stores nothing")
         self.open_dialog()
         self.display.keys("space", "Return")  # checked: full screen
         stored = game_process.wait_until(lambda: '"Fullscreen"=dword:1' in self.stored(), 10)
@@ -95,6 +100,34 @@ class OptionsDialog(display_case.DisplayCase):
         no_menu_bar = game_process.wait_until(
             lambda: (self.display.window(GAME_WINDOW) or self.window).height != self.window.height, 20)
         self.assertTrue(no_menu_bar, f"not full screen: {self.display.window(GAME_WINDOW)}")
+        self.assertEqual(self.game.end(signal.SIGTERM), 0, self.game.report())
+
+    def test_a_key_field_left_taking_keys_at_cancel_takes_none_when_the_dialog_opens_again(self):
+        self.open_dialog()
+        self.click_text("Z Space")
+        self.assertIsNotNone(game_process.wait_until(lambda: self.find_taking("press keys, Enter ends"), 20))
+        self.click_text("Cancel")
+        self.assertTrue(game_process.wait_until(lambda: self.find("Start Full Screen") is None, 20))
+        self.open_dialog()
+        self.assertIsNotNone(self.find("Z Space"), "Fire shows its keys again")
+        # Down the lines to the pad's button, then OK.
+        self.display.keys(*["Down"] * 9, "Return")
+        self.assertTrue(game_process.wait_until(lambda: self.find("Start Full Screen") is None, 20))
+        self.assertNotIn('"Fire"', self.stored())
+        self.assertEqual(self.game.end(signal.SIGTERM), 0, self.game.report())
+
+    def test_a_key_with_no_name_or_a_meaning_of_its_own_is_refused_and_the_field_says_why(self):
+        self.open_dialog()
+        self.click_text("Z Space")
+        for key, why in (("shift", "a key with no name"), ("0", "0 jumps to a scene"), ("comma", "a key with no name"),
+                         ("F4", "F4 keeps its own use")):
+            with self.subTest(key):
+                self.display.keys(key)
+                self.assertIsNotNone(game_process.wait_until(lambda: self.find_taking(why), 20), self.game.report())
+        self.display.keys("Return", "Return")  # nothing taken; OK
+        self.assertTrue(game_process.wait_until(lambda: self.find("Start Full Screen") is None, 20))
+        self.assertNotIn('"Fire"', self.stored(), "the keys stay as they were")
+        self.assertIsNotNone(self.display.window(GAME_WINDOW), "F4 did not reach the game")
         self.assertEqual(self.game.end(signal.SIGTERM), 0, self.game.report())
 
 

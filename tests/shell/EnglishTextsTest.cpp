@@ -1,20 +1,35 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "components/TCanvas.h"
 #include "scenes/GameEndScene.h"
+#include "platform/KeyNames.h"
 #include "scenes/Language.h"
+#include "shell/ControlKeys.h"
 #include "shell/WebAddress.h"
 
 namespace {
 
-// The web line is measured as the ending shows it, with our own page.
-std::string Filled(const char* line) {
-  std::string text = line;
-  if (const auto slot = text.find("%s"); slot != std::string::npos) text.replace(slot, 2, kDefaultWebAddress);
-  return text;
+// What a line's slot may hold: in the ending's web line, which has one in
+// both languages, our own page; in game over's, which only the English line
+// has, the name of any key that may fire.
+std::vector<std::string> SlotFillings(const EnglishLine& line) {
+  if (std::string_view(line.turkish).find("%s") != std::string_view::npos) return {std::string(kDefaultWebAddress)};
+  std::vector<std::string> names{"fire"};
+  for (int key = 1; key < 256; ++key)
+    if (WhyNotAssignable(key).empty()) names.push_back(KeyNameOf(key));
+  return names;
+}
+
+// The widest the text is shown, its slot filled with each filling.
+int WidestShown(TCanvas& canvas, std::string_view text, const std::vector<std::string>& fillings) {
+  int widest = 0;
+  for (const std::string& filling : fillings) widest = std::max(widest, canvas.TextWidth(ShownWith(Language::Turkish, text, filling)));
+  return widest;
 }
 
 TEST(EnglishTextsTest, EveryEnglishCanvasLineFitsWhereItsTurkishLineStands) {
@@ -28,7 +43,9 @@ TEST(EnglishTextsTest, EveryEnglishCanvasLineFitsWhereItsTurkishLineStands) {
       SCOPED_TRACE(std::string(line.english) + (style ? ", bold" : ", regular"));
       canvas.Font.Size = line.points;
       canvas.Font.Style = style;
-      const int english = canvas.TextWidth(Filled(line.english)), turkish = canvas.TextWidth(Filled(line.turkish));
+      const std::vector<std::string> fillings = SlotFillings(line);
+      const int english = WidestShown(canvas, line.english, fillings);
+      const int turkish = WidestShown(canvas, line.turkish, fillings);
       EXPECT_GT(english, 0);
       EXPECT_LE(english, turkish);
       ++measured;
@@ -45,9 +62,9 @@ TEST(EnglishTextsTest, EachTurkishTextHasOneEnglishLineWithoutTurkishLetters) {
     EXPECT_STRNE(line.english, line.turkish);
     for (const char* letter : {"ç", "ğ", "ı", "İ", "ö", "ş", "ü", "Ç", "Ğ", "Ö", "Ş", "Ü"})
       EXPECT_EQ(std::string(line.english).find(letter), std::string::npos) << letter;
-    EXPECT_EQ(std::string(line.turkish).find("%s") == std::string::npos,
-              std::string(line.english).find("%s") == std::string::npos)
-        << "both fill the same slot, or neither has one";
+    if (std::string(line.turkish).find("%s") != std::string::npos) {
+      EXPECT_NE(std::string(line.english).find("%s"), std::string::npos) << "the English line fills the same slot";
+    }
   }
 }
 
@@ -60,9 +77,9 @@ TEST(EnglishTextsTest, TheLanguageChangesTheShownTextOnly) {
   };
   for (const Case& c : {Case{Language::Turkish, kGameOver,
                              " Oyunun yeni sürümlerini x.example adresinden indirebilirsiniz."},
-                        Case{Language::English, "Press a key to go on", " Newer versions of the game are at x.example."}}) {
+                        Case{Language::English, "Press Num0 to go on", " Newer versions of the game are at x.example."}}) {
     SCOPED_TRACE(LanguageCode(c.language));
-    EXPECT_EQ(Shown(c.language, kGameOver), c.gameOver);
+    EXPECT_EQ(ShownWith(c.language, kGameOver, "Num0"), c.gameOver);
     EXPECT_EQ(Shown(c.language, "Game Over"), "Game Over") << "English already";
     EXPECT_EQ(GameEndWebLine(c.language, "x.example"), c.webLine);
   }

@@ -1,6 +1,9 @@
 #include <algorithm>
 #include <optional>
 #include <set>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "fixtures/GameFixture.h"
 #include "fixtures/ScopedVariable.h"
@@ -20,6 +23,18 @@ class PrefsFormTest : public GameFixture {
     auto dialog = std::make_unique<Tprefs>(application, [this] { return TRegistry(file); });
     dialog->ApplyTo(form.get());
     return dialog;
+  }
+  // Opens the dialog as the menu does, showing what the game plays with.
+  // With no script to steer it, the headless dialog is cancelled at once;
+  // the test then works its controls as a player would.
+  static void Open(Tprefs& dialog) { dialog.Execute(); }
+  // The lines of a settings file's text that hold values, in their order.
+  static std::vector<std::string> ValueLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream reader(text);
+    for (std::string line; std::getline(reader, line);)
+      if (line.starts_with('"')) lines.push_back(line);
+    return lines;
   }
   // A value stored as an earlier run would have left it.
   void Store(const char* name, std::int32_t value) {
@@ -46,6 +61,9 @@ class PrefsFormTest : public GameFixture {
     const std::set<std::string> names = NamesIn(oldFile.parent_path());
     ErrorBoxes();
     dialog.Show();
+    // Two changes, so that one OK has more than one value to store.
+    dialog.CheckBox2.Click();
+    dialog.ComboBox1.Click();
     {
       std::optional<FileSizeLimit> limit;
       if (diskRefusesToGrowFiles) limit.emplace();
@@ -173,7 +191,7 @@ struct OkCase {
 };
 class OkTest : public PrefsFormTest, public ::testing::WithParamInterface<OkCase> {};
 
-TEST_P(OkTest, OkPutsTheGameInTheModeItsBoxNamesStoresBothAndCloses) {
+TEST_P(OkTest, OkPutsTheGameInTheModeItsBoxNamesStoresWhatChangedAndCloses) {
   const OkCase& c = GetParam();
   const auto dialog = CreateDialog();
   dialog->Show();
@@ -184,8 +202,10 @@ TEST_P(OkTest, OkPutsTheGameInTheModeItsBoxNamesStoresBothAndCloses) {
   EXPECT_FALSE(dialog->Visible());
   EXPECT_EQ(form->OptionFullScreen->Checked, c.fullScreenAfter);
   EXPECT_EQ(Screen().FullScreen(), c.fullScreenAfter);
-  EXPECT_EQ(Stored("Fullscreen"), c.fullScreenChecked ? 1 : 0);
-  EXPECT_EQ(Stored("ForceFeedback"), c.forceFeedbackChecked ? 1 : 0);
+  // The game played in full screen with force feedback on: only an
+  // unchecked box is a change.
+  EXPECT_EQ(Stored("Fullscreen"), c.fullScreenChecked ? std::nullopt : std::optional<std::int32_t>(0));
+  EXPECT_EQ(Stored("ForceFeedback"), c.forceFeedbackChecked ? std::nullopt : std::optional<std::int32_t>(0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, OkTest,
@@ -273,6 +293,83 @@ TEST_F(PrefsFormTest, EveryChoiceWithADialogLineIsShownAndStoredByIt) {
     EXPECT_NE(*stored, DefaultChoice(choice)) << "the change was stored";
   }
 }
+
+// OK stores what the player changed and nothing else, in one write of the
+// file, merged with what another game stored since the dialog opened.
+TEST_F(PrefsFormTest, OkWritesOnlyTheChangesInOneWriteAndKeepsWhatAnotherGameStored) {
+  int writes = 0;
+  Tprefs dialog(application, [&] { return TRegistry(file, [&](const std::string&) { ++writes; }); });
+  dialog.ApplyTo(form.get());
+  Open(dialog);
+  dialog.Button1.Click();
+  EXPECT_EQ(writes, 1) << "the key the dialog makes as it is created";
+  EXPECT_EQ(ValueLines(ReadFileText(file)), std::vector<std::string>{}) << "OK without a change stores nothing";
+
+  Open(dialog);
+  Store("Sound", 0);  // another game, meanwhile
+  dialog.ComboBox1.Click();  // English
+  dialog.KeyFields[0].Value = {'W', 0, 0};
+  dialog.CheckBox1.Click();  // force feedback off
+  writes = 0;
+  dialog.Button1.Click();
+  EXPECT_TRUE(ErrorBoxes().empty());
+  EXPECT_EQ(writes, 1);
+  EXPECT_EQ(ValueLines(ReadFileText(file)),
+            (std::vector<std::string>{"\"Sound\"=dword:0", "\"ForceFeedback\"=dword:0", "\"Language\"=\"en\"",
+                                      "\"Up\"=\"W\""}));
+}
+
+// In a window, changing only the language stores only the language.
+TEST_F(PrefsFormTest, TheDisplayModeIsStoredOnlyWhenItsBoxChanges) {
+  form->OptionFullScreen->Click();  // to a window, as --window starts
+  ASSERT_FALSE(form->FullScreen());
+  const auto dialog = CreateDialog();
+  Open(*dialog);
+  EXPECT_FALSE(dialog->CheckBox2.Checked) << "the mode of now";
+  dialog->ComboBox1.Click();
+  dialog->Button1.Click();
+  TRegistry settings(file);
+  ASSERT_TRUE(settings.OpenKey(kKey, false));
+  EXPECT_EQ(settings.ReadString("Language"), "en");
+  EXPECT_FALSE(Stored("Fullscreen")) << "its box was not changed";
+  EXPECT_FALSE(form->FullScreen());
+}
+
+// A value the game could not use, and so played without, is stored anew by
+// an OK that keeps what the game plays with, as by one that chose
+// Defaults: its message does not come back at the next start.
+struct DamagedValueCase {
+  const char* label;
+  const char* stored;   // a line below its key
+  bool controls;        // the line is below the controls' key
+  bool defaults;        // Defaults is clicked before OK
+  const char* mended;   // the line OK leaves in its place
+};
+class DamagedValueTest : public PrefsFormTest, public ::testing::WithParamInterface<DamagedValueCase> {};
+
+TEST_P(DamagedValueTest, OkStoresWhatTheGamePlaysWithInItsPlace) {
+  const DamagedValueCase& c = GetParam();
+  const std::string key = std::string("[Software\\Vostrak\\Rezavaviz") + (c.controls ? "\\Controls" : "") + "]\n";
+  WriteFileText(file, "# mine\n" + key + c.stored + "\n");
+  const auto dialog = CreateDialog();
+  Open(*dialog);
+  if (c.defaults) dialog->Button3.Click();
+  dialog->Button1.Click();
+  EXPECT_TRUE(ErrorBoxes().empty());
+  EXPECT_EQ(ReadFileText(file), "# mine\n" + key + c.mended + "\n");
+  EXPECT_TRUE(ReadStoredChoices([this] { return TRegistry(file); }).problems.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, DamagedValueTest,
+    ::testing::Values(DamagedValueCase{"not_a_key", "\"Fire\"=\"Banana\"", true, false, "\"Fire\"=\"Z Space\""},
+                      DamagedValueCase{"not_a_key_with_defaults", "\"Fire\"=\"Banana\"", true, true, "\"Fire\"=\"Z Space\""},
+                      DamagedValueCase{"a_digit", "\"Up\"=\"K 1\"", true, false, "\"Up\"=\"K Up Num8\""},
+                      DamagedValueCase{"keys_as_a_number", "\"Left\"=dword:7", true, true, "\"Left\"=\"H Left Num4\""},
+                      DamagedValueCase{"pad_button", "\"FireButton\"=dword:0", true, false, "\"FireButton\"=dword:1"},
+                      DamagedValueCase{"language", "\"Language\"=\"fr\"", false, false, "\"Language\"=\"tr\""},
+                      DamagedValueCase{"scale", "\"Scale\"=dword:40", false, false, "\"Scale\"=dword:1"}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(PrefsFormTest, CancelClosesAndWritesNothing) {
   Store("Fullscreen", 1);

@@ -7,6 +7,8 @@ inline constexpr ImU32 kFace = IM_COL32(212, 212, 212, 255);
 inline constexpr ImU32 kHighlight = IM_COL32(255, 255, 255, 255);
 inline constexpr ImU32 kShadow = IM_COL32(128, 128, 128, 255);
 inline constexpr ImU32 kDarkShadow = IM_COL32(0, 0, 0, 255);
+// Under a checked menu item's picture, pressed in.
+inline constexpr ImU32 kPressedFace = IM_COL32(232, 232, 232, 255);
 }  // namespace classic
 
 // A rectangle filled on whole window pixels, left-top corner and size.

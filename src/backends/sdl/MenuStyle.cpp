@@ -26,7 +26,9 @@ void ApplyMenuStyle(int scale) {
   style.WindowBorderSize = style.PopupBorderSize = 0.0f;
   style.FramePadding = ImVec2(6.0f, float(kBarPadding));
   style.ItemSpacing = ImVec2(8.0f, 6.0f);
-  style.WindowPadding = ImVec2(4.0f, 3.0f);
+  // Above the first item, room for a checked picture's frame inside the
+  // menu's edge: the picture is taller than the caption beside it.
+  style.WindowPadding = ImVec2(4.0f, 5.0f);
   style.ScaleAllSizes(float(scale));
   // Hard pixel edges, as a 90s menu had; smoothed lines also leave seams in
   // SDL's software rasteriser.

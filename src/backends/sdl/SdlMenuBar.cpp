@@ -192,26 +192,33 @@ void SdlMenuBar::DrawItems(const TMenuItem& menu) {
 }
 
 // The picture, or the check mark, in the column left of the captions, as
-// Windows draws them: a checked item with a picture shows it pressed in.
+// Windows draws them: a checked item with a picture shows it pressed in, on
+// a lighter face in a sunken frame. The frame is filled on whole pixels, as
+// the menu's own: a line on the pixel grid's edges comes out a pixel off,
+// or blended, in SDL's software rasteriser. A picture is taller than the
+// caption beside it, so its frame reaches into the gap between items, and
+// above the first item into the menu's margin, where ImGui clips an item's
+// drawing: the mark is clipped to the menu instead.
 void SdlMenuBar::DrawMark(ImDrawList& list, const TMenuItem& item, const ImVec2& at) {
+  const float pixel = float(scale_);
   const float size = float(kGlyphPixels * scale_);
   const float left = at.x;
   const float top = at.y + std::floor((ImGui::GetFontSize() - size) * 0.5f);
+  const ImGuiWindow* popup = ImGui::GetCurrentWindow();
+  list.PushClipRect(popup->Pos, ImVec2(popup->Pos.x + popup->Size.x, popup->Pos.y + popup->Size.y));
   SDL_Texture* glyph = glyphs_.Find(item.Bitmap);
   if (glyph) {
     if (item.Checked) {
-      const ImU32 shadow = IM_COL32(128, 128, 128, 255), light = IM_COL32(255, 255, 255, 255);
-      list.AddRectFilled(ImVec2(left - 1, top - 1), ImVec2(left + size + 1, top + size + 1), IM_COL32(232, 232, 232, 255));
-      list.AddLine(ImVec2(left - 1, top - 1), ImVec2(left + size + 1, top - 1), shadow);
-      list.AddLine(ImVec2(left - 1, top - 1), ImVec2(left - 1, top + size + 1), shadow);
-      list.AddLine(ImVec2(left - 1, top + size + 1), ImVec2(left + size + 2, top + size + 1), light);
-      list.AddLine(ImVec2(left + size + 1, top - 1), ImVec2(left + size + 1, top + size + 1), light);
+      FillPixels(list, left, top, size, size, classic::kPressedFace);
+      DrawEdgeRing(list, ImVec2(left - pixel, top - pixel), ImVec2(left + size + pixel, top + size + pixel), pixel,
+                   classic::kShadow, classic::kHighlight);
     }
     list.AddImage(reinterpret_cast<ImTextureID>(glyph), ImVec2(left, top), ImVec2(left + size, top + size));
   } else if (item.Checked) {
     ImGui::RenderCheckMark(&list, ImVec2(left + size * 0.2f, top + size * 0.2f), ImGui::GetColorU32(ImGuiCol_Text),
                            size * 0.6f);
   }
+  list.PopClipRect();
 }
 
 void SdlMenuBar::Underline(ImDrawList& list, const TMenuItem& item, const ImVec2& textAt) const {
