@@ -392,3 +392,11 @@ test("a pad plugged in while the page is open steers, fires, pauses and rumbles"
   await page.waitFor("document.querySelector('#menubar button[data-name=GamePause].checked')", 10000);
   await hold(9, false);
 });
+
+test("F4 takes the browser's full screen, and Esc leaves it with the game's", async () => {
+  const page = await openPage("");
+  await waitForGameWindow(page);
+  await press(page, "F4", "F4", 115, "!!document.fullscreenElement && document.getElementById('menubar').hidden");
+  // The game follows the browser back into its window: the menu bar returns.
+  await press(page, "Escape", "Escape", 27, "!document.fullscreenElement && !document.getElementById('menubar').hidden");
+});
