@@ -232,6 +232,18 @@ export class Page {
       await this.send("Input.dispatchMouseEvent", { type, x, y, button: "left", clickCount: 1 });
   }
 
+  // A window of this size, a phone's (touch, mobile viewport) or a desktop's.
+  async emulate({ width, height, touch }) {
+    await this.send("Emulation.setDeviceMetricsOverride", { width, height, deviceScaleFactor: 1, mobile: touch });
+    await this.send("Emulation.setTouchEmulationEnabled", { enabled: touch, maxTouchPoints: 5 });
+  }
+
+  // Fingers on the screen: the points ({ x, y, id }) touching after the
+  // event; "touchEnd" with none lifts every finger.
+  async touch(type, points) {
+    await this.send("Input.dispatchTouchEvent", { type, touchPoints: points });
+  }
+
   // The canvas as 0xRRGGBB values, row by row.
   async canvasPixels() {
     const { width, height, data } = await this.evaluate(`(() => {

@@ -48,9 +48,11 @@ afterEach(async () => {
   openPages = [];
 });
 
-async function openPage(query) {
+// A page in a window of its own size (a phone's or a desktop's), if given.
+async function openPage(query, window = null) {
   const page = await browser.newPage();
   openPages.push(page);
+  if (window) await page.emulate(window);
   await page.goto(`${origin}/game/zibbo-rure.html${query}`);
   return page;
 }
@@ -154,6 +156,8 @@ const LAST_FRAME = `(() => {
 // scene number.
 const BUTTON1 = 1 << 4;
 const TITLE = 1;
+const LEVEL1 = 2;
+const RIGHT = 1 << 3;
 
 test("a key pressed on the page moves the ship", async t => {
   const page = await openPage("?trace=1&timing=1");
@@ -261,4 +265,155 @@ test("the options dialog, opened from the menu, keeps English for the next visit
   await press(page, "Escape", "Escape", 27, `!(${OPTIONS_DIALOG}).open`);
   assert.equal(await page.evaluate(PREFS_ITEM), "Options...");
   assert.match(await page.evaluate("localStorage.getItem('zibbo-rure/settings')"), /"Language"="en"/);
+});
+
+// Where the canvas lies in the window, the free area below the menu bar,
+// and what the page shows around it.
+const LAYOUT = `(() => {
+  const box = document.getElementById("screen").getBoundingClientRect();
+  const shown = element => getComputedStyle(element).display !== "none" && element.getBoundingClientRect().height > 0;
+  const menu = [document.getElementById("menubar"), document.getElementById("menufold")].find(shown);
+  return {
+    left: box.left, top: box.top, right: box.right, bottom: box.bottom, width: box.width, height: box.height,
+    innerWidth, innerHeight, freeHeight: innerHeight - document.getElementById("stage").getBoundingClientRect().top,
+    menu: menu ? { id: menu.id, height: menu.getBoundingClientRect().height } : null,
+    sideways: shown(document.getElementById("sideways")),
+  };
+})()`;
+
+const PHONE_SIDEWAYS = { width: 844, height: 390, touch: true };
+
+test("the canvas fits every window, keeping its aspect, with the menu at hand", async t => {
+  // fills: the canvas's share of the free height, or of the width on a
+  // phone held upright, which also says it plays better sideways.
+  const windows = [
+    { name: "a phone held sideways", window: PHONE_SIDEWAYS, fills: "height", sideways: false },
+    { name: "a phone held upright", window: { width: 390, height: 844, touch: true }, fills: "width", sideways: true },
+    { name: "a 1920x955 window", window: { width: 1920, height: 955, touch: false }, fills: "height", sideways: false },
+    { name: "a 1366x657 window", window: { width: 1366, height: 657, touch: false }, fills: "height", sideways: false },
+  ];
+  for (const { name, window, fills, sideways } of windows) {
+    await t.test(name, async () => {
+      const page = await openPage("", window);
+      await waitForGameWindow(page);
+      const share = fills === "height" ? "l.height / l.freeHeight" : "l.width / l.innerWidth";
+      const inside = "l.left >= 0 && l.top >= 0 && l.right <= l.innerWidth && l.bottom <= l.innerHeight";
+      const layout = await page.waitFor(`(l => ${inside} && ${share} >= 0.9 && l)(${LAYOUT})`, 10000)
+        .catch(async error => assert.fail(`${error.message}\nlayout: ${JSON.stringify(await page.evaluate(LAYOUT))}`));
+      writeFileSync(join(SHOTS, `${name.replaceAll(" ", "-")}.png`), await page.screenshot());
+      assert.ok(Math.abs(layout.width / layout.height - 640 / 476) < 0.01, JSON.stringify(layout));
+      assert.ok(layout.menu, `neither the menu bar nor its button shows: ${JSON.stringify(layout)}`);
+      if (window.touch) assert.ok(layout.menu.height >= 44, `a finger's menu: ${JSON.stringify(layout)}`);
+      assert.equal(layout.sideways, sideways, JSON.stringify(layout));
+    });
+  }
+});
+
+// The point at this share of the canvas's width and height, in the window.
+function onCanvas(page, across, down) {
+  return page.evaluate(`(() => {
+    const box = document.getElementById("screen").getBoundingClientRect();
+    return { x: box.left + box.width * ${across}, y: box.top + box.height * ${down} };
+  })()`);
+}
+
+async function tap(page, point) {
+  await page.touch("touchStart", [{ ...point, id: 1 }]);
+  await page.touch("touchEnd", []);
+}
+
+test("on a phone, a tap starts the game, a thumb steers, another fires, and the pause button opens the menu", async () => {
+  const page = await openPage("?trace=1", PHONE_SIDEWAYS);
+  await waitForGameWindow(page);
+  await page.waitFor(`${LAST_FRAME}.scene === ${TITLE}`, 60000);
+  assert.equal(await page.evaluate("document.body.classList.contains('touching')"), false,
+               "no touch controls before the first touch");
+  await tap(page, await onCanvas(page, 0.5, 0.5));
+  await page.waitFor(`${LAST_FRAME}.scene === ${LEVEL1}`, 30000);
+  await page.waitFor(`${LAST_FRAME}.x !== null`, 60000);
+  const start = await page.evaluate(LAST_FRAME);
+
+  // A thumb lands on the left half and drags right: the ship goes right.
+  const landed = await onCanvas(page, 0.2, 0.6);
+  const thumb = { x: landed.x + 60, y: landed.y, id: 1 };
+  await page.touch("touchStart", [{ ...landed, id: 1 }]);
+  await page.touch("touchMove", [thumb]);
+  await page.waitFor(`(f => f.x > ${start.x + 40} && (f.input & ${RIGHT}) !== 0)(${LAST_FRAME})`, 60000);
+  // A second finger on the right half fires while the thumb still steers.
+  await page.touch("touchStart", [thumb, { ...(await onCanvas(page, 0.8, 0.6)), id: 2 }]);
+  await page.waitFor(`(f => (f.input & ${BUTTON1}) !== 0 && (f.input & ${RIGHT}) !== 0)(${LAST_FRAME})`, 10000);
+  writeFileSync(join(SHOTS, "touch-controls.png"), await page.screenshot());
+  await page.touch("touchEnd", []);
+  await page.waitFor(`${LAST_FRAME}.input === 0`, 10000);
+
+  // The pause button pauses and opens the menu, whose items a finger can hit.
+  await tap(page, await page.evaluate(`(() => {
+    const box = document.getElementById("pausebutton").getBoundingClientRect();
+    return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
+  })()`));
+  const heights = await page.waitFor(`(items => items.length > 0 && items)([...document.querySelectorAll(
+    "#menubar .menu.open:has(button[data-name=GamePause].checked) .items button")].map(item => item.getBoundingClientRect().height))`, 10000);
+  assert.ok(heights.every(height => height >= 44), `menu items ${heights} px tall`);
+  await page.click("#menubar button[data-name=GamePause]");
+  await page.waitFor("!document.querySelector('#menubar button[data-name=GamePause].checked')", 10000);
+
+  // A key puts the touch controls away.
+  assert.equal(await page.evaluate("document.body.classList.contains('touching')"), true);
+  await press(page, "ShiftLeft", "Shift", 16, "!document.body.classList.contains('touching')");
+});
+
+// A pad as the Gamepad API gives one, of the standard mapping, whose
+// rumble the test reads back (standInPad.effects).
+const STAND_IN_PAD = `(() => {
+  const pad = {
+    id: "stand-in pad", index: 0, connected: true, mapping: "standard", timestamp: 0, axes: [0, 0, 0, 0],
+    buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })),
+    effects: [],
+    vibrationActuator: {
+      playEffect(type, parameters) { pad.effects.push({ type, ...parameters }); return Promise.resolve("complete"); },
+      reset() { pad.effects.push({ type: "reset" }); return Promise.resolve("complete"); },
+    },
+  };
+  window.standInPad = pad;
+  Object.defineProperty(navigator, "getGamepads", { value: () => [pad, null, null, null], configurable: true });
+})()`;
+
+test("a pad plugged in while the page is open steers, fires, pauses and rumbles", async () => {
+  const page = await openPage("?trace=1");
+  await waitForGameWindow(page);
+  await page.waitFor(`${LAST_FRAME}.scene === ${TITLE}`, 60000);
+  await page.evaluate(STAND_IN_PAD);
+  const hold = (button, pressed) => page.evaluate(`standInPad.buttons[${button}].pressed = ${pressed}`);
+  await hold(0, true);
+  await page.waitFor(`${LAST_FRAME}.scene === ${LEVEL1}`, 30000);
+  await hold(0, false);
+  await page.waitFor(`${LAST_FRAME}.x !== null`, 60000);
+  const start = await page.evaluate(LAST_FRAME);
+
+  await page.evaluate("standInPad.axes[0] = 1");
+  await page.waitFor(`(f => f.x > ${start.x + 40} && (f.input & ${RIGHT}) !== 0)(${LAST_FRAME})`, 60000);
+  await page.evaluate("standInPad.axes[0] = 0");
+  await hold(0, true);
+  await page.waitFor(`(${LAST_FRAME}.input & ${BUTTON1}) !== 0`, 10000);
+  // "Machine gun" buzzes the light motor and leans on the heavy one.
+  const rumble = await page.waitFor(`standInPad.effects.find(effect =>
+    effect.type === "dual-rumble" && effect.strongMagnitude > 0 && effect.weakMagnitude > 0)`, 10000)
+    .catch(async error => assert.fail(`${error.message}\neffects: ${JSON.stringify(await page.evaluate("standInPad.effects"))}`));
+  assert.ok(rumble.duration > 0 && rumble.strongMagnitude <= 1 && rumble.weakMagnitude <= 1, JSON.stringify(rumble));
+  await hold(0, false);
+  await page.waitFor(`${LAST_FRAME}.input === 0`, 10000);
+  await page.waitFor("standInPad.effects.at(-1).type === 'reset'", 10000);
+
+  // Start pauses, as F3 does.
+  await hold(9, true);
+  await page.waitFor("document.querySelector('#menubar button[data-name=GamePause].checked')", 10000);
+  await hold(9, false);
+});
+
+test("F4 takes the browser's full screen, and Esc leaves it with the game's", async () => {
+  const page = await openPage("");
+  await waitForGameWindow(page);
+  await press(page, "F4", "F4", 115, "!!document.fullscreenElement && document.getElementById('menubar').hidden");
+  // The game follows the browser back into its window: the menu bar returns.
+  await press(page, "Escape", "Escape", 27, "!document.fullscreenElement && !document.getElementById('menubar').hidden");
 });

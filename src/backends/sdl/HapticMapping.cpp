@@ -6,13 +6,7 @@
 namespace {
 
 // Effect levels and gains run from 0 to 10000, as DirectInput's did.
-constexpr long kFull = 10000;
-constexpr Uint32 kLongestRumble = 0xFFFF;
-
-Sint16 Level(int value, int power) {
-  const long level = long(value) * power / kFull * 32767 / kFull;
-  return Sint16(std::clamp(level, -32767L, 32767L));
-}
+constexpr int kFull = 10000;
 
 Uint32 Length(int milliseconds) { return milliseconds > 0 ? Uint32(milliseconds) : SDL_HAPTIC_INFINITY; }
 
@@ -30,9 +24,9 @@ void Describe(Description& haptic, const ForceFeedbackEffect& effect) {
   haptic.direction = AlongY();
   haptic.length = Length(effect.Time);
   haptic.attack_length = Uint16(effect.AttackTime);
-  haptic.attack_level = Uint16(std::abs(Level(effect.AttackLevel, kFull)));
+  haptic.attack_level = Uint16(std::abs(EffectLevel(effect.AttackLevel, kFull)));
   haptic.fade_length = Uint16(effect.FadeTime);
-  haptic.fade_level = Uint16(std::abs(Level(effect.FadeLevel, kFull)));
+  haptic.fade_level = Uint16(std::abs(EffectLevel(effect.FadeLevel, kFull)));
 }
 
 }  // namespace
@@ -47,18 +41,10 @@ SDL_HapticEffect HapticEffectFor(const ForceFeedbackEffect& effect) {
   if (effect.EffectType == TEffectType::etPeriodic) {
     Describe(haptic.periodic, effect);
     haptic.periodic.period = Uint16(std::max(1, effect.Period));
-    haptic.periodic.magnitude = Level(effect.ConstantY, effect.Power);
+    haptic.periodic.magnitude = EffectLevel(effect.ConstantY, effect.Power);
   } else {
     Describe(haptic.constant, effect);
-    haptic.constant.level = Level(effect.ConstantY, effect.Power);
+    haptic.constant.level = EffectLevel(effect.ConstantY, effect.Power);
   }
   return haptic;
-}
-
-RumbleStrength RumbleFor(const ForceFeedbackEffect& effect) {
-  const auto strength = Uint16(std::abs(long(Level(effect.ConstantY, effect.Power))) * 2);
-  RumbleStrength rumble;
-  (effect.EffectType == TEffectType::etPeriodic ? rumble.high : rumble.low) = strength;
-  rumble.milliseconds = effect.Time > 0 ? Uint32(effect.Time) : kLongestRumble;
-  return rumble;
 }

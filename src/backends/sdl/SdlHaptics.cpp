@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
-
 #include "backends/sdl/HapticMapping.h"
 #include "backends/sdl/SdlSession.h"
 
@@ -19,7 +17,7 @@ void SdlHaptics::Detach() {
   haptic_ = nullptr;
   attachedTo_ = -1;
   uploaded_.clear();
-  rumbling_.clear();
+  rumbling_.Clear();
 }
 
 SDL_Haptic* SdlHaptics::Haptic() {
@@ -50,7 +48,7 @@ void SdlHaptics::Start(const ForceFeedbackEffect& effect) {
   if (effect.EffectType == TEffectType::etNone) return;
   if (StartHaptic(effect)) return;
   if (!gamepad_.Joystick()) return;
-  rumbling_[&effect] = RumbleFor(effect);
+  rumbling_.Start(effect);
   ApplyRumble();
 }
 
@@ -58,18 +56,13 @@ void SdlHaptics::Stop(const ForceFeedbackEffect& effect) {
   if (effect.EffectType == TEffectType::etNone) return;
   SDL_Haptic* haptic = Haptic();  // first: a device that is gone takes its effects along
   if (auto found = uploaded_.find(&effect); haptic && found != uploaded_.end()) SDL_HapticStopEffect(haptic, found->second);
-  if (rumbling_.erase(&effect)) ApplyRumble();
+  if (rumbling_.Stop(effect)) ApplyRumble();
 }
 
 // The motors run at the strongest of the rumbling effects.
 void SdlHaptics::ApplyRumble() {
   SDL_Joystick* joystick = gamepad_.Joystick();
   if (!joystick) return;
-  RumbleStrength combined;
-  for (const auto& [effect, rumble] : rumbling_) {
-    combined.low = std::max(combined.low, rumble.low);
-    combined.high = std::max(combined.high, rumble.high);
-    combined.milliseconds = std::max(combined.milliseconds, rumble.milliseconds);
-  }
+  const RumbleStrength combined = rumbling_.Strongest();
   SDL_JoystickRumble(joystick, combined.low, combined.high, combined.milliseconds);
 }

@@ -7,6 +7,7 @@
 #include "backends/sdl/HapticMapping.h"
 #include "backends/sdl/SdlGamepad.h"
 #include "components/ForceFeedbackEffect.h"
+#include "components/RumbleMix.h"
 #include "platform/InputDevices.h"
 
 // Force feedback on the gamepad: the effect as a haptic effect where the
@@ -35,5 +36,5 @@ class SdlHaptics : public ForceFeedback {
   SDL_JoystickID attachedTo_ = -1;
   SDL_Haptic* haptic_ = nullptr;
   std::map<const ForceFeedbackEffect*, int> uploaded_;
-  std::map<const ForceFeedbackEffect*, RumbleStrength> rumbling_;
+  RumbleMix rumbling_;
 };

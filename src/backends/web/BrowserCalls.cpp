@@ -38,6 +38,13 @@ EM_JS(char*, zibbo_take_event, (), {
   return event === undefined ? 0 : allocateUTF8(event);
 });
 
+// Fills seven ints: pad connected, its x, y, z, its buttons, then the thumb's x, y.
+EM_JS(void, zibbo_read_controls, (int* fields), {
+  HEAP32.set(ZibboControls.read(), fields >> 2);
+});
+EM_JS(int, zibbo_touch_fires, (), { return ZibboControls.touchFires() ? 1 : 0; });
+EM_JS(void, zibbo_rumble, (int low, int high, int milliseconds), { ZibboControls.rumble(low, high, milliseconds); });
+
 EM_JS(void, zibbo_set_menu, (const char* json), { ZibboPage.setMenu(JSON.parse(UTF8ToString(json))); });
 
 EM_JS(void, zibbo_set_caption, (const char* caption), { document.title = UTF8ToString(caption); });
@@ -121,6 +128,21 @@ void ShowRows(const std::uint8_t* rgba, int width, int height, int first, int la
   zibbo_show_rows(rgba, width, height, first, last);
 }
 std::optional<std::string> TakeEvent() { return Taken(zibbo_take_event()); }
+PageControls ReadControls() {
+  int fields[7] = {};
+  zibbo_read_controls(fields);
+  PageControls controls;
+  controls.padConnected = fields[0] != 0;
+  controls.padX = fields[1];
+  controls.padY = fields[2];
+  controls.padZ = fields[3];
+  controls.padButtons = std::uint32_t(fields[4]);
+  controls.touchX = fields[5];
+  controls.touchY = fields[6];
+  return controls;
+}
+bool TouchFires() { return zibbo_touch_fires() != 0; }
+void Rumble(int low, int high, int milliseconds) { zibbo_rumble(low, high, milliseconds); }
 void SetMenu(const std::string& json) { zibbo_set_menu(json.c_str()); }
 void SetCaption(const std::string& caption) { zibbo_set_caption(caption.c_str()); }
 void ShowMessage(const std::string& caption, const std::string& text) {

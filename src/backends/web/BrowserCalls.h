@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "backends/web/PageControls.h"
+
 // Everything the web backend asks of the page, in one place. The calls
 // marked "waits" hand the browser its turn and resume the program later
 // (Asyncify), so a blocking wait of the game never freezes the page.
@@ -25,6 +27,14 @@ void ShowRows(const std::uint8_t* rgba, int width, int height, int first, int la
 
 // The next event the page queued, in the text PageEvents.h reads, or none.
 std::optional<std::string> TakeEvent();
+// The page's pad and touch controls as they are now.
+PageControls ReadControls();
+// Whether a touch fires: one held on the fire side, or one let go there
+// before the game looked (a tap is seen once however short it was).
+bool TouchFires();
+// Runs the pad's two rumble motors at these strengths (0 to 65535) for the
+// time, or stops them with both at 0.
+void Rumble(int low, int high, int milliseconds);
 void SetMenu(const std::string& json);
 void SetCaption(const std::string& caption);
 void ShowMessage(const std::string& caption, const std::string& text);  // waits until dismissed

@@ -8,8 +8,8 @@
 #include "platform/Screen.h"
 
 // The page's canvas: each frame goes through the palette into RGBA pixels
-// at scale 1, only the rows that changed; the page scales the canvas by
-// whole steps, pixelated. Frames are paced at a fixed rate on the page's
+// at scale 1, only the rows that changed; the page scales the canvas to
+// fit its window, pixelated. Frames are paced at a fixed rate on the page's
 // animation frames, whatever the display's own rate, down to 30 Hz.
 class WebCanvas : public Screen {
  public:

@@ -9,6 +9,6 @@ std::vector<int> WebKeyboard::ReleaseAll() {
   return released;
 }
 
-bool WebKeyboard::KeyDown(int virtualKey) {
+bool WebKeyboard::KeyDown(int virtualKey) const {
   return std::any_of(held_.begin(), held_.end(), [&](const auto& key) { return key.second == virtualKey; });
 }

@@ -41,7 +41,15 @@ var ZibboPage = (function () {
     return args;
   }
 
-  // The largest whole scale at which the canvas fits the stage.
+  // The scale at which a picture fits a room, keeping its aspect: the
+  // largest whole scale when it comes within a tenth of the largest size
+  // that fits, so that every pixel stays the same size; else that size.
+  function fitScale(roomWidth, roomHeight, width, height) {
+    const largest = Math.min(roomWidth / width, roomHeight / height);
+    const whole = Math.floor(largest);
+    return whole >= 1 && whole >= largest * 0.9 ? whole : largest;
+  }
+
   function layOut() {
     if (!canvas) return;
     document.body.classList.toggle("scale1", fixedScale);
@@ -49,10 +57,10 @@ var ZibboPage = (function () {
     let scale = 1;
     if (!fixedScale) {
       const stage = document.getElementById("stage");
-      scale = Math.max(1, Math.floor(Math.min(stage.clientWidth / canvas.width, stage.clientHeight / canvas.height)));
+      scale = fitScale(stage.clientWidth, stage.clientHeight, canvas.width, canvas.height);
     }
-    canvas.style.width = canvas.width * scale + "px";
-    canvas.style.height = canvas.height * scale + "px";
+    canvas.style.width = Math.floor(canvas.width * scale) + "px";
+    canvas.style.height = Math.floor(canvas.height * scale) + "px";
   }
 
   // Queues an event for the program, its fields named as the program's
@@ -106,7 +114,8 @@ var ZibboPage = (function () {
       window.addEventListener("blur", () => queue("deactivate", {}));
       window.addEventListener("focus", () => queue("activate", {}));
     }
-    window.addEventListener("resize", layOut);
+    // The stage changes with the window, the menu bar's height and its folding.
+    new ResizeObserver(layOut).observe(document.getElementById("stage"));
     document.addEventListener("mousedown", event => {
       if (!menuBar.contains(event.target)) closeMenus();
     });
@@ -118,6 +127,8 @@ var ZibboPage = (function () {
 
   function setMenu(model) {
     menuShown = model.shown;
+    // A menu open as an item's check mark changes stays open.
+    const open = [...menuBar.children].findIndex(menu => menu.classList.contains("open"));
     menuBar.textContent = "";
     for (const menu of model.menus) {
       const box = document.createElement("div");
@@ -165,6 +176,7 @@ var ZibboPage = (function () {
       box.append(title, items);
       menuBar.appendChild(box);
     }
+    if (open >= 0 && open < menuBar.children.length) menuBar.children[open].classList.add("open");
     layOut();
   }
 
@@ -326,6 +338,7 @@ var ZibboPage = (function () {
     },
     commandLine,
     scriptUrl,
+    queue,
     status,
     takeEvent() {
       return events.shift();
@@ -337,6 +350,7 @@ var ZibboPage = (function () {
       canvas.height = height;
       picture = context.createImageData(width, height);
       layOut();
+      if (!scripted) ZibboControls.followScreenMode(full);
     },
     showRows(rgba, width, height, first, last) {
       if (!picture || picture.width !== width || picture.height !== height) picture = context.createImageData(width, height);
