@@ -33,9 +33,9 @@ self.addEventListener("message", event => {
 self.addEventListener("fetch", event => {
   const url = new URL(event.request.url);
   if (event.request.method !== "GET" || url.origin !== location.origin) return;
-  const file = new URL(".", location.href).pathname;
-  if (!url.pathname.startsWith(file)) return;
-  const name = url.pathname.slice(file.length);
+  const folder = new URL(".", location.href).pathname;
+  if (!url.pathname.startsWith(folder)) return;
+  const name = url.pathname.slice(folder.length);
   if (!FILES.includes(name)) return;
   event.respondWith(caches.open(CACHE).then(cache => cache.match(name)).then(found => found || fetch(event.request)));
 });
