@@ -7,7 +7,8 @@ import { mkdirSync, mkdtempSync, readFileSync, rmSync, statSync } from "node:fs"
 import { tmpdir } from "node:os";
 import { extname, join, normalize, sep } from "node:path";
 
-const TYPES = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".txt": "text/plain" };
+const TYPES = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".txt": "text/plain",
+                ".png": "image/png", ".webmanifest": "application/manifest+json" };
 
 // Serves each folder under its own prefix ("/page/" and so on), read-only.
 export function serve(roots) {
@@ -180,9 +181,11 @@ export class Page {
   }
 
   // The old document is ready too until it goes: the new one is the one
-  // whose load event comes after the reload.
-  async reload() {
-    await Promise.all([this.nextEvent("Page.loadEventFired", 60000), this.send("Page.reload", { ignoreCache: true })]);
+  // whose load event comes after the reload. Unless asked to keep the
+  // caches, the reload passes by them and the page's service worker, as
+  // Shift with the browser's reload does.
+  async reload({ ignoreCache = true } = {}) {
+    await Promise.all([this.nextEvent("Page.loadEventFired", 60000), this.send("Page.reload", { ignoreCache })]);
     await this.waitFor(PAGE_READY, 60000);
   }
 

@@ -417,3 +417,119 @@ test("F4 takes the browser's full screen, and Esc leaves it with the game's", as
   // The game follows the browser back into its window: the menu bar returns.
   await press(page, "Escape", "Escape", 27, "!document.fullscreenElement && !document.getElementById('menubar').hidden");
 });
+
+// The native build's music file, beside its program: bin/../assets.
+const NATIVE_MUSIC = process.env.ZIBBO_NATIVE_MUSIC || join(dirname(NATIVE), "../assets/sounds/music.wav");
+
+// A RIFF WAVE file's format and its 16-bit samples.
+function readWave(bytes) {
+  let format = null;
+  for (let at = 12; at + 8 <= bytes.length;) {
+    const id = bytes.toString("latin1", at, at + 4), size = bytes.readUInt32LE(at + 4);
+    if (id === "fmt ") format = { channels: bytes.readUInt16LE(at + 10), rate: bytes.readUInt32LE(at + 12) };
+    if (id === "data") return { ...format, samples: new Int16Array(bytes.buffer.slice(bytes.byteOffset + at + 8, bytes.byteOffset + at + 8 + size)) };
+    at += 8 + size + (size & 1);
+  }
+  throw new Error("a WAVE file without data");
+}
+
+test("the page synthesises the desktop game's music after its first picture", async () => {
+  const page = await openPage("");
+  await page.waitFor("ZibboPage.audio.music !== null", GAME_LOADS_MS);
+  const { firstPicture, synthesised } = await page.evaluate(`({
+    firstPicture: performance.getEntriesByName("zibbo-first-picture").length,
+    synthesised: (() => {
+      const { samples, channels, rate } = ZibboPage.audio.music;
+      const words = new Int16Array(samples.length);
+      for (let i = 0; i < samples.length; ++i) words[i] = Math.round(samples[i] * 32768);
+      let text = "";
+      const bytes = new Uint8Array(words.buffer);
+      for (let i = 0; i < bytes.length; i += 8192) text += String.fromCharCode(...bytes.subarray(i, i + 8192));
+      return { channels, rate, data: btoa(text) };
+    })(),
+  })`);
+  assert.equal(firstPicture, 1, "the music waits for the first picture");
+  const native = readWave(readFileSync(NATIVE_MUSIC));
+  const bytes = Buffer.from(synthesised.data, "base64");
+  const samples = new Int16Array(bytes.buffer, bytes.byteOffset, bytes.length / 2);
+  assert.deepEqual([synthesised.channels, synthesised.rate, samples.length], [native.channels, native.rate, native.samples.length]);
+  let differing = 0;
+  for (let i = 0; i < samples.length; ++i) differing += samples[i] !== native.samples[i] ? 1 : 0;
+  assert.equal(differing, 0, `${differing} of ${samples.length} samples differ from ${NATIVE_MUSIC}`);
+});
+
+test("the page is installable: its manifest and icons", async () => {
+  const page = await openPage("");
+  await waitForGameWindow(page);
+  const { url, errors, data } = await page.send("Page.getAppManifest");
+  assert.deepEqual(errors, [], url);
+  const manifest = JSON.parse(data);
+  assert.equal(manifest.display, "fullscreen");
+  assert.equal(manifest.orientation, "landscape");
+  assert.ok(manifest.name && manifest.short_name, data);
+  const favicon = await page.evaluate(`fetch(document.querySelector("link[rel=icon]").href).then(response => response.status)`);
+  assert.equal(favicon, 200, "the page's icon is there");
+  const icons = manifest.icons.map(icon => ({ ...icon, picture: readPng(readFileSync(join(WEB, icon.src))) }));
+  for (const [purpose, size] of [["any", 192], ["any", 512], ["maskable", 512]]) {
+    const icon = icons.find(icon => icon.purpose === purpose && icon.sizes === `${size}x${size}`);
+    assert.ok(icon, `no ${purpose} icon of ${size} pixels in ${data}`);
+    assert.deepEqual([icon.picture.width, icon.picture.height], [size, size], icon.src);
+    assert.ok(new Set(icon.picture.pixels).size > 16, `${icon.src} is a picture`);
+  }
+});
+
+// The page's files as the build lists them, and a server of its own for them.
+const PAGE_FILES = () => readFileSync(join(WEB, "page-files.txt"), "utf8").split("\n").filter(Boolean);
+const SERVICE_WORKER_CONTROLS = "navigator.serviceWorker.controller !== null";
+const PAGE_CACHES = "caches.keys().then(keys => keys.filter(key => key.startsWith('zibbo-rure-')))";
+
+test("after one visit, the game starts without its server", async () => {
+  const own = await serve({ "/game/": WEB });
+  const page = await browser.newPage();
+  openPages.push(page);
+  const url = `${own.origin}/game/zibbo-rure.html`;
+  try {
+    await page.goto(url);
+    await page.waitFor(SERVICE_WORKER_CONTROLS, 60000);
+  } finally {
+    own.server.closeAllConnections();
+    own.server.close();
+  }
+  // Not one of the page's files: the service worker leaves it to the network.
+  const reachable = `fetch(${JSON.stringify(`${own.origin}/game/network-probe`)}).then(() => true, () => false)`;
+  assert.equal(await page.evaluate(reachable), false, "the server is gone");
+  await page.reload({ ignoreCache: false });
+  await waitForGameWindow(page);
+  const { pixels } = await page.canvasPixels();
+  assert.ok(new Set(pixels).size > 16, "the game draws");
+  writeFileSync(join(SHOTS, "page-offline.png"), await page.screenshot());
+});
+
+test("a new build's page replaces the old one's cached files", async () => {
+  const folder = mkdtempSync(join(SCRATCH, "build-"));
+  for (const file of PAGE_FILES()) writeFileSync(join(folder, file), readFileSync(join(WEB, file)));
+  const own = await serve({ "/game/": folder });
+  try {
+    const page = await browser.newPage();
+    openPages.push(page);
+    await page.goto(`${own.origin}/game/zibbo-rure.html`);
+    await page.waitFor(SERVICE_WORKER_CONTROLS, 60000);
+    const [oldCache] = await page.evaluate(PAGE_CACHES);
+    // The next build: its page differs, and the build writes its service
+    // worker afresh, as the page's build does.
+    const html = join(folder, "zibbo-rure.html");
+    writeFileSync(html, readFileSync(html, "utf8").replace("<title>", "<!-- the next build -->\n<title>"));
+    execFileSync("cmake", [`-DPAGE=${folder}`, `-DTEMPLATE=${join(ROOT, "src/backends/web/page/service-worker.js")}`,
+                           `-DFILES=${PAGE_FILES().filter(file => file !== "service-worker.js").join(",")}`,
+                           "-P", join(ROOT, "cmake/WebServiceWorker.cmake")]);
+    const newCache = "zibbo-rure-" + readFileSync(join(folder, "service-worker.js"), "utf8").match(/BUILD = "(\w+)"/)[1];
+    assert.notEqual(newCache, oldCache);
+    await page.reload({ ignoreCache: false });
+    await page.waitFor("document.documentElement.outerHTML.includes('the next build')", 60000);
+    await page.waitFor(`${PAGE_CACHES}.then(keys => keys.join() === ${JSON.stringify(newCache)})`, 60000);
+    await waitForGameWindow(page);
+  } finally {
+    own.server.closeAllConnections();
+    own.server.close();
+  }
+});

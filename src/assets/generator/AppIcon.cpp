@@ -22,25 +22,29 @@ void FillRoundedSquare(Canvas& canvas, double left, double top, double side, dou
     for (double cy : {top + radius, top + side - radius}) canvas.FillEllipse(cx, cy, radius, radius, paint);
 }
 
-Canvas DrawLarge(int side) {
+// The tile either sits inside the square with rounded corners, or fills it
+// whole with the ship within the safe circle a launcher's mask leaves.
+enum class Tile { Rounded, FullBleed };
+
+Canvas DrawLarge(int side, Tile shape) {
   Canvas c(side, side, kClear);
-  const double margin = side / 32.0, tile = side - 2 * margin;
+  const bool rounded = shape == Tile::Rounded;
+  const double margin = rounded ? side / 32.0 : 0.0, tile = side - 2 * margin;
   // Dusk over the street, darker towards the road.
-  FillRoundedSquare(c, margin, margin, tile, tile / 5, VerticalRamp(ramp::Sky, margin, margin + tile, 0.8, 0.25));
+  FillRoundedSquare(c, margin, margin, tile, rounded ? tile / 5 : 0.0,
+                    VerticalRamp(ramp::Sky, margin, margin + tile, 0.8, 0.25));
   c.FillRect(int(margin), int(margin + tile * 0.78), int(tile), int(tile * 0.22), [&](int x, int y) {
     return c.At(x, y) == kClear ? kClear : ramp::Night.Dither(0.35, x, y);
   });
   AddOutline(c, kClear, ramp::Night[0]);
   // The ship spans about 100 x 96 of its own units, centred near (55, 65).
-  const double scale = tile * 0.86 / 100.0;
+  const double scale = tile * (rounded ? 0.86 : 0.5) / 100.0;
   DrawPlayerShip(c, {scale, side / 2.0 - 55 * scale, side / 2.0 - 65 * scale}, 12, true);
   return c;
 }
 
-}  // namespace
-
-std::vector<std::uint32_t> DrawAppIcon(int size) {
-  const Canvas large = DrawLarge(size * kSupersample);
+std::vector<std::uint32_t> AveragedDown(int size, Tile shape) {
+  const Canvas large = DrawLarge(size * kSupersample, shape);
   const ColourTable& colours = MasterPalette();
   std::vector<std::uint32_t> pixels(std::size_t(size) * size);
   for (int y = 0; y < size; ++y)
@@ -63,10 +67,22 @@ std::vector<std::uint32_t> DrawAppIcon(int size) {
   return pixels;
 }
 
+}  // namespace
+
+std::vector<std::uint32_t> DrawAppIcon(int size) { return AveragedDown(size, Tile::Rounded); }
+std::vector<std::uint32_t> DrawMaskableAppIcon(int size) { return AveragedDown(size, Tile::FullBleed); }
+
 void WriteAppIcons(const std::filesystem::path& dir, std::string_view name) {
   for (int size : kAppIconSizes) {
     const std::filesystem::path folder = dir / (std::to_string(size) + "x" + std::to_string(size)) / "apps";
     std::filesystem::create_directories(folder);
     WritePngWithAlpha((folder / (std::string(name) + ".png")).string(), size, size, DrawAppIcon(size));
   }
+}
+
+void WritePageIcons(const std::filesystem::path& dir) {
+  std::filesystem::create_directories(dir);
+  for (int size : {192, 512})
+    WritePngWithAlpha((dir / ("icon-" + std::to_string(size) + ".png")).string(), size, size, DrawAppIcon(size));
+  WritePngWithAlpha((dir / "icon-maskable.png").string(), 512, 512, DrawMaskableAppIcon(512));
 }

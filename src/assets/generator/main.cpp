@@ -1,7 +1,11 @@
 // zibbo-assetgen OUTDIR: draws every picture and synthesises every sound of
 // the game into OUTDIR (images/, sounds/, glyphs/, loading.bmp). The build
 // runs it and embeds the files; the same input always gives the same bytes.
+// zibbo-assetgen --page OUTDIR: the same files for the web page, except that
+// the music is its header alone: the page synthesises its samples as it starts.
 // zibbo-assetgen --icons DIR NAME: draws the desktop icon, DIR/NxN/apps/NAME.png.
+// zibbo-assetgen --page-icons DIR: the web page's icons, DIR/icon-192.png,
+// DIR/icon-512.png and DIR/icon-maskable.png.
 // zibbo-assetgen --window-icon FILE: the same icon at kWindowIconSize for the
 // game window, as raw 0xAARRGGBB pixels in little-endian order.
 #include <cstdio>
@@ -50,13 +54,15 @@ int Icons(const std::function<void()>& write) {
 
 int main(int argc, char** argv) {
   if (argc == 4 && std::string_view(argv[1]) == "--icons") return Icons([&] { WriteAppIcons(argv[2], argv[3]); });
+  if (argc == 3 && std::string_view(argv[1]) == "--page-icons") return Icons([&] { WritePageIcons(argv[2]); });
   if (argc == 3 && std::string_view(argv[1]) == "--window-icon")
     return Icons([&] { WriteFile(argv[2], LittleEndian(DrawAppIcon(kWindowIconSize))); });
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s OUTDIR | --icons DIR NAME | --window-icon FILE\n", argv[0]);
+  const bool forPage = argc == 3 && std::string_view(argv[1]) == "--page";
+  if (argc != 2 && !forPage) {
+    std::fprintf(stderr, "usage: %s [--page] OUTDIR | --icons DIR NAME | --page-icons DIR | --window-icon FILE\n", argv[0]);
     return 2;
   }
-  const std::filesystem::path outDir = argv[1];
+  const std::filesystem::path outDir = argv[argc - 1];
   try {
     const std::function<std::vector<GeneratedPicture>()> groups[] = {
         StreetPictures, SkylinePictures, RoadsidePictures, PlayerShipPictures, EnemyPictures, BossPictures,
@@ -67,12 +73,14 @@ int main(int argc, char** argv) {
         check.Made(picture);
         WriteFile(outDir / picture.path, EncodeBmp(picture));
       }
-    std::vector<GeneratedSound> sounds = SoundEffects();
-    sounds.push_back(Music());
-    for (const GeneratedSound& sound : sounds) {
+    for (const GeneratedSound& sound : SoundEffects()) {
       check.Made(sound);
       WriteFile(outDir / sound.path, EncodeWav(sound));
     }
+    GeneratedSound music = Music();
+    check.Made(music);
+    if (forPage) music.samples.clear();
+    WriteFile(outDir / music.path, EncodeWav(music));
     check.Finish();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "zibbo-assetgen: %s\n", e.what());

@@ -30,7 +30,7 @@ EM_JS(void, zibbo_set_screen_mode, (int fullScreen, int width, int height), {
 });
 
 EM_JS(void, zibbo_show_rows, (const std::uint8_t* rgba, int width, int height, int first, int last), {
-  ZibboPage.showRows(HEAPU8.subarray(rgba + first * width * 4, rgba + last * width * 4), width, height, first, last);
+  ZibboPage.showRows(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height, first, last);
 });
 
 EM_JS(char*, zibbo_take_event, (), {
@@ -83,6 +83,7 @@ EM_JS(int, zibbo_audio_prepare, (const float* samples, int frames, int channels,
   return ZibboPage.audio.prepare(HEAPF32.subarray(samples >> 2, (samples >> 2) + frames * channels), frames, channels,
                                  rate);
 });
+EM_JS(int, zibbo_audio_prepare_synthesised, (), { return ZibboPage.audio.prepareSynthesised(); });
 EM_JS(void, zibbo_audio_play, (int voice, int sound, int loop), { ZibboPage.audio.play(voice, sound, !!loop); });
 EM_JS(void, zibbo_audio_stop, (int voice), { ZibboPage.audio.stop(voice); });
 EM_JS(int, zibbo_audio_playing, (int voice), { return ZibboPage.audio.playing(voice) ? 1 : 0; });
@@ -161,6 +162,7 @@ void AudioClose() { zibbo_audio_close(); }
 int AudioPrepare(const float* samples, int frames, int channels, int rate) {
   return zibbo_audio_prepare(samples, frames, channels, rate);
 }
+int AudioPrepareSynthesised() { return zibbo_audio_prepare_synthesised(); }
 void AudioPlay(int voice, int sound, bool loop) { zibbo_audio_play(voice, sound, loop); }
 void AudioStop(int voice) { zibbo_audio_stop(voice); }
 bool AudioPlaying(int voice) { return zibbo_audio_playing(voice) != 0; }

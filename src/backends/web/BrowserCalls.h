@@ -52,6 +52,9 @@ std::optional<std::string> Store(const std::string& key, const std::string& valu
 bool AudioOpen();
 void AudioClose();
 int AudioPrepare(const float* samples, int frames, int channels, int rate);
+// A sound whose samples the page synthesises beside the game: silent until
+// they come.
+int AudioPrepareSynthesised();
 void AudioPlay(int voice, int sound, bool loop);
 void AudioStop(int voice);
 bool AudioPlaying(int voice);

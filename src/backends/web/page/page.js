@@ -22,9 +22,10 @@ var ZibboPage = (function () {
   const events = [];
   // The program's table of the events it takes (PageEvents.h), given at start.
   let eventTable;
-  let canvas, context, picture, statusLine, menuBar, dialog, optionsBox;
+  let canvas, context, statusLine, menuBar, dialog, optionsBox;
   let screenMode = { full: false, width: 0, height: 0 };
   let menuShown = false;
+  let firstPictureShown = false;
 
   function status(text) {
     statusLine.textContent += (statusLine.textContent ? "\n" : "") + text;
@@ -258,11 +259,17 @@ var ZibboPage = (function () {
 
   // Sounds last as long as they would even while the browser keeps the
   // audio suspended (before the first key or click), so that waits for a
-  // sound's end hold either way.
+  // sound's end hold either way. The music comes from the page's worker
+  // (zibbo-music), which synthesises it from the game's score after the
+  // first picture: until then it is silent, and a voice playing it starts
+  // when it comes.
   const audio = {
     context: null,
     buffers: [],
     voices: [],
+    music: null,
+    waitingForMusic: [],
+    worker: null,
     open() {
       const Context = window.AudioContext || window.webkitAudioContext;
       if (!Context) return false;
@@ -278,30 +285,66 @@ var ZibboPage = (function () {
       this.context = null;
       this.buffers = [];
       this.voices = [];
+      this.waitingForMusic = [];
     },
-    prepare(samples, frames, channels, rate) {
+    buffer(samples, frames, channels, rate) {
       const buffer = this.context.createBuffer(channels, Math.max(1, frames), rate);
       for (let channel = 0; channel < channels; ++channel) {
         const data = buffer.getChannelData(channel);
         for (let i = 0; i < frames; ++i) data[i] = samples[i * channels + channel];
       }
-      this.buffers.push(buffer);
+      return buffer;
+    },
+    musicBuffer() {
+      const { samples, channels, rate } = this.music;
+      return this.buffer(samples, samples.length / channels, channels, rate);
+    },
+    prepare(samples, frames, channels, rate) {
+      this.buffers.push(this.buffer(samples, frames, channels, rate));
       return this.buffers.length - 1;
+    },
+    prepareSynthesised() {
+      this.buffers.push(this.music ? this.musicBuffer() : null);
+      if (!this.music) this.waitingForMusic.push(this.buffers.length - 1);
+      return this.buffers.length - 1;
+    },
+    synthesiseMusic() {
+      if (this.worker || typeof Worker === "undefined") return;
+      this.worker = new Worker("zibbo-music.js");
+      const failed = reason => status("zibbo-rure: the music cannot be synthesised: " + reason);
+      this.worker.addEventListener("error", event => failed(event.message));
+      this.worker.addEventListener("message", ({ data }) => {
+        this.worker.terminate();
+        if (data.error) return failed(data.error);
+        this.music = data;
+        if (!this.context) return;
+        for (const sound of this.waitingForMusic) {
+          this.buffers[sound] = this.musicBuffer();
+          for (const playing of this.voices) if (playing && playing.sound === sound && !playing.stopped) this.start(playing);
+        }
+        this.waitingForMusic = [];
+      });
     },
     play(voice, sound, loop) {
       this.stop(voice);
+      const playing = { sound, loop, source: null, end: Infinity, stopped: false };
+      this.voices[voice] = playing;
+      if (this.buffers[sound]) this.start(playing);
+    },
+    start(playing) {
       const source = this.context.createBufferSource();
-      source.buffer = this.buffers[sound];
-      source.loop = loop;
+      source.buffer = this.buffers[playing.sound];
+      source.loop = playing.loop;
       source.connect(this.context.destination);
       source.start();
-      this.voices[voice] = { source, loop, end: performance.now() + source.buffer.duration * 1000, stopped: false };
+      playing.source = source;
+      playing.end = performance.now() + source.buffer.duration * 1000;
     },
     stop(voice) {
       const playing = this.voices[voice];
       if (!playing || playing.stopped) return;
       playing.stopped = true;
-      playing.source.stop();
+      if (playing.source) playing.source.stop();
     },
     playing(voice) {
       const playing = this.voices[voice];
@@ -348,14 +391,18 @@ var ZibboPage = (function () {
       screenMode = { full, width, height };
       canvas.width = width;
       canvas.height = height;
-      picture = context.createImageData(width, height);
       layOut();
       if (!scripted) ZibboControls.followScreenMode(full);
     },
     showRows(rgba, width, height, first, last) {
-      if (!picture || picture.width !== width || picture.height !== height) picture = context.createImageData(width, height);
-      picture.data.set(rgba, first * width * 4);
-      context.putImageData(picture, 0, 0, 0, first, width, last - first);
+      if (!firstPictureShown) {
+        // The first picture is in: the music's synthesis may start.
+        firstPictureShown = true;
+        performance.mark("zibbo-first-picture");
+        if (!scripted) audio.synthesiseMusic();
+      }
+      // The frame straight from the program's memory, without a copy.
+      context.putImageData(new ImageData(rgba, width, height), 0, 0, 0, first, width, last - first);
     },
     setMenu,
     showMessage,
