@@ -22,13 +22,14 @@ std::filesystem::path HomeFolder() {
   throw ComponentError("cannot find the settings folder: neither XDG_CONFIG_HOME nor HOME is set");
 }
 
-[[noreturn]] void FailToRead(const std::filesystem::path& file, const std::string& reason) {
-  throw ComponentError("cannot read " + file.string() + ": " + reason);
+[[noreturn]] void FailToRead(const std::string& file, const std::string& reason) {
+  throw ComponentError("cannot read " + file + ": " + reason);
 }
 
 }  // namespace
 
-TRegistry::TRegistry(std::filesystem::path file, Saved saved) : file_(std::move(file)), saved_(std::move(saved)) {}
+TRegistry::TRegistry(std::filesystem::path file, Saved saved, std::string shownName)
+    : file_(std::move(file)), saved_(std::move(saved)), shownName_(std::move(shownName)) {}
 
 TRegistry TRegistry::ForCurrentUser() {
   // The XDG base directory rules say a relative XDG_CONFIG_HOME is to be ignored.
@@ -42,11 +43,11 @@ TRegistry TRegistry::ForCurrentUser() {
 SettingsDocument TRegistry::Load() const {
   std::string text;
   switch (const int error = ReadFileText(file_, text, SettingsDocument::kLargestFile)) {
-    case 0: return SettingsDocument::Parse(text, file_.string());
+    case 0: return SettingsDocument::Parse(text, ShownName());
     case ENOENT:
     case ENOTDIR: return SettingsDocument();
-    case EFBIG: FailToRead(file_, "larger than a settings file can be (" + std::to_string(SettingsDocument::kLargestFile) + " bytes)");
-    default: FailToRead(file_, std::strerror(error));
+    case EFBIG: FailToRead(ShownName(), "larger than a settings file can be (" + std::to_string(SettingsDocument::kLargestFile) + " bytes)");
+    default: FailToRead(ShownName(), std::strerror(error));
   }
 }
 
