@@ -15,16 +15,21 @@
 
 namespace {
 
-// One file of the fuzzer's own, in a folder made for this run.
-const std::filesystem::path& SettingsFile() {
-  static const std::filesystem::path file = [] {
+// One file of the fuzzer's own, in a folder made for this run and removed
+// at its end.
+class ScratchSettings {
+ public:
+  ScratchSettings() {
     std::string folder = (std::filesystem::temp_directory_path() / "zibbo-fuzz-values-XXXXXX").string();
     if (!::mkdtemp(folder.data())) std::abort();
-    std::atexit([] { std::filesystem::remove_all(SettingsFile().parent_path()); });
-    return std::filesystem::path(folder) / "settings";
-  }();
-  return file;
-}
+    folder_ = folder;
+  }
+  ~ScratchSettings() { std::filesystem::remove_all(folder_); }
+  std::filesystem::path File() const { return folder_ / "settings"; }
+
+ private:
+  std::filesystem::path folder_;
+};
 
 std::string Contents(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -35,7 +40,8 @@ std::string Contents(const std::filesystem::path& file) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
-  const std::filesystem::path& file = SettingsFile();
+  static const ScratchSettings scratch;
+  const std::filesystem::path file = scratch.File();
   std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
   const SettingsStore store = [&file] { return TRegistry(file, {}, "settings"); };
   const StoredChoices stored = ReadStoredChoices(store);
