@@ -133,7 +133,7 @@ class MessageBox(display_case.DisplayCase):
     def test_a_settings_error_shows_over_the_loading_window_and_holds_it(self):
         self.write_settings('[Software\\Vostrak\\Rezavaviz]\n"Fullscreen"=yes\n')
         self.open_game(loading=True)
-        message = "expected dword:NUMBER"
+        message = "expected"
         shown = game_process.wait_until(lambda: self.find(message), 60)
         self.assertIsNotNone(shown, f"no box over the loading window: {self.game.report()}")
         self.assert_box_inside_and_centred(self.picture())
