@@ -21,13 +21,14 @@ std::filesystem::path HomeFolder() {
   throw ComponentError("cannot find the settings folder: neither XDG_CONFIG_HOME nor HOME is set");
 }
 
-[[noreturn]] void FailToRead(const std::filesystem::path& file, const std::string& reason) {
-  throw ComponentError("cannot read " + file.string() + ": " + reason);
+[[noreturn]] void FailToRead(const std::string& file, const std::string& reason) {
+  throw ComponentError("cannot read " + file + ": " + reason);
 }
 
 }  // namespace
 
-TRegistry::TRegistry(std::filesystem::path file, Saved saved) : file_(std::move(file)), saved_(std::move(saved)) {}
+TRegistry::TRegistry(std::filesystem::path file, Saved saved, std::string shownName)
+    : file_(std::move(file)), saved_(std::move(saved)), shownName_(std::move(shownName)) {}
 
 TRegistry::TRegistry(std::filesystem::path name, std::shared_ptr<std::string> text)
     : file_(std::move(name)), memory_(std::move(text)) {}
@@ -45,10 +46,10 @@ SettingsDocument TRegistry::Load() const {
   if (memory_) return SettingsDocument::Parse(*memory_, file_.string());
   std::string text;
   switch (const int error = ReadFileText(file_, text, SettingsDocument::kLargestFile)) {
-    case 0: return SettingsDocument::Parse(text, file_.string());
+    case 0: return SettingsDocument::Parse(text, ShownName());
     case ENOENT:
     case ENOTDIR: return SettingsDocument();
-    default: FailToRead(file_, ReadFailure(error, "a settings file", SettingsDocument::kLargestFile));
+    default: FailToRead(ShownName(), ReadFailure(error, "a settings file", SettingsDocument::kLargestFile));
   }
 }
 

@@ -33,15 +33,19 @@ class TRegistry {
   // fails the change as a write that failed would.
   using Saved = std::function<void(const std::string& text)>;
 
-  explicit TRegistry(std::filesystem::path file, Saved saved = {});
   // A store that lives in memory alone: text is the whole file's text,
   // shared by every TRegistry made on it, and name stands for the file in
   // messages. Nothing is read from the disk or written to it.
   TRegistry(std::filesystem::path name, std::shared_ptr<std::string> text);
+  // shownName names the file in messages, where its path is not where the
+  // player keeps it (the page's file stands for the browser's storage).
+  explicit TRegistry(std::filesystem::path file, Saved saved = {}, std::string shownName = {});
   // $XDG_CONFIG_HOME/zibbo-rure/settings, by default under ~/.config.
   static TRegistry ForCurrentUser();
 
   const std::filesystem::path& FileName() const { return file_; }
+  // The file as messages name it: its shown name, else its path.
+  std::string ShownName() const { return shownName_.empty() ? file_.string() : shownName_; }
 
   // Opens a key: a path that starts with '\' from the root, any other from
   // the key open now (the root when none is). A missing key is created, and
@@ -93,6 +97,7 @@ class TRegistry {
   std::filesystem::path file_;
   Saved saved_;
   std::shared_ptr<std::string> memory_;  // the text of a store in memory, or null
+  std::string shownName_;
   std::optional<std::string> currentKey_;  // normalised path of the open key
   mutable std::optional<SettingsDocument> document_;  // as the last open or change read it
 };

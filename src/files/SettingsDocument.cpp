@@ -16,6 +16,8 @@ const char* const kHeader =
     "# and \"Name\"=\"text\" a string. %HH stands for the byte with that hex code:\n"
     "# %, \", [, ] and control characters are always written that way.\n";
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 // The bytes that would break a line or end a name early; everything else,
 // UTF-8 included, is written as it is so that the file stays readable.
 bool NeedsEscape(unsigned char c) { return c < 0x20 || c == 0x7F || c == '%' || c == '"' || c == '[' || c == ']'; }
@@ -209,7 +211,7 @@ std::string SettingsDocument::Format() const {
   for (std::size_t i = 0; i < lines_.size(); ++i)
     if (lines_[i].key >= 0) lastLine[std::size_t(lines_[i].key)] = int(i);
 
-  std::string text;
+  std::string text(byteOrderMark_ ? kByteOrderMark : "");
   auto newValues = [&](const SettingsKey& key) {
     for (std::size_t v = key.fromFile_; v < key.values_.size(); ++v) text += ValueLine(key.values_[v]) + '\n';
   };
@@ -233,6 +235,10 @@ std::string SettingsDocument::Format() const {
 SettingsDocument SettingsDocument::Parse(std::string_view text, const std::string& fileName) {
   SettingsDocument document;
   document.lines_.clear();
+  // Editors on other systems open a UTF-8 file with a byte-order mark; the
+  // file keeps it when it is written again.
+  document.byteOrderMark_ = text.starts_with(kByteOrderMark);
+  if (document.byteOrderMark_) text.remove_prefix(kByteOrderMark.size());
   int current = -1;
   int lineNumber = 0;
   std::size_t start = 0;

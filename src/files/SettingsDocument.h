@@ -63,8 +63,9 @@ class SettingsDocument {
   // each other key without subkeys but the root (the rest are implied by
   // their subkeys), in the order they were made.
   std::string Format() const;
-  // Reads a file's text; a line that cannot be read raises ComponentError
-  // "FILE:LINE: what is wrong".
+  // Reads a file's text, which may open with a UTF-8 byte-order mark; a
+  // line that cannot be read raises ComponentError "FILE:LINE: what is
+  // wrong".
   static SettingsDocument Parse(std::string_view text, const std::string& fileName);
 
  private:
@@ -81,6 +82,7 @@ class SettingsDocument {
   std::vector<SettingsKey> keys_;  // the root first
   std::unordered_map<std::string, std::size_t> byPath_;  // lower-case path -> key
   std::vector<Line> lines_;
+  bool byteOrderMark_ = false;  // the file read opened with one
   bool changed_ = false;
 };
 

@@ -130,8 +130,13 @@ void Tprefs::FormCreate() {
   for (const Line& line : lines_) {
     if (!line.choice->dialogReadWhenMade) continue;
     settings.OpenKey(line.choice->key, true);
-    if (const std::optional<ChoiceValue> stored = ReadStoredChoice(settings, *line.choice))
-      ShowValue(*line.choice, *line.control, *stored);
+    // A value the game cannot use keeps the box as it is: the start names
+    // it with its file and line, beside every other such value.
+    try {
+      if (const std::optional<ChoiceValue> stored = ReadStoredChoice(settings, *line.choice))
+        ShowValue(*line.choice, *line.control, *stored);
+    } catch (const std::invalid_argument&) {
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "files/FileText.h"
 #include "platform/ComponentError.h"
 #include "shell/GameOptions.h"
 #include "shell/WebAddress.h"
@@ -46,7 +47,7 @@ template <int Action>
 constexpr StoredChoice ActionRow(const char* keys) {
   return {.key = kControlsKey, .value = kActionNames[Action], .type = Type::Keys, .byDefault = keys,
           .meaning = "the keys of one action, one to three key names as scripts spell them",
-          .otherwise = "today's keys are used", .namesUnreadable = true, .recorded = true,
+          .otherwise = "today's keys are used", .recorded = true,
           .dialogLine = kActionNames[Action],
           .now = NowKeys<Action>, .use = UseKeys<Action>};
 }
@@ -65,24 +66,23 @@ const StoredChoice kTable[] = {
      .meaning = "the pad's rumble: 1 on, 0 off", .dialogLine = "Force FeedBack Enabled", .dialogReadWhenMade = true,
      .now = Now<&GameOptions::forceFeedback>, .use = Use<&GameOptions::forceFeedback>},
     {.key = kOptionsKey, .value = kSoundValue, .type = Type::Flag, .byDefault = "1", .meaning = "sound: 1 on, 0 off",
-     .namesUnreadable = true, .option = "--no-sound", .switchValue = "0",
+     .option = "--no-sound", .switchValue = "0",
      .optionHelp = "Start with sound switched off this time.",
      .now = NowNot<&GameOptions::noSound>, .use = UseNot<&GameOptions::noSound>},
     {.key = kOptionsKey, .value = kShowFpsValue, .type = Type::Flag, .byDefault = "0",
-     .meaning = "the frame-rate display: 1 shown, 0 not", .namesUnreadable = true, .recorded = true,
+     .meaning = "the frame-rate display: 1 shown, 0 not", .recorded = true,
      .now = Now<&GameOptions::showFps>, .use = Use<&GameOptions::showFps>},
     {.key = kOptionsKey, .value = kScaleValue, .type = Type::Number, .least = 1, .most = kLargestScale,
      .byDefault = "1", .meaning = "the window's scale, a whole factor from 1 to 16", .what = "a window scale",
-     .otherwise = "scale 1 is used", .namesUnreadable = true, .option = "--scale", .argument = "N",
+     .otherwise = "scale 1 is used", .option = "--scale", .argument = "N",
      .optionHelp = "Enlarge the window by a whole factor N this time, from 1 to 16; a factor too large for the "
                    "screen is lowered to the largest that fits. Options > Seçenekler... stores one.",
      .dialogLine = "Window scale", .now = Now<&GameOptions::scale>, .use = Use<&GameOptions::scale>},
     {.key = kOptionsKey, .value = kLanguageValue, .type = Type::Language, .byDefault = "tr",
      .meaning = "the game's texts: \"tr\" Turkish, \"en\" English", .otherwise = "Turkish is used",
-     .namesUnreadable = true, .recorded = true, .option = "--language", .argument = "tr|en",
+     .recorded = true, .option = "--language", .argument = "tr|en",
      .optionHelp = "The game's texts in Turkish (as it was written) or in English, this time.",
      .dialogLine = "Language", .now = Now<&GameOptions::language>, .use = Use<&GameOptions::language>},
-    // Read at start but named nowhere when unreadable: it counts as off.
     {.key = kOptionsKey, .value = kSoftenFlashesValue, .type = Type::Flag, .byDefault = "0",
      .meaning = "gentler flashes: 1 flashes and fades go at most half-way to their colour", .recorded = true,
      .option = "--soften-flashes", .switchValue = "1",
@@ -96,7 +96,7 @@ const StoredChoice kTable[] = {
     ActionRow<4>("Z Space"),
     {.key = kControlsKey, .value = kFireButtonName, .type = Type::Number, .least = 1, .most = kPadButtonCount,
      .byDefault = "1", .meaning = "the pad button that fires, from 1 to 32", .what = "a pad button",
-     .otherwise = "button 1 fires", .namesUnreadable = true, .recorded = true, .dialogLine = "Pad fire button",
+     .otherwise = "button 1 fires", .recorded = true, .dialogLine = "Pad fire button",
      .now = [](const GameOptions& game) { return ChoiceValue(game.controls.fireButton + 1); },
      .use = [](GameOptions& game, const ChoiceValue& value) { game.controls.fireButton = std::get<int>(value) - 1; }},
     // Read when "Visit Vostrak Web!" or the ending needs it (WebAddress.h).
@@ -108,10 +108,25 @@ const StoredChoice kTable[] = {
      .now = Now<&GameOptions::webAddress>, .use = Use<&GameOptions::webAddress>},
 };
 
-// A value that cannot be used, named by its file and line.
+// A value that cannot be used, named by its file and line; what the file
+// holds is quoted with its control bytes escaped.
 std::string Damaged(const TRegistry& settings, const StoredChoice& choice, const std::string& reason) {
-  return settings.FileName().string() + ":" + std::to_string(settings.ValueLine(choice.value)) + ": \"" +
-         choice.value + "\" " + reason;
+  return Printable(settings.ShownName() + ":" + std::to_string(settings.ValueLine(choice.value)) + ": \"" +
+                   choice.value + "\" " + reason);
+}
+
+bool HoldsNumber(const StoredChoice& choice) { return choice.type == Type::Flag || choice.type == Type::Number; }
+
+// What is used in place of a value that cannot be.
+std::string Otherwise(const StoredChoice& choice) {
+  if (choice.otherwise) return choice.otherwise;
+  return std::string("the default, ") + (HoldsNumber(choice) ? "dword:" : "") + choice.byDefault + ", is used";
+}
+
+// A value of the other type than its row's.
+std::string WrongType(const StoredChoice& choice) {
+  return HoldsNumber(choice) ? "is a number (\"" + std::string(choice.value) + "\"=dword:N), not a text; " + Otherwise(choice)
+                             : "is a text in quotes, not a number; " + Otherwise(choice);
 }
 
 std::string Range(const StoredChoice& choice) {
@@ -121,13 +136,13 @@ std::string Range(const StoredChoice& choice) {
 int InRange(const StoredChoice& choice, std::int32_t number) {
   if (number < choice.least || number > choice.most)
     throw std::invalid_argument(std::string("is ") + choice.what + " from " + Range(choice) + ", not " +
-                                std::to_string(number) + "; " + choice.otherwise);
+                                std::to_string(number) + "; " + Otherwise(choice));
   return number;
 }
 
 Language LanguageOf(const StoredChoice& choice, const std::string& code) {
   const std::optional<Language> language = LanguageNamed(code);
-  if (!language) throw std::invalid_argument("is \"tr\" or \"en\", not \"" + code + "\"; " + choice.otherwise);
+  if (!language) throw std::invalid_argument("is \"tr\" or \"en\", not \"" + code + "\"; " + Otherwise(choice));
   return *language;
 }
 
@@ -135,19 +150,17 @@ ActionKeys KeysOf(const StoredChoice& choice, const std::string& names) {
   try {
     return ParseActionKeys(names);
   } catch (const std::invalid_argument& error) {
-    throw std::invalid_argument(std::string("cannot be used: ") + error.what() + "; " + choice.otherwise);
+    throw std::invalid_argument(std::string("cannot be used: ") + error.what() + "; " + Otherwise(choice));
   }
 }
 
-// Reads each row of the open key's that is read at start.
+// Reads each row of the open key's that is read at start; every value that
+// cannot be used is named.
 void ReadKey(const TRegistry& settings, const char* key, StoredChoices& choices) {
   for (const StoredChoice& choice : kTable) {
     if (std::string_view(choice.key) != key || choice.readWhenUsed) continue;
     try {
       if (std::optional<ChoiceValue> value = ReadStoredChoice(settings, choice)) choices.values[&choice] = *value;
-    } catch (const ComponentError& error) {
-      if (choice.namesUnreadable)
-        choices.problems.push_back(Damaged(settings, choice, std::string("cannot be read: ") + error.what()));
     } catch (const std::invalid_argument& error) {
       choices.problems.push_back(Damaged(settings, choice, error.what()));
     }
@@ -173,12 +186,28 @@ std::optional<ChoiceValue> StoredChoices::Stored(std::string_view value) const {
 
 std::optional<ChoiceValue> ReadStoredChoice(const TRegistry& settings, const StoredChoice& choice) {
   if (!settings.ValueExists(choice.value)) return std::nullopt;
+  // The file was read by ValueExists: a read that fails now is of a value
+  // of the other type.
+  const auto integer = [&] {
+    try {
+      return settings.ReadInteger(choice.value);
+    } catch (const ComponentError&) {
+      throw std::invalid_argument(WrongType(choice));
+    }
+  };
+  const auto text = [&] {
+    try {
+      return settings.ReadString(choice.value);
+    } catch (const ComponentError&) {
+      throw std::invalid_argument(WrongType(choice));
+    }
+  };
   switch (choice.type) {
-    case Type::Flag: return settings.ReadInteger(choice.value) != 0;
-    case Type::Number: return InRange(choice, settings.ReadInteger(choice.value));
-    case Type::Language: return LanguageOf(choice, settings.ReadString(choice.value));
-    case Type::Keys: return KeysOf(choice, settings.ReadString(choice.value));
-    case Type::Text: return settings.ReadString(choice.value);
+    case Type::Flag: return integer() != 0;
+    case Type::Number: return InRange(choice, integer());
+    case Type::Language: return LanguageOf(choice, text());
+    case Type::Keys: return KeysOf(choice, text());
+    case Type::Text: return text();
   }
   return std::nullopt;
 }

@@ -58,13 +58,9 @@ struct StoredChoice {
   const char* meaning = nullptr;    // what it holds, in --help, the manual page and the README
   // What a value the game cannot use is, and what is used instead, in the
   // problem that names it: "is a window scale from 1 to 16, not 40; scale 1
-  // is used".
+  // is used". Without otherwise, the problem names the default.
   const char* what = nullptr;
   const char* otherwise = nullptr;
-  // A value that cannot be read at all (the wrong type) is left out and
-  // named at start, unless the options dialog names it or it counts as the
-  // default unnamed.
-  bool namesUnreadable = false;
   // Read each time it is used rather than at start; a run sees only the
   // command line's override.
   bool readWhenUsed = false;
@@ -107,8 +103,8 @@ struct StoredChoices {
 // and no problem: the options dialog reports it as the program starts.
 StoredChoices ReadStoredChoices(const SettingsStore& store);
 // One value as it is stored now, or none. Raises ComponentError when the
-// file or the value cannot be read, std::invalid_argument with the reason
-// when the game cannot use it.
+// file cannot be read, std::invalid_argument with the reason when the value
+// is of the other type or the game cannot use it.
 std::optional<ChoiceValue> ReadStoredChoice(const TRegistry& settings, const StoredChoice& choice);
 
 // What a run starts with: the command line's values over the stored ones,

@@ -13,7 +13,7 @@ WebAddress LookUpWebAddress(const std::string& commandLine, const SettingsStore&
       if (const std::optional<ChoiceValue> stored = ReadStoredChoice(settings, address)) {
         found.text = std::get<std::string>(*stored);
         found.source = WebAddress::Source::Settings;
-        found.file = settings.FileName().string();
+        found.file = settings.ShownName();
       }
   }
   found.acceptable = IsBrowserAddress(found.text);

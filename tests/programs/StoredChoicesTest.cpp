@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <set>
 #include <sstream>
 
@@ -84,6 +86,9 @@ TEST_P(DamagedValueTest, IsReportedWithItsFileAndLineAndLeftOut) {
   ASSERT_EQ(stored.problems.size(), 1u);
   EXPECT_EQ(stored.problems[0].rfind(file.string() + ":4: ", 0), 0u) << stored.problems[0];
   EXPECT_NE(stored.problems[0].find(c.reason), std::string::npos) << stored.problems[0];
+  EXPECT_TRUE(std::none_of(stored.problems[0].begin(), stored.problems[0].end(),
+                           [](unsigned char c) { return c < 0x20 || c == 0x7F; }))
+      << "control bytes from the file are shown escaped";
   ControlKeys expected = ControlKeys::Today();
   if (c.controls) expected.keys[1] = {'S', 0, 0};
   EXPECT_EQ(ResolveOptions(ParseCommandLine({}), stored).controls, expected)
@@ -99,11 +104,40 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedCase{"escape", "\"Left\"=\"Esc\"", true, "Esc keeps its own use"},
                       DamagedCase{"four_keys", "\"Up\"=\"A B C D\"", true, "more than three keys"},
                       DamagedCase{"no_key", "\"Right\"=\"  \"", true, "no key"},
-                      DamagedCase{"a_number", "\"Fire\"=dword:90", true, "Invalid data type for 'Fire'"},
+                      DamagedCase{"a_number", "\"Fire\"=dword:90", true, "\"Fire\" is a text in quotes, not a number; today's keys are used"},
+                      DamagedCase{"a_text_for_a_flag", "\"SoftenFlashes\"=\"1\"", false,
+                                  "\"SoftenFlashes\" is a number (\"SoftenFlashes\"=dword:N), not a text; the default, dword:0, is used"},
+                      DamagedCase{"a_text_for_full_screen", "\"Fullscreen\"=\"yes\"", false, "the default, dword:1, is used"},
+                      DamagedCase{"a_text_for_a_number", "\"Scale\"=\"2\"", false, "not a text; scale 1 is used"},
+                      DamagedCase{"control_bytes", "\"Language\"=\"%1B]0;owned%07%1B[2J\"", false,
+                                  "not \"\\x1b]0;owned\\x07\\x1b[2J\""},
+                      DamagedCase{"control_bytes_in_keys", "\"Fire\"=\"%1B[31mRED\"", true, "'\\x1b[31mRED'"},
                       DamagedCase{"pad_button", "\"FireButton\"=dword:0", true, "a pad button from 1 to 32"},
                       DamagedCase{"scale", "\"Scale\"=dword:40", false, "a window scale from 1 to 16"},
                       DamagedCase{"language", "\"Language\"=\"fr\"", false, "\"tr\" or \"en\", not \"fr\""}),
     [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(StoredChoicesTest, EveryValueThatCannotBeUsedIsNamedWithItsLine) {
+  const StoredChoices stored = Read(
+      "[Software\\Vostrak\\Rezavaviz]\n\"Fullscreen\"=\"yes\"\n\"ForceFeedback\"=\"no\"\n\"SoftenFlashes\"=\"1\"\n"
+      "\"Sound\"=dword:0\n\"ShowFPS\"=\"on\"\n\"Language\"=dword:1\n");
+  ASSERT_EQ(stored.problems.size(), 5u);
+  // In the order of the table of stored choices.
+  const char* named[] = {":2: \"Fullscreen\"", ":3: \"ForceFeedback\"", ":6: \"ShowFPS\"", ":7: \"Language\"",
+                         ":4: \"SoftenFlashes\""};
+  for (std::size_t i = 0; i < stored.problems.size(); ++i)
+    EXPECT_EQ(stored.problems[i].rfind(file.string() + named[i], 0), 0u) << stored.problems[i];
+  EXPECT_EQ(stored.Stored(kSoundValue), ChoiceValue(false)) << "the good value among them is used";
+}
+
+TEST_F(StoredChoicesTest, AFileOpeningWithAByteOrderMarkIsReadAndKeepsIt) {
+  const StoredChoices stored = Read("\xEF\xBB\xBF[Software\\Vostrak\\Rezavaviz]\n\"Language\"=\"en\"\n");
+  EXPECT_TRUE(stored.problems.empty()) << stored.problems[0];
+  EXPECT_EQ(stored.Stored(kLanguageValue), ChoiceValue(Language::English));
+  StoreChoice([this] { return TRegistry(file); }, Choice(kSoundValue), false);
+  EXPECT_EQ(ReadFileText(file),
+            "\xEF\xBB\xBF[Software\\Vostrak\\Rezavaviz]\n\"Language\"=\"en\"\n\"Sound\"=dword:0\n");
+}
 
 TEST_F(StoredChoicesTest, AFileThatCannotBeReadGivesTheOriginalsStartAndNoProblemOfItsOwn) {
   const StoredChoices stored = Read("[Software\\Vostrak\\Rezavaviz]\n\"Sound\"=dword:zero\n");

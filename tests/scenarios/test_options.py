@@ -91,6 +91,24 @@ class Controls(unittest.TestCase):
         self.assertGreater(shots_between(run, 10, 34), 0)
         self.assertEqual(stored_after(run), settings, "left as it was")
 
+    def test_every_damaged_value_is_reported_with_its_line_and_control_bytes_escaped(self):
+        settings = (OPTIONS + '"Fullscreen"="yes"\n"ForceFeedback"="no"\n"SoftenFlashes"="1"\n'
+                    '"Language"="%1B]0;owned%07%1B[2J"\n' + CONTROLS + '"Fire"="%1B[31mRED"\n')
+        run = zibbo.run("", frames=2, settings=settings)
+        self.assertEqual(run.status, 0, run.stderr)
+        where = os.path.join(run.workdir, "config", "zibbo-rure", "settings")
+        named = [f'{where}:{line}: "{name}"' for line, name in
+                 ((2, "Fullscreen"), (3, "ForceFeedback"), (4, "SoftenFlashes"), (5, "Language"), (7, "Fire"))]
+        messages = [e for e in run.frame(0)["events"] if e.startswith("message:")]
+        for start in named:
+            with self.subTest(start):
+                self.assertIn(start, run.stderr)
+                self.assertTrue([m for m in messages if m.startswith("message:" + start)], messages)
+        for text in messages + [run.stderr]:
+            self.assertFalse([c for c in text if ord(c) < 0x20 and c not in "\r\n"], text)
+        self.assertIn("\\x1b]0;owned\\x07", run.stderr)
+        self.assertEqual(stored_after(run), settings, "left as it was")
+
 
 class English(unittest.TestCase):
     def test_language_en_shows_the_story_in_english(self):

@@ -131,12 +131,9 @@ class MessageBox(display_case.DisplayCase):
         self.assertEqual(self.game.end(signal.SIGTERM), 0, self.game.report())
 
     def test_a_settings_error_shows_over_the_loading_window_and_holds_it(self):
-        settings = os.path.join(self.workdir, "config", "zibbo-rure")
-        os.makedirs(settings)
-        with open(os.path.join(settings, "settings"), "w", encoding="utf-8") as f:
-            f.write('[Software\\Vostrak\\Rezavaviz]\n"Fullscreen"="yes"\n')
+        self.write_settings('[Software\\Vostrak\\Rezavaviz]\n"Fullscreen"=yes\n')
         self.open_game(loading=True)
-        message = "Invalid data type for 'Fullscreen'"
+        message = "expected"
         shown = game_process.wait_until(lambda: self.find(message), 60)
         self.assertIsNotNone(shown, f"no box over the loading window: {self.game.report()}")
         self.assert_box_inside_and_centred(self.picture())
@@ -144,6 +141,30 @@ class MessageBox(display_case.DisplayCase):
         self.dismiss("Return", message)
         self.wait_for_window(self.game, GAME_WINDOW)
         self.assertEqual(self.game.end(signal.SIGTERM), 0, self.game.report())
+
+    def test_a_settings_problem_at_start_shows_in_a_window_and_in_full_screen(self):
+        # No window manager runs here: nothing but the game draws its window.
+        for full_screen in (False, True):
+            with self.subTest(full_screen=full_screen):
+                self.write_settings('[Software\\Vostrak\\Rezavaviz]\n"Language"="xx"\n')
+                self.scale = 1
+                self.game = self.start("--skip-loading", window=not full_screen)
+                self.window = self.wait_for_window(self.game, GAME_WINDOW)
+                # The problem's own words, before any key, on the box's face.
+                shown = game_process.wait_until(lambda: self.find("Turkish"), 60)
+                self.assertIsNotNone(shown, f"no box at start: {self.game.report()}")
+                words = rendered_text.ink("Turkish", menu_size(self.scale))
+                face = {x for x, y in rendered_text.pixels_in(self.picture(), FACE) if y == shown[1]}
+                self.assertTrue(any(x < shown[0] for x in face) and any(x > shown[0] + words.width for x in face),
+                                "the words lie on the box's face")
+                self.dismiss("Return", "Turkish")
+                self.assertEqual(self.game.end(signal.SIGTERM), 0, self.game.report())
+
+    def write_settings(self, text):
+        folder = os.path.join(self.workdir, "config", "zibbo-rure")
+        os.makedirs(folder, exist_ok=True)
+        with open(os.path.join(folder, "settings"), "w", encoding="utf-8") as f:
+            f.write(text)
 
     def test_a_scale_too_large_for_the_screen_is_lowered(self):
         # The virtual screen is 1280 x 1024: scale 3 would be 1920 wide.

@@ -154,17 +154,17 @@ INSTANTIATE_TEST_SUITE_P(Values, StoredBoxesTest,
                                            StoredBoxes{"only_force_feedback_zero", {}, 0, true, false}),
                          [](const auto& info) { return std::string(info.param.label); });
 
-TEST_F(PrefsFormTest, WrongTypeShowsTheErrorAndSkipsTheRestOfCreation) {
+// The start names every value the game cannot use, with its file and line
+// (StoredChoicesTest); the dialog leaves that box as it is and reads on.
+TEST_F(PrefsFormTest, AValueOfTheWrongTypeKeepsItsBoxAndTheRestAreRead) {
   TRegistry settings(file);
   settings.OpenKey(kKey, true);
   settings.WriteString("Fullscreen", "1");
   settings.WriteInteger("ForceFeedback", 0);
   const auto dialog = CreateDialog();
-  EXPECT_EQ(ErrorBoxes(), std::vector<std::string>{"Invalid data type for 'Fullscreen'"});
-  EXPECT_NE(messages.str().find("The Zibbo Rure: Invalid data type for 'Fullscreen'"), std::string::npos)
-      << "the standard error box, captioned with the application title";
+  EXPECT_TRUE(ErrorBoxes().empty());
   EXPECT_TRUE(dialog->CheckBox2.Checked);
-  EXPECT_TRUE(dialog->CheckBox1.Checked) << "ForceFeedback is never read";
+  EXPECT_FALSE(dialog->CheckBox1.Checked) << "ForceFeedback is read after the damaged value";
 }
 
 TEST_F(PrefsFormTest, DamagedFileIsReportedWithItsLineAndNeverOverwritten) {
@@ -174,6 +174,8 @@ TEST_F(PrefsFormTest, DamagedFileIsReportedWithItsLineAndNeverOverwritten) {
   const std::vector<std::string> shown = ErrorBoxes();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].rfind(file.string() + ":2: ", 0), 0u) << shown[0];
+  EXPECT_NE(messages.str().find("The Zibbo Rure: " + file.string() + ":2: "), std::string::npos)
+      << "the standard error box, captioned with the application title";
   EXPECT_TRUE(dialog->CheckBox2.Checked);
   EXPECT_FALSE(dialog->Visible());
 

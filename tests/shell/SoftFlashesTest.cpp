@@ -48,14 +48,17 @@ struct StoredCase {
   const char* name;
   const char* settings;  // nullptr: no settings file
   bool on;
+  bool named = false;  // a value that cannot be used is named at start
 };
 
 // The run's choice when the command line does not give it.
-bool StoredSoftenFlashes(const std::filesystem::path& file) {
+bool StoredSoftenFlashes(const std::filesystem::path& file, bool named) {
   GameOptions game;
   const StoredChoices stored = ReadStoredChoices([&] { return TRegistry(file); });
   ResolveChoices(game, {}, stored);
-  EXPECT_TRUE(game.settingsProblems.empty()) << "a file that cannot be used counts as off, unnamed";
+  EXPECT_EQ(game.settingsProblems.size(), named ? 1u : 0u);
+  for (const std::string& problem : game.settingsProblems)
+    EXPECT_EQ(problem.rfind(file.string() + ":2: \"SoftenFlashes\"", 0), 0u) << problem;
   return game.softenFlashes;
 }
 
@@ -67,7 +70,7 @@ class StoredSoftenFlashesTest : public ::testing::TestWithParam<StoredCase> {
 TEST_P(StoredSoftenFlashesTest, OnOnlyWhenStoredAndNotZero) {
   const std::filesystem::path file = folder / "zibbo-rure" / "settings";
   if (GetParam().settings) WriteFileText(file, GetParam().settings);
-  EXPECT_EQ(StoredSoftenFlashes(file), GetParam().on);
+  EXPECT_EQ(StoredSoftenFlashes(file, GetParam().named), GetParam().on);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -77,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StoredCase{"on", "[Software\\Vostrak\\Rezavaviz]\n\"SoftenFlashes\"=dword:1\n", true},
                       StoredCase{"any number but 0", "[Software\\Vostrak\\Rezavaviz]\n\"softenflashes\"=dword:7\n", true},
                       StoredCase{"off", "[Software\\Vostrak\\Rezavaviz]\n\"SoftenFlashes\"=dword:0\n", false},
-                      StoredCase{"text", "[Software\\Vostrak\\Rezavaviz]\n\"SoftenFlashes\"=\"yes\"\n", false},
+                      StoredCase{"text", "[Software\\Vostrak\\Rezavaviz]\n\"SoftenFlashes\"=\"1\"\n", false, true},
                       StoredCase{"unreadable file", "[Software\\Vostrak\\Rezavaviz\n", false}),
     [](const auto& info) {
       std::string name = info.param.name;

@@ -533,3 +533,44 @@ test("a new build's page replaces the old one's cached files", async () => {
     own.server.close();
   }
 });
+
+// The page's message box: whether it is open, and its text.
+const MESSAGE = `(box => ({ open: box.open, text: box.querySelector("p").textContent }))(document.getElementById("message"))`;
+
+// Waits for the message box to show a text like the pattern, then
+// dismisses it as its OK button does.
+async function dismissMessage(page, pattern) {
+  const shown = await page.waitFor(`(m => m.open && m)(${MESSAGE})`, GAME_LOADS_MS);
+  assert.match(shown.text, pattern, shown.text);
+  await page.evaluate("document.getElementById('message').close()");
+  return shown.text;
+}
+
+test("a stored text the game cannot read is refused, named as the browser's storage, and kept", async () => {
+  const stored = "localStorage.getItem('zibbo-rure/settings')";
+  const page = await openPage("");
+  await waitForGameWindow(page);
+  // A NUL inside the text, with a value after it that must not be lost.
+  const damaged = '[Software\\Vostrak\\Rezavaviz]\n"Language"="en"\0\n"Sound"=dword:0\n';
+  await page.evaluate(`localStorage.setItem('zibbo-rure/settings', ${JSON.stringify(damaged)})`);
+  await page.reload();
+  const refused = /^the browser's storage \(zibbo-rure\/settings\):2: .*\\x00/;
+  const text = await dismissMessage(page, refused);
+  assert.doesNotMatch(text, /\.config|\/home\//, "no path of the page's own file");
+  await waitForGameWindow(page);
+  // F4 stores the display mode: refused with the same words, the text kept.
+  await press(page, "F4", "F4", 115, `${MESSAGE}.open`);
+  await dismissMessage(page, refused);
+  assert.equal(await page.evaluate(stored), damaged);
+  await page.evaluate("localStorage.clear()");
+});
+
+test("the page's about box names the licence", async () => {
+  const page = await openPage("");
+  await waitForGameWindow(page);
+  await page.click("#menubar .menu:last-child > button");
+  await page.waitFor("document.querySelector('#menubar .menu.open button[data-name=AboutPage]')", 10000);
+  await page.click("#menubar button[data-name=AboutPage]");
+  const about = await page.waitFor(`(box => box.open && box.textContent)(document.getElementById("about"))`, 10000);
+  assert.match(about, /MIT licence/);
+});

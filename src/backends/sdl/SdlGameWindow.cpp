@@ -196,7 +196,9 @@ bool SdlGameWindow::FrameCoversWindow(const SDL_Rect& frame) const {
 void SdlGameWindow::Redraw() {
   if (!window_) return;
   if (surface_) {
-    DrawOnSurface(surface_->Frame(), surface_->Palette());
+    // Before the first frame of a display mode there is a blank one, with
+    // what lies over it: a message box at start shows before any frame.
+    DrawOnSurface(shownSinceOpen_ ? surface_->Frame() : Surface8(frameWidth_, frameHeight_), surface_->Palette());
   } else {
     DrawThroughTexture();
   }

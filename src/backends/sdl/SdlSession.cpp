@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "backends/sdl/StaleWakeups.h"
 #include "platform/ComponentError.h"
 
 namespace {
@@ -29,6 +30,9 @@ SdlSession::SdlSession() {
   // renamed or wrapped program changes. Set outside, it stays.
   setenv("SDL_VIDEO_X11_WMCLASS", "zibbo-rure", 0);
   setenv("SDL_VIDEO_WAYLAND_WMCLASS", "zibbo-rure", 0);
+  // Before SDL's X driver starts: it chains its own handler to the one it
+  // finds, and puts that one back as it closes its connections.
+  LetStaleWakeupsGo();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) NoDisplay(SDL_GetError());
   // SDL falls back to its invisible offscreen driver when no display is
   // found; a game nobody can see is only wanted when asked for by name.

@@ -58,19 +58,26 @@ EM_JS(void, zibbo_close_dialog, (), { ZibboPage.closeDialog(); });
 
 EM_JS(void, zibbo_open_page, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener"); });
 
-EM_JS(char*, zibbo_load_stored, (const char* key), {
+// A stored text goes both ways with its length: a NUL in it is a byte
+// like any other, where a C string would end.
+EM_JS(char*, zibbo_load_stored, (const char* key, int* length), {
   let value = null;
   try {
     value = localStorage.getItem(UTF8ToString(key));
   } catch (e) {
     // Storage turned off: every run starts from the defaults.
   }
-  return value === null ? 0 : allocateUTF8(value);
+  if (value === null) return 0;
+  const bytes = new TextEncoder().encode(value);
+  const text = _malloc(bytes.length + 1);
+  HEAPU8.set(bytes, text);
+  HEAP32[length >> 2] = bytes.length;
+  return text;
 });
 
-EM_JS(char*, zibbo_store, (const char* key, const char* value), {
+EM_JS(char*, zibbo_store, (const char* key, const char* value, int length), {
   try {
-    localStorage.setItem(UTF8ToString(key), UTF8ToString(value));
+    localStorage.setItem(UTF8ToString(key), new TextDecoder().decode(HEAPU8.slice(value, value + length)));
     return 0;
   } catch (e) {
     return allocateUTF8(String(e));
@@ -103,9 +110,10 @@ namespace {
 
 double lastWait = 0;
 
-std::optional<std::string> Taken(char* text) {
+// A text the page allocated, of that length or up to its NUL, freed.
+std::optional<std::string> Taken(char* text, std::optional<int> length = std::nullopt) {
   if (!text) return std::nullopt;
-  std::string value(text);
+  std::string value = length ? std::string(text, std::size_t(*length)) : std::string(text);
   std::free(text);
   return value;
 }
@@ -153,9 +161,13 @@ void ShowMessage(const std::string& caption, const std::string& text) {
 void ShowDialog(const std::string& json) { zibbo_show_dialog(json.c_str()); }
 void CloseDialog() { zibbo_close_dialog(); }
 void OpenPage(const std::string& url) { zibbo_open_page(url.c_str()); }
-std::optional<std::string> LoadStored(const std::string& key) { return Taken(zibbo_load_stored(key.c_str())); }
+std::optional<std::string> LoadStored(const std::string& key) {
+  int length = 0;
+  char* text = zibbo_load_stored(key.c_str(), &length);
+  return Taken(text, length);
+}
 std::optional<std::string> Store(const std::string& key, const std::string& value) {
-  return Taken(zibbo_store(key.c_str(), value.c_str()));
+  return Taken(zibbo_store(key.c_str(), value.data(), int(value.size())));
 }
 bool AudioOpen() { return zibbo_audio_open() != 0; }
 void AudioClose() { zibbo_audio_close(); }

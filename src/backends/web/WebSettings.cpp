@@ -7,6 +7,9 @@
 namespace {
 
 constexpr const char* kStorageKey = "zibbo-rure/settings";
+// How messages name the settings: the player keeps them in the browser,
+// not in the page's own file.
+constexpr const char* kShownName = "the browser's storage (zibbo-rure/settings)";
 
 }  // namespace
 
@@ -15,8 +18,11 @@ WebSettings::WebSettings(std::filesystem::path file) : file_(std::move(file)) {
 }
 
 TRegistry WebSettings::Open() const {
-  return TRegistry(file_, [file = file_](const std::string& text) {
-    if (const auto refused = browser::Store(kStorageKey, text))
-      throw ComponentError("cannot keep " + file.string() + " in the browser's localStorage: " + *refused);
-  });
+  return TRegistry(
+      file_,
+      [](const std::string& text) {
+        if (const auto refused = browser::Store(kStorageKey, text))
+          throw ComponentError(std::string("cannot keep the settings in ") + kShownName + ": " + *refused);
+      },
+      kShownName);
 }

@@ -4,8 +4,10 @@
 #include "components/TRegistry.h"
 
 // The settings file lives in the page's memory; its text is kept in the
-// browser's localStorage, in the settings file's own format, so the
-// settings survive a reload.
+// browser's localStorage, in the settings file's own format and byte for
+// byte (a NUL included), so the settings survive a reload and a text the
+// game cannot read is refused as the desktop refuses it, and kept. Messages
+// name the browser's storage, not the page's file.
 class WebSettings {
  public:
   // Writes the kept text into the settings file, if there is any.

@@ -22,7 +22,7 @@ var ZibboPage = (function () {
   const events = [];
   // The program's table of the events it takes (PageEvents.h), given at start.
   let eventTable;
-  let canvas, context, statusLine, menuBar, dialog, optionsBox;
+  let canvas, context, statusLine, menuBar, dialog, optionsBox, aboutBox;
   let screenMode = { full: false, width: 0, height: 0 };
   let menuShown = false;
   let firstPictureShown = false;
@@ -93,12 +93,12 @@ var ZibboPage = (function () {
   function listen() {
     window.addEventListener("keydown", event => {
       audio.resume();
-      if (scripted || dialog.open) return;
+      if (scripted || dialog.open || aboutBox.open) return;
       if (!browserKeeps(event)) event.preventDefault();
       queueKey("down", event);
     });
     window.addEventListener("keyup", event => {
-      if (scripted || dialog.open) return;
+      if (scripted || dialog.open || aboutBox.open) return;
       if (!browserKeeps(event)) event.preventDefault();
       queueKey("up", event);
     });
@@ -174,11 +174,26 @@ var ZibboPage = (function () {
         });
         items.appendChild(button);
       }
+      if (menu === model.menus[model.menus.length - 1]) items.append(document.createElement("hr"), aboutItem());
       box.append(title, items);
       menuBar.appendChild(box);
     }
     if (open >= 0 && open < menuBar.children.length) menuBar.children[open].classList.add("open");
     layOut();
+  }
+
+  // The page's own item at the end of the last menu: what the page is and
+  // its licence, in a box of the page's.
+  function aboutItem() {
+    const button = document.createElement("button");
+    button.dataset.name = "AboutPage";
+    button.textContent = "About this page";
+    button.addEventListener("click", () => {
+      closeMenus();
+      aboutBox.addEventListener("close", () => canvas.focus(), { once: true });
+      aboutBox.showModal();
+    });
+    return button;
   }
 
   // A dialog of the program, drawn afresh from its model after each event:
@@ -370,6 +385,7 @@ var ZibboPage = (function () {
       menuBar = document.getElementById("menubar");
       dialog = document.getElementById("message");
       optionsBox = document.getElementById("dialog");
+      aboutBox = document.getElementById("about");
       // Esc is the program's to answer, as every other key of the dialog.
       optionsBox.addEventListener("cancel", event => event.preventDefault());
       dialog.addEventListener("keydown", event => {
