@@ -77,50 +77,15 @@ void ReadFrames(std::istringstream& words, ReplayChecks& checks, int line, const
   }
 }
 
-// A choice's value on its line: bytes that would break or blur the line as %HH.
-std::string EncodeChoiceValue(const std::string& value) {
-  std::string out;
-  for (std::size_t i = 0; i < value.size(); ++i) {
-    const auto c = static_cast<unsigned char>(value[i]);
-    const bool edgeSpace = c == ' ' && (i == 0 || i + 1 == value.size());
-    if (c < 0x20 || c == 0x7F || c == '%' || edgeSpace) {
-      static const char digits[] = "0123456789ABCDEF";
-      out += '%';
-      out += digits[c >> 4];
-      out += digits[c & 0xF];
-    } else {
-      out += char(c);
-    }
-  }
-  return out;
-}
-
-std::string DecodeChoiceValue(const std::string& text, const Fail& fail) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '%') {
-      out += text[i];
-      continue;
-    }
-    const auto code = i + 2 < text.size() ? Number(std::string_view(text).substr(i + 1, 2), 16) : std::nullopt;
-    if (!code) fail("'%' in a '#choice' value must be followed by two hex digits");
-    out += char(*code);
-    i += 2;
-  }
-  return out;
-}
-
 // One "#choice" line: a name and the rest of the line, its value.
 void ReadChoice(std::istringstream& words, ReplayChecks& checks, int line, const Fail& fail) {
   RecordedChoice choice{line, "", ""};
   words >> choice.name;
-  std::string value;
-  std::getline(words >> std::ws, value);
-  if (choice.name.empty() || value.empty()) fail("'#choice' names a stored choice and its value");
+  std::getline(words >> std::ws, choice.value);
+  if (choice.name.empty() || choice.value.empty()) fail("'#choice' names a stored choice and its value");
   for (const RecordedChoice& earlier : checks.choices)
     if (earlier.name == choice.name)
       fail("a second '#choice " + choice.name + "'; line " + std::to_string(earlier.line) + " has one");
-  choice.value = DecodeChoiceValue(value, fail);
   checks.choices.push_back(std::move(choice));
 }
 
@@ -193,7 +158,7 @@ void ReplayCheckWriter::Display(bool windowed) {
 }
 
 void ReplayCheckWriter::Choice(const std::string& name, const std::string& value) {
-  out_ << "#choice " << name << ' ' << EncodeChoiceValue(value) << '\n' << std::flush;
+  out_ << "#choice " << name << ' ' << value << '\n' << std::flush;
 }
 
 void ReplayCheckWriter::Pass(int pass, std::optional<std::uint32_t> digest) {

@@ -11,8 +11,7 @@
 //
 //   #display window                   the run started in a window ("fullscreen" otherwise)
 //   #choice Fire X Space              a stored choice the run played with, as the settings
-//                                     file spells it (control bytes, '%' and spaces at
-//                                     either end as %HH)
+//                                     file spells it: the rest of the line
 //   #frames 120 1f2e3d4c 1f2e3d4c*3 - a digest per pass from pass 120 on: "*N" repeats
 //                                     one N times, "-" is a pass that ran no frame
 //   #end 5310 scene=10 level=4 score=76000 lives=2
@@ -64,6 +63,8 @@ class ReplayCheckWriter {
  public:
   explicit ReplayCheckWriter(std::ostream& out) : out_(out) {}
   void Display(bool windowed);
+  // value: one that a line holds as it is, without control bytes or
+  // spaces at either end.
   void Choice(const std::string& name, const std::string& value);
   // The digest of the frame a pass ran, or none for a pass without a frame.
   // Passes come in order; a gap starts a new line at the pass given.

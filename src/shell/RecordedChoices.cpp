@@ -1,5 +1,6 @@
 #include "shell/RecordedChoices.h"
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -20,6 +21,14 @@ std::optional<ChoiceValue> StoredNow(const SettingsStore& store, const StoredCho
   } catch (const std::invalid_argument&) {
   }
   return std::nullopt;
+}
+
+// Whether a recording's line holds the text as it is: not empty, no control
+// byte, no space at either end.
+bool FitsOnALine(const std::string& text) {
+  if (text.empty() || text.front() == ' ' || text.back() == ' ') return false;
+  return std::none_of(text.begin(), text.end(),
+                      [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
 }
 
 ChoiceValue InPlay(const GameOptions& game, const StoredChoice& row) {
@@ -51,7 +60,12 @@ const StoredChoice& RecordedRow(const RecordedChoice& line) {
 std::vector<RecordedChoice> ChoicesToRecord(const GameOptions& game) {
   std::vector<RecordedChoice> lines;
   for (const StoredChoice& row : StoredChoiceTable())
-    if (row.recorded) lines.push_back({0, row.value, ChoiceText(row, InPlay(game, row))});
+    if (row.recorded) {
+      // Only a text can hold what a line cannot, and such a text is no web
+      // address the game would use: it plays as the default does.
+      const std::string text = ChoiceText(row, InPlay(game, row));
+      lines.push_back({0, row.value, FitsOnALine(text) ? text : row.byDefault});
+    }
   return lines;
 }
 

@@ -52,6 +52,18 @@ TEST_F(RecordedChoicesTest, ARecordingCarriesWhatChangesPlayOrThePictureAndNotTh
       << "the display mode has its own line; sound, rumble and the window's scale change neither";
 }
 
+// A text a line cannot hold is no address the game would use, so the
+// ending shows the default for it, and the recording carries the default.
+TEST_F(RecordedChoicesTest, AnAddressALineCannotHoldIsCarriedAsTheDefault) {
+  for (const char* address : {" https://example.com/", "https://example.com/\n", "https://exa\x7fmple.com/"}) {
+    GameOptions game;
+    game.webAddress = address;
+    const std::vector<RecordedChoice> lines = ChoicesToRecord(game);
+    EXPECT_EQ(lines.back().name, "Address");
+    EXPECT_EQ(lines.back().value, Choice(kWebAddressValue).byDefault) << address;
+  }
+}
+
 // What a run played with comes back in the replay, each recorded row alike,
 // even the address a run reads only when it needs it.
 TEST_F(RecordedChoicesTest, AReplayPlaysWithWhatTheRecordedRunPlayedWith) {

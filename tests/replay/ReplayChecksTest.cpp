@@ -58,11 +58,11 @@ TEST(ReplayChecksTest, OtherCommentsAndScriptLinesAreNotChecks) {
   EXPECT_FALSE(checks.endPass);
 }
 
-// A choice's value comes back as it was written, whatever bytes it holds;
+// A choice's value comes back as it was written, the rest of its line;
 // its name and meaning are the game's to check.
 TEST(ReplayChecksTest, ChoicesComeBackAsWritten) {
   const std::vector<std::pair<std::string, std::string>> written = {
-      {"Fire", "X Space"}, {"Language", "en"}, {"Address", " a%20b\n\x7f\r "}, {"Odd", "#end 5"}};
+      {"Fire", "X Space"}, {"Language", "en"}, {"Address", "https://example.com/a%20b?c=\"d\""}, {"Odd", "#end 5"}};
   std::ostringstream out;
   ReplayCheckWriter writer(out);
   writer.Display(false);
@@ -108,8 +108,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, MalformedChecksTest,
                                            BadLine{"#frames 1 \x1b[2J", "'\\x1b[2J'"},
                                            BadLine{"#choice", "names a stored choice and its value"},
                                            BadLine{"#choice Fire", "names a stored choice and its value"},
-                                           BadLine{"#choice Fire X%4", "two hex digits"},
-                                           BadLine{"#choice Fire X%-1", "two hex digits"},
                                            // Contradictions: a pass claimed twice, even alike or as "-".
                                            BadLine{"#frames 0 -", "a claim on pass 0 overlaps the claim on pass 0 of line 1"},
                                            BadLine{"#frames 0 00000001", "overlaps"},
