@@ -95,15 +95,16 @@ class RefusedInputs(unittest.TestCase):
                                  (before.st_ino, before.st_mode, before.st_size), "the file is left as it was")
 
     def test_a_file_at_the_limit_is_read(self):
-        # Sparse zeros: read whole, then refused by the script reader for
-        # what is in it, not for its size.
+        # A bad first line, then sparse zeros: read whole, then refused by
+        # the script reader for what is in it, not for its size.
         workdir = tempfile.mkdtemp(dir=zibbo.ROOT)
         path = os.path.join(workdir, "script.txt")
         with open(path, "wb") as f:
+            f.write(b"x\n")
             f.truncate(LARGEST_SCRIPT)
         result = program(["--headless", "--skip-loading", "--frames", "5", "--script", path], workdir)
         self.assertEqual(result.returncode, 2, result.stderr)
-        self.assertIn(f"{path}:1: expected a pass number", result.stderr)
+        self.assertIn(f"{path}:1: expected a pass number, found 'x'", result.stderr)
         self.assertNotIn("larger than", result.stderr)
 
 
