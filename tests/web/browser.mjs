@@ -227,12 +227,17 @@ export class Page {
   // A click of the mouse in the middle of the element the selector finds,
   // as a player makes it: pressed and released where the element shows.
   async click(selector) {
-    const { x, y } = await this.evaluate(`(() => {
+    const { x, y } = await this.centreOf(selector);
+    for (const type of ["mousePressed", "mouseReleased"])
+      await this.send("Input.dispatchMouseEvent", { type, x, y, button: "left", clickCount: 1 });
+  }
+
+  // The middle of the element the selector finds, in the window.
+  centreOf(selector) {
+    return this.evaluate(`(() => {
       const box = document.querySelector(${JSON.stringify(selector)}).getBoundingClientRect();
       return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
     })()`);
-    for (const type of ["mousePressed", "mouseReleased"])
-      await this.send("Input.dispatchMouseEvent", { type, x, y, button: "left", clickCount: 1 });
   }
 
   // A window of this size, a phone's (touch, mobile viewport) or a desktop's.

@@ -347,19 +347,25 @@ test("on a phone, a tap starts the game, a thumb steers, another fires, and the 
   await page.waitFor(`${LAST_FRAME}.input === 0`, 10000);
 
   // The pause button pauses and opens the menu, whose items a finger can hit.
-  await tap(page, await page.evaluate(`(() => {
-    const box = document.getElementById("pausebutton").getBoundingClientRect();
-    return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
-  })()`));
+  await tap(page, await page.centreOf("#pausebutton"));
   const heights = await page.waitFor(`(items => items.length > 0 && items)([...document.querySelectorAll(
     "#menubar .menu.open:has(button[data-name=GamePause].checked) .items button")].map(item => item.getBoundingClientRect().height))`, 10000);
   assert.ok(heights.every(height => height >= 44), `menu items ${heights} px tall`);
-  await page.click("#menubar button[data-name=GamePause]");
+  await tap(page, await page.centreOf("#menubar button[data-name=GamePause]"));
   await page.waitFor("!document.querySelector('#menubar button[data-name=GamePause].checked')", 10000);
 
   // A key puts the touch controls away.
   assert.equal(await page.evaluate("document.body.classList.contains('touching')"), true);
   await press(page, "ShiftLeft", "Shift", 16, "!document.body.classList.contains('touching')");
+
+  // The options dialog's controls are a finger's size too; it is reached through the folded menu.
+  await tap(page, await page.centreOf("#menufold"));
+  await tap(page, await page.centreOf("#menubar .menu:has(button[data-name=OptionPrefs]) > button"));
+  await tap(page, await page.centreOf("#menubar .menu.open button[data-name=OptionPrefs]"));
+  const controls = await page.waitFor(`(heights => heights.length > 0 && heights)([...document.querySelectorAll(
+    "#dialog[open] .control:not(.group)")].map(control => control.getBoundingClientRect().height))`, 10000);
+  assert.ok(controls.every(height => height >= 44), `dialog controls ${controls} px tall`);
+  await press(page, "Escape", "Escape", 27, "!document.getElementById('dialog').open");
 });
 
 // A pad as the Gamepad API gives one, of the standard mapping, whose
