@@ -120,7 +120,7 @@ ReplayChecks ParseReplayChecks(const std::string& text, const std::string& fileN
       ++lineNumber;
       if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
       const Fail fail = [&](const std::string& why) {
-        throw ScriptError(fileName + ":" + std::to_string(lineNumber) + ": " + Printable(why));
+        throw ScriptLineError(fileName, lineNumber, why);
       };
       if (!line.starts_with('#')) continue;  // check lines start at the line's start
       std::istringstream words{std::string(line)};

@@ -33,6 +33,15 @@ std::size_t EventLines(std::string_view text) {
 
 }  // namespace
 
+ScriptError ScriptLineError(const std::string& fileName, int lineNumber, std::string_view why) {
+  constexpr std::size_t kLongestShown = 200;
+  std::size_t cut = std::min(why.size(), kLongestShown);
+  // Never halfway through a UTF-8 character.
+  while (cut > 0 && cut < why.size() && (static_cast<unsigned char>(why[cut]) & 0xC0) == 0x80) --cut;
+  const char* more = cut < why.size() ? "…" : "";
+  return ScriptError(fileName + ":" + std::to_string(lineNumber) + ": " + Printable(why.substr(0, cut)) + more);
+}
+
 std::vector<ScriptEvent> ParseScript(const std::string& text, const std::string& fileName, const ScriptNames& names) {
   std::vector<ScriptEvent> events;
   events.reserve(EventLines(text));
@@ -43,7 +52,7 @@ std::vector<ScriptEvent> ParseScript(const std::string& text, const std::string&
     const std::string line = Trim(raw.substr(0, raw.find('#')));
     if (line.empty()) continue;
     auto fail = [&](const std::string& why) {
-      throw ScriptError(fileName + ":" + std::to_string(lineNumber) + ": " + Printable(why));
+      throw ScriptLineError(fileName, lineNumber, why);
     };
     std::istringstream words(line);
     std::string frame, verb;

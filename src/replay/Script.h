@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,11 @@ class ScriptError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// The error of one line of a script or recording, named by its file and
+// line. What it quotes from the line is shown printable and cut short: a
+// line may be megabytes of one word, and a message is read by a person.
+ScriptError ScriptLineError(const std::string& fileName, int lineNumber, std::string_view why);
 
 // What the game calls the things a script may name: its menu items, by
 // their designer names, and the loading screen's controls, each by the word

@@ -125,6 +125,34 @@ INSTANTIATE_TEST_SUITE_P(Cases, MalformedScriptTest,
                                            BadLine{"1 mouse +4 0 0", "the motion across"},
                                            BadLine{"1 mouse 4 0 0 0", "unexpected"}));
 
+// A line of one endless word is quoted only in part, so the message stays
+// a message, and the cut never splits a character.
+TEST(MalformedScriptTest, QuotesAnEndlessWordOnlyInPart) {
+  const auto repeated = [](const char* text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+  };
+  const struct {
+    std::string word;
+    const char* ending;
+  } cases[] = {{repeated("B", 1'000'000), "B…"},
+               // "unknown key '" and 186 B put a two-byte character across the cut.
+               {repeated("B", 186) + repeated("ü", 1000), "B…"},
+               {repeated("B", 185) + repeated("ü", 1000), "Bü…"}};
+  for (const auto& c : cases) {
+    try {
+      ParseScript("1 hold " + c.word + "\n", "play.txt", kNames);
+      FAIL() << "accepted a word of " << c.word.size() << " bytes";
+    } catch (const ScriptError& error) {
+      const std::string message = error.what();
+      EXPECT_EQ(message.rfind("play.txt:1: unknown key 'BBB", 0), 0u) << message.substr(0, 80);
+      EXPECT_LT(message.size(), 300u);
+      EXPECT_TRUE(message.ends_with(c.ending)) << message.substr(message.size() - 20);
+    }
+  }
+}
+
 TEST(ScriptTest, KeyNames) {
   EXPECT_EQ(KeyCodeOf("a"), 'A');
   EXPECT_EQ(KeyCodeOf("7"), '7');
