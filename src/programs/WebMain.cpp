@@ -1,6 +1,7 @@
 // The program in a web page. The page turns its parameters into a command
-// line: none for a game to play, or a headless script (?script=, &frames=)
-// or a recorded game to check (?replay=), whose frames show on the canvas.
+// line: a game to play or a recorded game to watch (?replay=&watch=1), in
+// the page's window, or a headless script (?script=, &frames=) or a
+// recorded game to check (?replay=), whose frames show on the canvas.
 #include <iostream>
 
 #include "backends/web/BrowserCalls.h"
@@ -8,9 +9,7 @@
 #include "components/TRegistry.h"
 #include "programs/CommandLine.h"
 #include "programs/HeadlessRun.h"
-#include "programs/PlayerOptions.h"
-#include "programs/RunWatchers.h"
-#include "shell/MainForm.h"
+#include "programs/WindowRun.h"
 
 namespace {
 
@@ -40,29 +39,13 @@ int RunScripted(const CommandLine& line, const SettingsStore& store) {
   return RunHeadless(line, store, {watch, last});
 }
 
-// A game to play, its settings stored through the page's store; with
-// --trace, its frames are kept in the page's memory, each one readable as
-// soon as it is drawn.
+// A game to play, or a recording to watch (--replay), its settings stored
+// through the page's store; with --trace, its frames are kept in the page's
+// memory, each one readable as soon as it is drawn.
 int RunInPage(const CommandLine& line, const SettingsStore& file) {
   WebBackend backend(line.fps, file().FileName());
   const SettingsStore store = [&backend] { return backend.Settings().Open(); };
-  const GameOptions game = PlayerOptions(line, store);
-  const auto trace = OpenTrace(line, [&] { return backend.Ui().Pass(); });
-  RunHooks hooks = Watch({trace.get(), nullptr, nullptr, nullptr, {}});
-  hooks.started = [&](TApplication& application) {
-    if (trace) application.Events.Enable();
-  };
-  if (trace) {
-    hooks.gameWindowCreated = [watch = hooks.gameWindowCreated, &trace](TApplication& application, TMainForm& form) {
-      watch(application, form);
-      form.AfterEachFrame([&trace, &application] {
-        if (!trace->Flush()) application.Terminate();
-      });
-    };
-  }
-  const int status = RunTheZibboRure(backend.Devices(), game, hooks);
-  FinishTrace(trace.get());
-  return status;
+  return RunInWindow(line, ChooseWindowGame(line, store), backend.Devices(), browser::RecordingWatched);
 }
 
 }  // namespace

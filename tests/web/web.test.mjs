@@ -91,6 +91,97 @@ test("a recording that parts from the game says where, on the page", async () =>
   assert.equal(result.status, "3");
 });
 
+// The page's animation frames so far, counted from the first time asked.
+const ANIMATION_FRAMES = `(() => {
+  if (window.animationFramesSeen === undefined) {
+    window.animationFramesSeen = 0;
+    const step = () => {
+      window.animationFramesSeen += 1;
+      requestAnimationFrame(step);
+    };
+    requestAnimationFrame(step);
+  }
+  return window.animationFramesSeen;
+})()`;
+
+// How many of the game's frames the page ran over the next animation frames.
+async function framesOver(page, animationFrames) {
+  const [seen, first] = await page.evaluate(`[${ANIMATION_FRAMES}, ${LAST_FRAME}.frame]`);
+  await page.waitFor(`${ANIMATION_FRAMES} >= ${seen + animationFrames}`, 60000);
+  return (await page.evaluate(LAST_FRAME)).frame - first;
+}
+
+// A button of the page held down by the mouse until the returned function lets it go.
+async function holdDown(page, selector) {
+  const { x, y } = await page.centreOf(selector);
+  await page.send("Input.dispatchMouseEvent", { type: "mousePressed", x, y, button: "left", clickCount: 1 });
+  return () => page.send("Input.dispatchMouseEvent", { type: "mouseReleased", x, y, button: "left", clickCount: 1 });
+}
+
+// Waits for a watched recording's end, fast-forwarding to it, and closes its verdict.
+async function watchToTheEnd(page) {
+  const letGo = await holdDown(page, "#watchfast");
+  const watched = await page.waitFor("document.body.dataset.watched", 600000);
+  await letGo();
+  const verdict = await page.waitFor("(m => m.open && m.textContent)(document.getElementById('message'))", 10000);
+  assert.equal(await page.evaluate("document.getElementById('watchbar').hidden"), true, "the watch bar goes at the end");
+  await page.click("#message button");
+  return { watched, verdict };
+}
+
+test("a recording watched in the page plays in front of the player, pauses, fast-forwards and says how it played",
+     async () => {
+  const page = await openPage("?replay=/tests/replays/game-over.txt&watch=1&trace=1");
+  await waitForGameWindow(page);
+  await page.waitFor(`${LAST_FRAME}.frame > 0`, 60000);
+  assert.equal(await page.evaluate("document.getElementById('watchbar').hidden"), false);
+  const normal = await framesOver(page, 30);
+  const letGo = await holdDown(page, "#watchfast");
+  const fast = await framesOver(page, 30);
+  await letGo();
+  assert.ok(fast >= 2.5 * normal, `held fast-forward ran ${fast} frames where play ran ${normal}`);
+
+  await page.click("#watchpause");
+  await framesOver(page, 5);  // the frame that was running when the pause came
+  assert.ok(await framesOver(page, 30) === 0, "no frame runs while the recording is paused");
+  await page.click("#watchpause");
+  assert.ok(await framesOver(page, 30) > 0, "the recording goes on");
+
+  const { watched, verdict } = await watchToTheEnd(page);
+  assert.equal(watched, "as-recorded", verdict);
+  assert.match(verdict, /game-over\.txt played as recorded, \d+ frames checked/);
+  assert.equal(await page.evaluate("document.body.dataset.ended"), undefined, "the game goes on in the player's hands");
+});
+
+test("a recording dropped on the page is watched, and one that parts from the game says where", async () => {
+  const recording = readFileSync(join(ROOT, "tests/replays/game-over.txt"), "utf8");
+  const altered = recording.replace(/^(#frames \d+ )([0-9a-f]{8})/m, (_, head, digest) =>
+    head + (digest === "00000000" ? "00000001" : "00000000"));
+  // Nothing dropped yet: nothing to watch, and the page says so.
+  const page = await openPage("");
+  await page.evaluate(`new Promise(done => {
+    const request = indexedDB.deleteDatabase("zibbo-rure");
+    request.onsuccess = request.onerror = request.onblocked = done;
+  })`);
+  const nothing = await ended(await openPage("?watch=dropped"), GAME_LOADS_MS);
+  assert.equal(nothing.status, "2", nothing.text);
+  assert.match(nothing.text, /cannot read the recording dropped on the page: no recording was dropped on this page/);
+
+  await waitForGameWindow(page);
+  // The file as the browser hands a dropped one to the page.
+  await page.evaluate(`(() => {
+    const files = new DataTransfer();
+    files.items.add(new File([${JSON.stringify(altered)}], "my game.txt"));
+    window.dispatchEvent(new DragEvent("drop", { dataTransfer: files, cancelable: true }));
+  })()`);
+  await page.waitFor("location.search === '?watch=dropped' && document.readyState === 'complete' && " +
+                     "typeof ZibboPage === 'object' && ZibboPage.watching", 60000);
+  await waitForGameWindow(page);
+  const { watched, verdict } = await watchToTheEnd(page);
+  assert.equal(watched, "parted", verdict);
+  assert.match(verdict, /your recording parts from the game 0:00 into the title\n.*my_game\.txt no longer plays as recorded/);
+});
+
 test("a recording or script larger than any real one is refused with a message, not read", async t => {
   // 40 MB, over the 32 MiB the program reads: the page fetches no more than
   // the limit and a byte, and the program names the limit.

@@ -95,6 +95,7 @@ EM_JS(void, zibbo_audio_play, (int voice, int sound, int loop), { ZibboPage.audi
 EM_JS(void, zibbo_audio_stop, (int voice), { ZibboPage.audio.stop(voice); });
 EM_JS(int, zibbo_audio_playing, (int voice), { return ZibboPage.audio.playing(voice) ? 1 : 0; });
 
+EM_JS(void, zibbo_recording_watched, (int same), { ZibboPage.recordingWatched(!!same); });
 EM_JS(void, zibbo_ended, (int status), { ZibboPage.ended(status); });
 
 // What the page asks of the program as it starts: the table its events are
@@ -178,6 +179,7 @@ int AudioPrepareSynthesised() { return zibbo_audio_prepare_synthesised(); }
 void AudioPlay(int voice, int sound, bool loop) { zibbo_audio_play(voice, sound, loop); }
 void AudioStop(int voice) { zibbo_audio_stop(voice); }
 bool AudioPlaying(int voice) { return zibbo_audio_playing(voice) != 0; }
+void RecordingWatched(bool playedAsRecorded) { zibbo_recording_watched(playedAsRecorded ? 1 : 0); }
 void Ended(int status) { zibbo_ended(status); }
 
 }  // namespace browser

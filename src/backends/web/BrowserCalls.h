@@ -59,6 +59,9 @@ void AudioPlay(int voice, int sound, bool loop);
 void AudioStop(int voice);
 bool AudioPlaying(int voice);
 
+// Tells the page a recording it watches is over, and whether it played as
+// recorded: its controls for watching go.
+void RecordingWatched(bool playedAsRecorded);
 // Tells the page the program has ended, with its exit status.
 void Ended(int status);
 

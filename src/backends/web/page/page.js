@@ -7,6 +7,11 @@
 //                           passes, as --frames does, leaving that frame shown
 //   ?replay=URL             checks a recorded game, as --verify does, and
 //                           says on the page whether it played as recorded
+//   ?replay=URL&watch=1     plays a recorded game in the game's window, as
+//                           --replay does, with pause and fast-forward, and
+//                           says at its end whether it played as recorded
+//   ?watch=dropped          the same with the recording last dropped on the
+//                           page, which the browser keeps (watch.js)
 //   &scale=1                the canvas at the page's top-left corner, unscaled
 //   &trace=1                the run keeps its trace, as --trace does, in the
 //                           page's memory (ZibboPage.trace())
@@ -16,8 +21,12 @@
 
 var ZibboPage = (function () {
   const params = new URLSearchParams(location.search);
-  const scriptUrl = params.get("script") || params.get("replay");
-  const scripted = scriptUrl !== null;
+  // A recording watched in the game's window: one fetched, or the one
+  // dropped on the page.
+  const watchesDropped = params.get("watch") === "dropped";
+  const watching = watchesDropped || (params.get("watch") === "1" && params.has("replay"));
+  const scriptUrl = watchesDropped ? null : params.get("script") || params.get("replay");
+  const scripted = scriptUrl !== null && !watching;
   const fixedScale = params.get("scale") === "1";
   const events = [];
   // The program's table of the events it takes (PageEvents.h), given at start.
@@ -31,12 +40,29 @@ var ZibboPage = (function () {
     statusLine.textContent += (statusLine.textContent ? "\n" : "") + text;
   }
 
+  // The name the program knows the script or recording by, in its messages:
+  // the last part of its address, or the dropped file's name, in letters a
+  // file name may hold.
+  let inputName = "recording.txt";
+  function nameInput(name) {
+    const safe = String(name).replace(/[^A-Za-z0-9._-]/g, "_").replace(/^\.+/, "_").slice(0, 100);
+    if (safe) inputName = safe;
+  }
+  if (scriptUrl !== null) {
+    try {
+      nameInput(decodeURIComponent(new URL(scriptUrl, location.href).pathname.split("/").pop()));
+    } catch (error) {
+      // An address that is no address: its fetch will say so.
+    }
+  }
+
   function commandLine() {
+    const trace = params.get("trace") === "1" ? ["--trace", "/page/trace.jsonl"] : [];
     // A page is a window: the game starts with its menu bar, and F4 or the
     // menu turns the page into its full screen.
-    if (!scripted) return ["--window"].concat(params.get("trace") === "1" ? ["--trace", "/page/trace.jsonl"] : []);
-    const args = ["--headless", "--skip-loading", "--script", "/page/script.txt"];
-    if (params.get("trace") === "1") args.push("--trace", "/page/trace.jsonl");
+    if (watching) return ["--window", "--replay", inputName, ...trace];
+    if (!scripted) return ["--window", ...trace];
+    const args = ["--headless", "--skip-loading", "--script", inputName, ...trace];
     if (params.has("replay")) args.push("--verify");
     else if (params.has("frames")) args.push("--frames", params.get("frames"));
     return args;
@@ -375,6 +401,12 @@ var ZibboPage = (function () {
 
   return {
     scripted,
+    watching,
+    watchesDropped,
+    nameInput,
+    get inputName() {
+      return inputName;
+    },
     audio,
     timing,
     start(table) {
@@ -438,13 +470,16 @@ var ZibboPage = (function () {
     trace() {
       return FS.readFile("/page/trace.jsonl", { encoding: "utf8" });
     },
+    recordingWatched(same) {
+      document.body.dataset.watched = same ? "as-recorded" : "parted";
+      ZibboWatch.ended();
+    },
     ended(code) {
       document.body.dataset.ended = String(code);
     },
   };
 })();
 
-Module.arguments = ZibboPage.commandLine();
 Module.print = text => {
   console.log(text);
   ZibboPage.status(text);
@@ -477,19 +512,34 @@ async function fetchedAtMost(response, most) {
   return body;
 }
 
+// The script or recording the page was opened with, at most `most` bytes.
+async function pageInput(most) {
+  if (ZibboPage.watchesDropped) {
+    const dropped = await ZibboWatch.dropped();
+    ZibboPage.nameInput(dropped.name);
+    return new Uint8Array(await dropped.slice(0, most).arrayBuffer());
+  }
+  const response = await fetch(ZibboPage.scriptUrl);
+  if (!response.ok) throw new Error(response.status + " " + response.statusText);
+  return fetchedAtMost(response, most);
+}
+
 Module.onRuntimeInitialized = async () => {
   ZibboPage.start(JSON.parse(UTF8ToString(_zibbo_page_events())));
   FS.mkdir("/page");
-  if (ZibboPage.scriptUrl !== null) {
+  // The script or recording, under its own name, in a folder of its own.
+  FS.mkdir("/page/input");
+  FS.chdir("/page/input");
+  if (ZibboPage.scriptUrl !== null || ZibboPage.watchesDropped) {
     try {
-      const response = await fetch(ZibboPage.scriptUrl);
-      if (!response.ok) throw new Error(response.status + " " + response.statusText);
-      FS.writeFile("/page/script.txt", await fetchedAtMost(response, _zibbo_largest_script() + 1));
+      const bytes = await pageInput(_zibbo_largest_script() + 1);
+      FS.writeFile(ZibboPage.inputName, bytes);
     } catch (error) {
-      ZibboPage.status("zibbo-rure: cannot read " + ZibboPage.scriptUrl + ": " + error.message);
+      const source = ZibboPage.watchesDropped ? "the recording dropped on the page" : ZibboPage.scriptUrl;
+      ZibboPage.status("zibbo-rure: cannot read " + source + ": " + error.message);
       ZibboPage.ended(2);
       return;
     }
   }
-  callMain(Module.arguments);
+  callMain(ZibboPage.commandLine());
 };
