@@ -12,7 +12,10 @@
 //   at each animation frame) and the game's page on level 1 (key 1 from the
 //   title), each for the same number of animation frames: the whole
 //   browser's CPU time (all its processes, from /proc) over the wall time,
-//   and the game's work per animation frame (timing=1).
+//   and the game's work per animation frame (timing=1); each share also
+//   by part: the page's own thread, compositing, sound, pad polling, the
+//   page's background threads (compiling its WebAssembly further as it
+//   runs) and the rest.
 // The rounds alternate, so what else loads the machine falls on both alike.
 import { createServer } from "node:http";
 import { readFileSync, readdirSync } from "node:fs";
@@ -59,16 +62,40 @@ function serveGzipped() {
     done({ server, files, zipped, origin: `http://127.0.0.1:${server.address().port}` })));
 }
 
-// CPU seconds of the process and all its descendants.
+// What the browser's threads are for, by the kind of process (Chromium's
+// --type, "browser" for the first) and the thread's name: the parts a
+// share is split into. Threads of no part count as "other".
+const PARTS = [
+  ["the page's own thread", (kind, thread) => kind === "renderer" && thread === "chromium"],
+  ["compositing", (kind, thread) => /^(Compositor|VizCompositorTh)/.test(thread)],
+  ["sound", (kind, thread) => /^Audio/.test(thread)],
+  ["pad polling", (kind, thread) => /^Gamepad polling/.test(thread)],
+  ["the page's background (compiling)", (kind, thread) => kind === "renderer" && /^ThreadPool/.test(thread)],
+];
+
+function processKind(pid) {
+  try {
+    const type = /--type=([a-z-]+)/.exec(readFileSync(`/proc/${pid}/cmdline`, "utf8"));
+    return type ? type[1] : "browser";
+  } catch {
+    return "gone";
+  }
+}
+
+// CPU ticks of the process and all its descendants (threads gone
+// meanwhile included), and of each of their live threads of a part.
 const TICKS = 100;
-function treeCpuSeconds(root) {
+function treeCpu(root) {
   const parent = new Map(), ticks = new Map();
+  const usedTicks = stat => {
+    const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
+    return { parent: Number(fields[1]), used: Number(fields[11]) + Number(fields[12]) };
+  };
   for (const pid of readdirSync("/proc").filter(name => /^\d+$/.test(name))) {
     try {
-      const stat = readFileSync(`/proc/${pid}/stat`, "utf8");
-      const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
-      parent.set(Number(pid), Number(fields[1]));
-      ticks.set(Number(pid), Number(fields[11]) + Number(fields[12]));
+      const { parent: up, used } = usedTicks(readFileSync(`/proc/${pid}/stat`, "utf8"));
+      parent.set(Number(pid), up);
+      ticks.set(Number(pid), used);
     } catch {
       // Gone meanwhile.
     }
@@ -78,16 +105,48 @@ function treeCpuSeconds(root) {
     return false;
   };
   let total = 0;
-  for (const [pid, used] of ticks) if (inTree(pid)) total += used;
-  return total / TICKS;
+  const threadTicks = new Map();  // thread id: { part, used }
+  for (const [pid, used] of ticks) {
+    if (!inTree(pid)) continue;
+    total += used;
+    const kind = processKind(pid);
+    let threads = [];
+    try {
+      threads = readdirSync(`/proc/${pid}/task`);
+    } catch {
+      // Gone meanwhile.
+    }
+    for (const tid of threads) {
+      try {
+        const stat = readFileSync(`/proc/${pid}/task/${tid}/stat`, "utf8");
+        const thread = stat.slice(stat.indexOf("(") + 1, stat.lastIndexOf(")"));
+        const part = PARTS.find(([, holds]) => holds(kind, thread));
+        if (part) threadTicks.set(tid, { part: part[0], used: usedTicks(stat).used });
+      } catch {
+        // Gone meanwhile.
+      }
+    }
+  }
+  return { total, threads: threadTicks };
 }
 
+// The browser's CPU over the wall time while the page shows that many
+// frames, in all and by part (each a share of one core).
 async function share(browser, page, framesNow, frames) {
   const first = await page.evaluate(framesNow);
-  const cpu = treeCpuSeconds(browser.child.pid), start = performance.now();
+  const before = treeCpu(browser.child.pid), start = performance.now();
   await page.waitFor(`${framesNow} >= ${first + frames}`, frames * 200);
   const seconds = (performance.now() - start) / 1000;
-  return (treeCpuSeconds(browser.child.pid) - cpu) / seconds;
+  const after = treeCpu(browser.child.pid);
+  const over = ticks => ticks / TICKS / seconds;
+  // A thread's own ticks since the first look (all of them for a thread
+  // started since); one gone meanwhile counts as other.
+  const parts = new Map(PARTS.map(([name]) => [name, 0]));
+  for (const [tid, { part, used }] of after.threads)
+    parts.set(part, parts.get(part) + over(used - (before.threads.get(tid)?.used ?? 0)));
+  const total = over(after.total - before.total);
+  parts.set("other", total - [...parts.values()].reduce((sum, part) => sum + part, 0));
+  return { total, parts };
 }
 
 async function firstPicture(origin) {
@@ -131,13 +190,22 @@ try {
 
   const browser = await Browser.launch();
   const floorShares = [], gameShares = [], works = [];
+  const percent = value => `${(100 * value).toFixed(1)} %`;
+  const partsInWords = parts => [...parts].map(([name, value]) => `${name} ${percent(value)}`).join(", ");
+  const floorShare = async frames => {
+    const floor = await browser.newPage();
+    await floor.send("Page.navigate", { url: `${origin}/floor.html` });
+    await floor.waitFor("typeof floorFrames === 'function'", 30000);
+    const measured = await share(browser, floor, "floorFrames()", frames);
+    await floor.close();
+    return measured;
+  };
   try {
+    // The browser's own start-up work goes on for a while after it starts:
+    // a round of the floor first lets it settle, and is not counted.
+    await floorShare(options.frames);
     for (let round = 0; round < options.rounds; ++round) {
-      const floor = await browser.newPage();
-      await floor.send("Page.navigate", { url: `${origin}/floor.html` });
-      await floor.waitFor("typeof floorFrames === 'function'", 30000);
-      floorShares.push(await share(browser, floor, "floorFrames()", options.frames));
-      await floor.close();
+      floorShares.push(await floorShare(options.frames));
 
       const game = await browser.newPage();
       await game.goto(`${origin}/game/zibbo-rure.html?timing=1`);
@@ -152,15 +220,24 @@ try {
       const after = await game.evaluate("ZibboPage.timing");
       works.push((after.work - before.work) / (after.frames - before.frames));
       await game.close();
-      console.log(`round ${round + 1}: floor ${(100 * floorShares.at(-1)).toFixed(1)} % of a core, ` +
-                  `level 1 ${(100 * gameShares.at(-1)).toFixed(1)} %, ${works.at(-1).toFixed(2)} ms of work a frame`);
+      const [floor, game1] = [floorShares.at(-1), gameShares.at(-1)];
+      console.log(`round ${round + 1}: floor ${percent(floor.total)} of a core (${partsInWords(floor.parts)}); ` +
+                  `level 1 ${percent(game1.total)} (${partsInWords(game1.parts)}); ` +
+                  `${works.at(-1).toFixed(2)} ms of work a frame`);
     }
   } finally {
     await browser.close();
   }
-  const floorShare = median(floorShares), gameShare = median(gameShares);
-  console.log(`median: floor ${(100 * floorShare).toFixed(1)} %, level 1 ${(100 * gameShare).toFixed(1)} % ` +
-              `(${(gameShare / floorShare).toFixed(2)} times the floor), ${median(works).toFixed(2)} ms of work a frame`);
+  const medianParts = shares => new Map([...shares[0].parts.keys()].map(name =>
+    [name, median(shares.map(one => one.parts.get(name)))]));
+  const floorTotal = median(floorShares.map(one => one.total)), gameTotal = median(gameShares.map(one => one.total));
+  // Each round's game beside that round's floor, as what else loads the
+  // machine falls on both alike.
+  const times = median(gameShares.map((game, round) => game.total / floorShares[round].total));
+  console.log(`median: floor ${percent(floorTotal)}, level 1 ${percent(gameTotal)} ` +
+              `(${times.toFixed(2)} times the floor), ${median(works).toFixed(2)} ms of work a frame`);
+  console.log(`median by part: floor (${partsInWords(medianParts(floorShares))}); ` +
+              `level 1 (${partsInWords(medianParts(gameShares))})`);
 } finally {
   server.close();
 }

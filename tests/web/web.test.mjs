@@ -473,6 +473,8 @@ const STAND_IN_PAD = `(() => {
   };
   window.standInPad = pad;
   Object.defineProperty(navigator, "getGamepads", { value: () => [pad, null, null, null], configurable: true });
+  // As the browser announces a pad plugged in, once its first button is pressed.
+  window.dispatchEvent(Object.assign(new Event("gamepadconnected"), { gamepad: pad }));
 })()`;
 
 test("a pad plugged in while the page is open steers, fires, pauses and rumbles", async () => {

@@ -13,16 +13,18 @@
 EM_JS(double, zibbo_now, (), { return performance.now(); });
 
 EM_ASYNC_JS(void, zibbo_wait_for_animation_frame, (double notBefore), {
-  ZibboPage.frameWaitStarts();
+  ZibboPage.waitStarts();
   await new Promise(resolve => {
     const step = time => (performance.now() >= notBefore - 4 ? resolve() : requestAnimationFrame(step));
     requestAnimationFrame(step);
   });
-  ZibboPage.frameWaitEnds();
+  ZibboPage.waitEnds(true);
 });
 
 EM_ASYNC_JS(void, zibbo_wait_milliseconds, (double milliseconds), {
+  ZibboPage.waitStarts();
   await new Promise(resolve => setTimeout(resolve, milliseconds));
+  ZibboPage.waitEnds(false);
 });
 
 EM_JS(void, zibbo_set_screen_mode, (int fullScreen, int width, int height), {
@@ -30,7 +32,7 @@ EM_JS(void, zibbo_set_screen_mode, (int fullScreen, int width, int height), {
 });
 
 EM_JS(void, zibbo_show_rows, (const std::uint8_t* rgba, int width, int height, int first, int last), {
-  ZibboPage.showRows(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height, first, last);
+  ZibboPage.showRows(HEAPU8.buffer, rgba, width, height, first, last);
 });
 
 EM_JS(char*, zibbo_take_event, (), {
@@ -50,7 +52,9 @@ EM_JS(void, zibbo_set_menu, (const char* json), { ZibboPage.setMenu(JSON.parse(U
 EM_JS(void, zibbo_set_caption, (const char* caption), { document.title = UTF8ToString(caption); });
 
 EM_ASYNC_JS(void, zibbo_show_message, (const char* caption, const char* text), {
+  ZibboPage.waitStarts();
   await ZibboPage.showMessage(UTF8ToString(caption), UTF8ToString(text));
+  ZibboPage.waitEnds(false);
 });
 
 EM_JS(void, zibbo_show_dialog, (const char* json), { ZibboPage.showDialog(JSON.parse(UTF8ToString(json))); });

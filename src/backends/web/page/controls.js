@@ -29,6 +29,7 @@ var ZibboControls = (function () {
   const kTapHoldsMs = 100;
   const kAxisMax = 32767;
 
+  const fields = new Int32Array(7);  // what read() hands the program
   const touches = new Map();  // pointer id: { steers, x0, y0, x, y, down, moved }
   let tapUnread = false;      // a tap the game has not yet seen
   let tapHoldsUntil = 0;
@@ -100,10 +101,23 @@ var ZibboControls = (function () {
     showSteering();
   }
 
-  // The first pad, one of the standard mapping first.
+  // The first pad, one of the standard mapping first. The browser tells of
+  // a pad as it is plugged in (or first pressed): until then none is asked
+  // for, as the browser makes a new picture of every pad each time.
+  let padsAnnounced = false;
+  window.addEventListener("gamepadconnected", () => {
+    padsAnnounced = true;
+  });
+
   function firstPad() {
-    const pads = navigator.getGamepads ? [...navigator.getGamepads()].filter(pad => pad && pad.connected) : [];
-    return pads.find(pad => pad.mapping === "standard") || pads[0] || null;
+    if (!padsAnnounced || !navigator.getGamepads) return null;
+    let first = null;
+    for (const pad of navigator.getGamepads()) {
+      if (!pad || !pad.connected) continue;
+      if (pad.mapping === "standard") return pad;
+      first = first || pad;
+    }
+    return first;
   }
 
   function padAxis(value) {
@@ -128,18 +142,23 @@ var ZibboControls = (function () {
     if (startHeld !== null) requestAnimationFrame(watchStart);
   }
 
-  function padFields(pad) {
+  // The pad's fields into fields[0..4]: connected, x, y, z, buttons.
+  function padFields(pad, fields) {
     if (startHeld === null) {
       startHeld = startPressed(pad);
       requestAnimationFrame(watchStart);
     }
     let buttons = 0;
-    pad.buttons.slice(0, 32).forEach((button, index) => {
-      if (button.pressed) buttons |= 1 << index;
-    });
-    const axes = [padAxis(pad.axes[0]), padAxis(pad.axes[1]), padAxis(pad.axes[2])];
-    if (buttons !== 0 || axes.some(value => Math.abs(value) > kAxisMax / 2)) showTouchControls(false);
-    return [1, ...axes, buttons];
+    for (let index = 0; index < Math.min(32, pad.buttons.length); ++index)
+      if (pad.buttons[index].pressed) buttons |= 1 << index;
+    fields[0] = 1;
+    let leaning = false;
+    for (let axis = 0; axis < 3; ++axis) {
+      fields[1 + axis] = padAxis(pad.axes[axis]);
+      leaning = leaning || Math.abs(fields[1 + axis]) > kAxisMax / 2;
+    }
+    fields[4] = buttons;
+    if (buttons !== 0 || leaning) showTouchControls(false);
   }
 
   function followFullScreen() {
@@ -184,12 +203,16 @@ var ZibboControls = (function () {
 
   return {
     // The pad's connection, its x, y and z, its buttons, then the steering
-    // thumb's x and y: the fields BrowserCalls.cpp reads.
+    // thumb's x and y: the fields BrowserCalls.cpp reads, in the same array
+    // each time the game looks, so that nothing new is made.
     read() {
       const pad = firstPad();
-      const fields = pad ? padFields(pad) : [0, 0, 0, 0, 0];
+      if (pad) padFields(pad, fields);
+      else fields.fill(0, 0, 5);
       const thumb = steeringTouch();
-      return fields.concat(thumb ? [axis(thumb.x - thumb.x0), axis(thumb.y - thumb.y0)] : [0, 0]);
+      fields[5] = thumb ? axis(thumb.x - thumb.x0) : 0;
+      fields[6] = thumb ? axis(thumb.y - thumb.y0) : 0;
+      return fields;
     },
     touchFires() {
       let fires = tapUnread || performance.now() < tapHoldsUntil;

@@ -35,6 +35,7 @@ var ZibboPage = (function () {
   let screenMode = { full: false, width: 0, height: 0 };
   let menuShown = false;
   let firstPictureShown = false;
+  let frameImage = null;  // the program's frame as the canvas takes it
 
   function status(text) {
     statusLine.textContent += (statusLine.textContent ? "\n" : "") + text;
@@ -393,11 +394,16 @@ var ZibboPage = (function () {
     },
   };
 
-  // Asked for with timing=1: how long the program works between two waits
-  // for an animation frame (one game frame, or two when the display is
-  // slower than the game's beat), and how far apart the animation frames
-  // are. The key test prints them; without the parameter nothing is timed.
-  const timing = params.get("timing") === "1" ? { frames: 0, work: 0, firstFrame: 0, lastFrame: 0, resumed: 0 } : null;
+  // Asked for with timing=1: how long the program works (work) between the
+  // times it hands the browser its turn: an animation frame (one game frame,
+  // or two when the display is slower than the game's beat), a sleep of the
+  // game's own (a ship lost pauses the game a fifth of a second) or a
+  // message box, whose time is counted apart (waited); and how far apart
+  // the animation frames are. The key test prints them; without the
+  // parameter nothing is timed.
+  const timing = params.get("timing") === "1"
+    ? { frames: 0, work: 0, waited: 0, firstFrame: 0, lastFrame: 0, resumed: 0, waitStarted: 0 }
+    : null;
 
   return {
     scripted,
@@ -442,30 +448,44 @@ var ZibboPage = (function () {
       layOut();
       if (!scripted) ZibboControls.followScreenMode(full);
     },
-    showRows(rgba, width, height, first, last) {
+    // The program's RGBA frame at byte `at` of its memory.
+    showRows(memory, at, width, height, first, last) {
       if (!firstPictureShown) {
         // The first picture is in: the music's synthesis may start.
         firstPictureShown = true;
         performance.mark("zibbo-first-picture");
         if (!scripted) audio.synthesiseMusic();
       }
-      // The frame straight from the program's memory, without a copy.
-      context.putImageData(new ImageData(rgba, width, height), 0, 0, 0, first, width, last - first);
+      // The frame straight from the program's memory, without a copy, and
+      // the same image from frame to frame while the frame stays where it
+      // is (memory that grows is memory anew).
+      const image = frameImage;
+      if (!image || image.data.buffer !== memory || image.data.byteOffset !== at || image.width !== width ||
+          image.height !== height)
+        frameImage = new ImageData(new Uint8ClampedArray(memory, at, width * height * 4), width, height);
+      context.putImageData(frameImage, 0, 0, 0, first, width, last - first);
     },
     setMenu,
     showMessage,
     showDialog,
     closeDialog,
-    frameWaitStarts() {
-      if (timing && timing.resumed) timing.work += performance.now() - timing.resumed;
-    },
-    frameWaitEnds() {
+    waitStarts() {
       if (!timing) return;
       const now = performance.now();
+      if (timing.resumed) timing.work += now - timing.resumed;
+      timing.waitStarted = now;
+    },
+    waitEnds(forAnimationFrame) {
+      if (!timing) return;
+      const now = performance.now();
+      timing.resumed = now;
+      if (!forAnimationFrame) {
+        timing.waited += now - timing.waitStarted;
+        return;
+      }
       if (!timing.frames) timing.firstFrame = now;
       timing.frames += 1;
       timing.lastFrame = now;
-      timing.resumed = now;
     },
     trace() {
       return FS.readFile("/page/trace.jsonl", { encoding: "utf8" });
