@@ -144,6 +144,7 @@ test("a recording watched in the page plays in front of the player, pauses, fast
   await page.click("#watchpause");
   await framesOver(page, 5);  // the frame that was running when the pause came
   assert.ok(await framesOver(page, 30) === 0, "no frame runs while the recording is paused");
+  writeFileSync(join(SHOTS, "watching-a-recording-paused.png"), await page.screenshot());
   await page.click("#watchpause");
   assert.ok(await framesOver(page, 30) > 0, "the recording goes on");
 
@@ -157,16 +158,24 @@ test("a recording dropped on the page is watched, and one that parts from the ga
   const recording = readFileSync(join(ROOT, "tests/replays/game-over.txt"), "utf8");
   const altered = recording.replace(/^(#frames \d+ )([0-9a-f]{8})/m, (_, head, digest) =>
     head + (digest === "00000000" ? "00000001" : "00000000"));
-  // Nothing dropped yet: nothing to watch, and the page says so.
-  const page = await openPage("");
-  await page.evaluate(`new Promise(done => {
+  // Nothing dropped yet: nothing to watch, and the page says so. (A page
+  // behind another gets no animation frames: one page at a time.)
+  writeFileSync(join(SCRATCH, "blank.html"), "<!doctype html>");
+  const blank = await browser.newPage();
+  await blank.send("Page.navigate", { url: `${origin}/scratch/blank.html` });
+  await blank.waitFor("document.readyState === 'complete' && location.pathname.endsWith('/blank.html')", 10000);
+  await blank.evaluate(`new Promise(done => {
     const request = indexedDB.deleteDatabase("zibbo-rure");
     request.onsuccess = request.onerror = request.onblocked = done;
   })`);
-  const nothing = await ended(await openPage("?watch=dropped"), GAME_LOADS_MS);
+  await blank.close();
+  const empty = await openPage("?watch=dropped");
+  const nothing = await ended(empty, GAME_LOADS_MS);
+  await empty.close();
   assert.equal(nothing.status, "2", nothing.text);
   assert.match(nothing.text, /cannot read the recording dropped on the page: no recording was dropped on this page/);
 
+  const page = await openPage("");
   await waitForGameWindow(page);
   // The file as the browser hands a dropped one to the page.
   await page.evaluate(`(() => {
