@@ -158,22 +158,41 @@ test("a recording dropped on the page is watched, and one that parts from the ga
   const recording = readFileSync(join(ROOT, "tests/replays/game-over.txt"), "utf8");
   const altered = recording.replace(/^(#frames \d+ )([0-9a-f]{8})/m, (_, head, digest) =>
     head + (digest === "00000000" ? "00000001" : "00000000"));
-  // Nothing dropped yet: nothing to watch, and the page says so. (A page
-  // behind another gets no animation frames: one page at a time.)
+  // Nothing dropped, or what the browser keeps there is no file: nothing to
+  // watch, and the page says why. (A page behind another gets no animation
+  // frames: one page at a time.)
   writeFileSync(join(SCRATCH, "blank.html"), "<!doctype html>");
-  const blank = await browser.newPage();
-  await blank.send("Page.navigate", { url: `${origin}/scratch/blank.html` });
-  await blank.waitFor("document.readyState === 'complete' && location.pathname.endsWith('/blank.html')", 10000);
-  await blank.evaluate(`new Promise(done => {
-    const request = indexedDB.deleteDatabase("zibbo-rure");
-    request.onsuccess = request.onerror = request.onblocked = done;
-  })`);
-  await blank.close();
-  const empty = await openPage("?watch=dropped");
-  const nothing = await ended(empty, GAME_LOADS_MS);
-  await empty.close();
-  assert.equal(nothing.status, "2", nothing.text);
-  assert.match(nothing.text, /cannot read the recording dropped on the page: no recording was dropped on this page/);
+  const shelves = [
+    { kept: "nothing", why: /no recording was dropped on this page/,
+      setUp: `new Promise(done => {
+        const request = indexedDB.deleteDatabase("zibbo-rure");
+        request.onsuccess = request.onerror = request.onblocked = done;
+      })` },
+    { kept: "a text", why: /the browser's storage \(zibbo-rure, dropped\) holds no file but string/,
+      setUp: `new Promise((done, failed) => {
+        const request = indexedDB.open("zibbo-rure", 1);
+        request.onupgradeneeded = () => request.result.createObjectStore("dropped");
+        request.onerror = () => failed(request.error);
+        request.onsuccess = () => {
+          const transaction = request.result.transaction("dropped", "readwrite");
+          transaction.objectStore("dropped").put("1 hold Z", "recording");
+          transaction.oncomplete = () => { request.result.close(); done(); };
+        };
+      })` },
+  ];
+  for (const { kept, why, setUp } of shelves) {
+    const blank = await browser.newPage();
+    await blank.send("Page.navigate", { url: `${origin}/scratch/blank.html` });
+    await blank.waitFor("document.readyState === 'complete' && location.pathname.endsWith('/blank.html')", 10000);
+    await blank.evaluate(setUp);
+    await blank.close();
+    const empty = await openPage("?watch=dropped");
+    const result = await ended(empty, GAME_LOADS_MS);
+    await empty.close();
+    assert.equal(result.status, "2", `${kept}: ${result.text}`);
+    assert.match(result.text, /cannot read the recording dropped on the page: /, kept);
+    assert.match(result.text, why, kept);
+  }
 
   const page = await openPage("");
   await waitForGameWindow(page);

@@ -536,7 +536,7 @@ async function fetchedAtMost(response, most) {
 async function pageInput(most) {
   if (ZibboPage.watchesDropped) {
     const dropped = await ZibboWatch.dropped();
-    ZibboPage.nameInput(dropped.name);
+    if (dropped.name) ZibboPage.nameInput(dropped.name);
     return new Uint8Array(await dropped.slice(0, most).arrayBuffer());
   }
   const response = await fetch(ZibboPage.scriptUrl);

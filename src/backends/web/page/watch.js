@@ -114,7 +114,9 @@ var ZibboWatch = (function () {
     async dropped() {
       const transaction = await openShelf("readonly");
       const file = await done(transaction.objectStore(kShelf).get(kKey));
-      if (!file) throw new Error("no recording was dropped on this page; drop one on it");
+      if (file === undefined) throw new Error("no recording was dropped on this page; drop one on it");
+      if (!(file instanceof Blob))
+        throw new Error(`the browser's storage (${kDatabase}, ${kShelf}) holds no file but ${typeof file}; drop one again`);
       return file;
     },
     // The recording is over: its controls go.
