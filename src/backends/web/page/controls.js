@@ -102,18 +102,26 @@ var ZibboControls = (function () {
   }
 
   // The first pad, one of the standard mapping first. The browser tells of
-  // a pad as it is plugged in (or first pressed): until then none is asked
-  // for, as the browser makes a new picture of every pad each time.
+  // a pad as it is plugged in (or first pressed): until then the pads are
+  // looked at once a second only, in case a browser told nothing of a pad
+  // it knew before, as it makes a new picture of every pad at each look.
+  const kUnannouncedLookMs = 1000;
   let padsAnnounced = false;
+  let nextUnannouncedLook = 0;
   window.addEventListener("gamepadconnected", () => {
     padsAnnounced = true;
   });
 
   function firstPad() {
-    if (!padsAnnounced || !navigator.getGamepads) return null;
+    if (!navigator.getGamepads) return null;
+    if (!padsAnnounced) {
+      if (performance.now() < nextUnannouncedLook) return null;
+      nextUnannouncedLook = performance.now() + kUnannouncedLookMs;
+    }
     let first = null;
     for (const pad of navigator.getGamepads()) {
       if (!pad || !pad.connected) continue;
+      padsAnnounced = true;
       if (pad.mapping === "standard") return pad;
       first = first || pad;
     }
