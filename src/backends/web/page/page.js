@@ -207,6 +207,7 @@ var ZibboPage = (function () {
     }
     if (open >= 0 && open < menuBar.children.length) menuBar.children[open].classList.add("open");
     layOut();
+    ZibboWatch.stir();
   }
 
   // The page's own item at the end of the last menu: what the page is and

@@ -20,8 +20,20 @@ var ZibboWatch = (function () {
     else ZibboPage.queue("up", { code, modifiers: 0 });
   }
 
+  // The bar gives the picture back while the recording plays untouched, as
+  // a video player's controls do, and comes back at the pointer's first move
+  // or a key; paused, it stays.
+  const kIdleMs = 3000;
+  let idleTimer = 0;
+  function stirred() {
+    bar.classList.remove("idle");
+    clearTimeout(idleTimer);
+    if (!paused && !bar.hidden) idleTimer = setTimeout(() => bar.classList.add("idle"), kIdleMs);
+  }
+
   function showPaused(now) {
     paused = now;
+    stirred();
     pauseButton.textContent = paused ? "\u25B6" : "\u275A\u275A";
     pauseButton.setAttribute("aria-label", paused ? "Go on" : "Pause");
     pauseButton.classList.toggle("on", paused);
@@ -88,6 +100,8 @@ var ZibboWatch = (function () {
 
   if (ZibboPage.watching) {
     bar.hidden = false;
+    for (const stir of ["pointermove", "pointerdown", "keydown"]) window.addEventListener(stir, stirred, true);
+    stirred();
     // F3 from the keyboard pauses too: the button shows it.
     window.addEventListener("keydown", event => {
       if (event.code === "F3" && !event.repeat && !bar.hidden) showPaused(!paused);
@@ -119,10 +133,15 @@ var ZibboWatch = (function () {
         throw new Error(`the browser's storage (${kDatabase}, ${kShelf}) holds no file but ${typeof file}; drop one again`);
       return file;
     },
+    // The game window is there, or its menu changed: the bar shows anew.
+    stir() {
+      if (ZibboPage.watching) stirred();
+    },
     // The recording is over: its controls go.
     ended() {
       setFast(false);
       bar.hidden = true;
+      clearTimeout(idleTimer);
     },
   };
 })();
