@@ -78,12 +78,32 @@ test("each recorded game plays in the page as recorded", async t => {
   }
 });
 
-test("a recording that parts from the game says where, on the page", async () => {
+// game-over.txt with the digest of its first checked frame changed: a
+// recording that parts from the game at once.
+function partingRecording() {
   const recording = readFileSync(join(ROOT, "tests/replays/game-over.txt"), "utf8");
   const altered = recording.replace(/^(#frames \d+ )([0-9a-f]{8})/m, (_, head, digest) =>
     head + (digest === "00000000" ? "00000001" : "00000000"));
   assert.notEqual(altered, recording);
-  writeFileSync(join(SCRATCH, "altered-replay.txt"), altered);
+  return altered;
+}
+
+// Evaluates the expression in a blank page of the game's own origin, whose
+// storage is the game page's, and closes it.
+async function inTheGamesOrigin(expression) {
+  writeFileSync(join(SCRATCH, "blank.html"), "<!doctype html>");
+  const blank = await browser.newPage();
+  try {
+    await blank.send("Page.navigate", { url: `${origin}/scratch/blank.html` });
+    await blank.waitFor("document.readyState === 'complete' && location.pathname.endsWith('/blank.html')", 10000);
+    await blank.evaluate(expression);
+  } finally {
+    await blank.close();
+  }
+}
+
+test("a recording that parts from the game says where, on the page", async () => {
+  writeFileSync(join(SCRATCH, "altered-replay.txt"), partingRecording());
   const page = await openPage("?replay=/scratch/altered-replay.txt");
   const result = await ended(page, 600000);
   assert.match(result.text, /your recording parts from the game 0:00 into the title\n.*no longer plays as recorded: .*frame/,
@@ -155,13 +175,9 @@ test("a recording watched in the page plays in front of the player, pauses, fast
 });
 
 test("a recording dropped on the page is watched, and one that parts from the game says where", async () => {
-  const recording = readFileSync(join(ROOT, "tests/replays/game-over.txt"), "utf8");
-  const altered = recording.replace(/^(#frames \d+ )([0-9a-f]{8})/m, (_, head, digest) =>
-    head + (digest === "00000000" ? "00000001" : "00000000"));
   // Nothing dropped, or what the browser keeps there is no file: nothing to
   // watch, and the page says why. (A page behind another gets no animation
   // frames: one page at a time.)
-  writeFileSync(join(SCRATCH, "blank.html"), "<!doctype html>");
   const shelves = [
     { kept: "nothing", why: /no recording was dropped on this page/,
       setUp: `new Promise(done => {
@@ -181,11 +197,7 @@ test("a recording dropped on the page is watched, and one that parts from the ga
       })` },
   ];
   for (const { kept, why, setUp } of shelves) {
-    const blank = await browser.newPage();
-    await blank.send("Page.navigate", { url: `${origin}/scratch/blank.html` });
-    await blank.waitFor("document.readyState === 'complete' && location.pathname.endsWith('/blank.html')", 10000);
-    await blank.evaluate(setUp);
-    await blank.close();
+    await inTheGamesOrigin(setUp);
     const empty = await openPage("?watch=dropped");
     const result = await ended(empty, GAME_LOADS_MS);
     await empty.close();
@@ -199,7 +211,7 @@ test("a recording dropped on the page is watched, and one that parts from the ga
   // The file as the browser hands a dropped one to the page.
   await page.evaluate(`(() => {
     const files = new DataTransfer();
-    files.items.add(new File([${JSON.stringify(altered)}], "my game.txt"));
+    files.items.add(new File([${JSON.stringify(partingRecording())}], "my game.txt"));
     window.dispatchEvent(new DragEvent("drop", { dataTransfer: files, cancelable: true }));
   })()`);
   await page.waitFor("location.search === '?watch=dropped' && document.readyState === 'complete' && " +
@@ -348,12 +360,7 @@ async function openOptions(page) {
 
 test("the options dialog, opened from the menu, keeps English for the next visit", async () => {
   // The page starts from no settings, whatever the tests before it stored.
-  writeFileSync(join(SCRATCH, "blank.html"), "<!doctype html>");
-  const blank = await browser.newPage();
-  openPages.push(blank);
-  await blank.send("Page.navigate", { url: `${origin}/scratch/blank.html` });
-  await blank.waitFor("document.readyState === 'complete' && location.pathname.endsWith('/blank.html')", 10000);
-  await blank.evaluate("localStorage.clear()");
+  await inTheGamesOrigin("localStorage.clear()");
   const page = await openPage("");
   await waitForGameWindow(page);
   assert.equal(await page.evaluate(PREFS_ITEM), "Seçenekler...");

@@ -134,9 +134,7 @@ var ZibboWatch = (function () {
       return file;
     },
     // The game window is there, or its menu changed: the bar shows anew.
-    stir() {
-      if (ZibboPage.watching) stirred();
-    },
+    stir: stirred,
     // The recording is over: its controls go.
     ended() {
       setFast(false);
