@@ -64,6 +64,11 @@ void Dialog::KeyDown(int virtualKey, unsigned shift) {
   }
 }
 
+void Dialog::Cancel() {
+  KeyDown(VK_ESCAPE, 0);
+  if (visible_) Close();
+}
+
 // A key field taking keys gives them up when another control is clicked.
 void Dialog::ClickControl(TControl& control) {
   if (TControl* focused = Focused(); focused && focused != &control && focused->Kind() == ControlKind::KeyField)

@@ -24,8 +24,6 @@ class UiHostFilter : public UiHost {
   WindowPlacement Placement() override { return inner_.Placement(); }
   void SetPlacement(const WindowPlacement& placement) override { inner_.SetPlacement(placement); }
   void ShowMessage(std::string_view caption, std::string_view text) override { inner_.ShowMessage(caption, text); }
-  // What the player does in a dialog is not recorded: a replay meets the
-  // dialog with the script's next keys.
   void ShowDialog(Dialog& dialog) override { inner_.ShowDialog(dialog); }
   bool OpenUrl(const std::string& url) override { return inner_.OpenUrl(url); }
   std::optional<UiEvent> PollEvent() override { return inner_.PollEvent(); }

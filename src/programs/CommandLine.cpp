@@ -131,11 +131,13 @@ std::vector<ScriptArgumentHelp> ScriptArgumentsHelp() {
     for (const auto& word : words) text += (text.empty() ? "" : ", ") + word;
     return text;
   };
-  std::vector<std::string> controls;
+  std::vector<std::string> controls, dialogLines;
   for (const auto& [word, control] : names.controls) controls.push_back(word);
+  for (const auto& [name, check] : names.dialogLines) dialogLines.push_back(name);
   return {{"KEY", "A-Z, 0-9, Space, Enter, Esc, Tab, Backspace, Up, Down, Left, Right, F1-F12, Num0-Num9"},
           {"ITEM", listed(names.menuItems)},
-          {"CONTROL", listed(controls)}};
+          {"CONTROL", listed(controls)},
+          {"NAME", listed(dialogLines) + " (the options dialog's lines; VALUE as a #choice line spells it)"}};
 }
 
 const char* CommandLineGroupTitle(Group group) {

@@ -27,6 +27,7 @@ int RunHeadless(const CommandLine& line, const SettingsStore& store, const Headl
     verifier.emplace(std::move(*checks), line.fps);
   }
   HeadlessBackend backend(line.fps, std::move(script), std::cerr);
+  if (verifier) backend.Ui().PlayRecording();
   if (line.frames) backend.Ui().SetPassLimit(*line.frames);
   if (hooks.before) hooks.before(backend);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 #include <sstream>
 
 #include "files/FileText.h"
@@ -47,6 +48,17 @@ std::vector<ScriptEvent> ParseScript(const std::string& text, const std::string&
   events.reserve(EventLines(text));
   TextLines lines(text);
   int lineNumber = 0;
+  // The first value line of a dialog whose outcome is still being read: its
+  // values and its closing are one outcome, at one pass.
+  struct OpenDialog {
+    int pass, line;
+  };
+  std::optional<OpenDialog> openDialog;
+  auto unclosed = [&] {
+    throw ScriptLineError(fileName, openDialog->line,
+                          "'dialog-value' with no 'dialog ok' or 'dialog cancel' after it at pass " +
+                              std::to_string(openDialog->pass));
+  };
   for (std::string_view raw; lines.Next(raw);) {
     ++lineNumber;
     const std::string line = Trim(raw.substr(0, raw.find('#')));
@@ -68,6 +80,15 @@ std::vector<ScriptEvent> ParseScript(const std::string& text, const std::string&
     if (!found) fail("unknown event '" + verb + "'");
     using enum ScriptEvent::Kind;
     event.kind = found->kind;
+    // A reading's number, in its range and spelled as a number is.
+    auto number = [&](const std::string& word, const char* what, long long lowest, long long highest) {
+      long long value = 0;
+      const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+      if (word.empty() || error != std::errc() || end != word.data() + word.size() || value < lowest || value > highest)
+        fail("'" + std::string(ScriptWord(event.kind)) + "' takes " + what + " from " + std::to_string(lowest) +
+             " to " + std::to_string(highest) + ", not '" + word + "'");
+      return value;
+    };
     const bool takesText = event.kind == Type || event.kind == Char;
     const bool takesModifiers = event.kind == Hold || event.kind == Key || event.kind == Repeat;
     if (event.kind == Release || takesModifiers) {
@@ -110,18 +131,38 @@ std::vector<ScriptEvent> ParseScript(const std::string& text, const std::string&
       std::string down, buttons;
       words >> down >> buttons;
       // A reading's motion is what a pointer can travel between two looks.
-      constexpr long kFarthest = 100000;
-      auto number = [&](const std::string& word, const char* what, long lowest, long highest) {
-        long value = 0;
-        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-        if (word.empty() || error != std::errc() || end != word.data() + word.size() || value < lowest || value > highest)
-          fail(std::string("'mouse' takes ") + what + " from " + std::to_string(lowest) + " to " +
-               std::to_string(highest) + ", not '" + word + "'");
-        return value;
-      };
+      constexpr long long kFarthest = 100000;
       event.mouse.dx = int(number(argument, "the motion across", -kFarthest, kFarthest));
       event.mouse.dy = int(number(down, "the motion down", -kFarthest, kFarthest));
       event.mouse.buttons = std::uint32_t(number(buttons, "the buttons", 0, 7));
+    } else if (event.kind == Pad) {
+      std::string y, z, buttons;
+      words >> y >> z >> buttons;
+      constexpr long long kLowest = -32768, kHighest = 32767;
+      event.pad.connected = true;
+      event.pad.x = int(number(argument, "the axis across", kLowest, kHighest));
+      event.pad.y = int(number(y, "the axis down", kLowest, kHighest));
+      event.pad.z = int(number(z, "the third axis", kLowest, kHighest));
+      event.pad.buttons = std::uint32_t(number(buttons, "the buttons", 0, 0xFFFFFFFFLL));
+    } else if (event.kind == DialogValue) {
+      if (argument.empty()) fail("'" + verb + "' needs a line's name and its value");
+      const auto named = std::find_if(names.dialogLines.begin(), names.dialogLines.end(),
+                                      [&](const auto& dialogLine) { return dialogLine.first == argument; });
+      if (named == names.dialogLines.end()) fail("unknown dialog line '" + argument + "'");
+      std::string value;
+      std::getline(words, value);
+      event.text = argument;
+      event.value = Trim(value);
+      if (event.value.empty()) fail("'" + verb + " " + argument + "' needs a value");
+      if (const std::string why = named->second(event.value); !why.empty())
+        fail("'" + verb + " " + argument + " " + event.value + "': " + why);
+      if (openDialog && openDialog->pass != event.pass) unclosed();
+      if (!openDialog) openDialog = OpenDialog{event.pass, lineNumber};
+    } else if (event.kind == DialogClose) {
+      if (argument != "ok" && argument != "cancel") fail("'" + verb + "' takes ok or cancel, not '" + argument + "'");
+      if (openDialog && openDialog->pass != event.pass) unclosed();
+      event.accepted = argument == "ok";
+      openDialog.reset();
     } else if (!argument.empty()) {
       fail("unexpected '" + argument + "'");
     }
@@ -130,6 +171,7 @@ std::vector<ScriptEvent> ParseScript(const std::string& text, const std::string&
       fail("unexpected '" + extra + "'");
     events.push_back(std::move(event));
   }
+  if (openDialog) unclosed();
   return events;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -12,14 +13,19 @@
 // One line of an input script: what happens at the start of a pass.
 struct ScriptEvent {
   enum class Kind {
-    Hold, Release, Type, Char, CharCode, Key, Repeat, Menu, Click, Deactivate, Activate, Mouse
+    Hold, Release, Type, Char, CharCode, Key, Repeat, Menu, Click, Deactivate, Activate, Mouse, Pad, DialogValue,
+    DialogClose
   };
   int pass = 0;  // loading timer steps for the clicks, game passes for the rest
   Kind kind = Kind::Key;
   int key = 0;           // virtual-key code (Hold, Release, Key, Repeat)
   unsigned shift = 0;    // modifiers (Hold, Key, Repeat)
-  std::string text;      // Type, Char, CharCode: the characters; Menu, Click: the item's or control's name
+  std::string text;      // Type, Char, CharCode: the characters; Menu, Click: the item's or control's name;
+                         // DialogValue: the line's name
+  std::string value;     // DialogValue: what the line shows, as the game spells it
+  bool accepted = false; // DialogClose: OK closed the dialog, not Cancel
   MouseReading mouse;    // Mouse: what the game reads from the mouse next
+  JoystickReading pad;   // Pad: what the game reads from the pad next
   int line = 0;
 };
 
@@ -34,12 +40,15 @@ class ScriptError : public std::runtime_error {
 ScriptError ScriptLineError(const std::string& fileName, int lineNumber, std::string_view why);
 
 // What the game calls the things a script may name: its menu items, by
-// their designer names, and the loading screen's controls, each by the word
-// a script uses for it and the control's own name. The game gives them; this
-// layer knows none.
+// their designer names, the loading screen's controls, each by the word a
+// script uses for it and the control's own name, and the lines of its
+// dialogs, each by its name with the game's judgement of a value (empty for
+// one it takes, else why not). The game gives them; this layer knows none.
 struct ScriptNames {
+  using ValueCheck = std::function<std::string(const std::string& value)>;
   std::vector<std::string> menuItems;
   std::vector<std::pair<std::string, std::string>> controls;
+  std::vector<std::pair<std::string, ValueCheck>> dialogLines;
 };
 
 // Reads a whole script; a malformed line raises ScriptError naming the

@@ -50,6 +50,15 @@ void ExpandScriptEvent(const ScriptEvent& event, ScriptedInput& keys, std::deque
     case ScriptEvent::Kind::Mouse:
       keys.ReadMouseNext(event.mouse);
       break;
+    case ScriptEvent::Kind::Pad:
+      keys.ReadPadNext(event.pad);
+      break;
+    case ScriptEvent::Kind::DialogValue:
+      keys.SetDialogValue(event.text, event.value);
+      break;
+    case ScriptEvent::Kind::DialogClose:
+      keys.EndDialog(event.pass, event.accepted);
+      break;
     case ScriptEvent::Kind::Activate:
       queue.push_back(Message(UiEvent::Type::Activate));
       break;
@@ -57,4 +66,16 @@ void ExpandScriptEvent(const ScriptEvent& event, ScriptedInput& keys, std::deque
       queue.push_back(Message(UiEvent::Type::Deactivate));
       break;
   }
+}
+
+bool EndDialogAsScripted(Dialog& dialog, ScriptedInput& script, int pass, bool recording) {
+  if (const std::optional<DialogOutcome> ending = script.DialogEnding(pass))
+    dialog.TakeOutcome(*ending);
+  else if (recording)
+    dialog.Cancel();
+  else
+    return false;
+  // An OK whose store failed leaves the dialog open; the player then left it.
+  if (dialog.Visible()) dialog.Cancel();
+  return true;
 }

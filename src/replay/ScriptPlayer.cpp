@@ -67,6 +67,10 @@ bool ScriptPlayer::PassesThrough(const UiEvent& event) {
   }
 }
 
+void ScriptPlayer::ShowDialog(Dialog& dialog) {
+  if (!playing_ || !GameWindowOpen() || !EndDialogAsScripted(dialog, keys_, Pass(), true)) UiHostFilter::ShowDialog(dialog);
+}
+
 MouseReading ScriptPlayer::Mouse() {
   // The watcher's own motion is read as it goes: spent, not saved up for the
   // end of the recording.

@@ -9,8 +9,10 @@
 #include "replay/ScriptedInput.h"
 
 // Plays a recorded script back in a real window: until the pass the
-// recording ends at, the script's lines are the keyboard, the menu and the
-// focus, pass for pass as they were recorded, and the player only watches.
+// recording ends at, the script's lines are the keyboard, the menu, the
+// focus, the mouse and the pad, pass for pass as they were recorded, and the
+// player only watches. A dialog the game opens ends at once as the
+// recording says, unseen, and one it says nothing of is cancelled.
 // The watcher's F3 pauses the recording (the game's own pause would add
 // passes the recording does not have), a held Tab asks for four times the
 // speed, and what does not change play goes through: F4, Esc and Alt+Enter
@@ -28,10 +30,11 @@ class ScriptPlayer : public UiHostFilter, public InputDevices {
   int EndPass() const { return endPass_; }
 
   std::optional<UiEvent> PollEvent() override;
+  void ShowDialog(Dialog& dialog) override;
   using UiHostFilter::EndPass;
 
   bool KeyDown(int virtualKey) override { return playing_ ? keys_.KeyDown(virtualKey) : player_.KeyDown(virtualKey); }
-  JoystickReading Joystick() override { return playing_ ? JoystickReading{} : player_.Joystick(); }
+  JoystickReading Joystick() override { return playing_ ? keys_.Joystick() : player_.Joystick(); }
   MouseReading Mouse() override;
 
  private:

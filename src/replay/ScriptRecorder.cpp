@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <ostream>
 
+#include "components/Dialog.h"
 #include "platform/KeyNames.h"
 #include "platform/VirtualKeys.h"
 #include "replay/Script.h"
@@ -27,6 +29,22 @@ std::string Modifiers(unsigned shift) {
   if (shift & ssShift) words += " shift";
   if (shift & ssCtrl) words += " ctrl";
   return words;
+}
+
+// Every reading of a pass in which any was active, a line each in the order
+// they were read, or none; then the pass's readings are spent.
+template <typename Reading, typename Active, typename Spell>
+void WriteReadings(std::ostream& out, int pass, ScriptEvent::Kind kind, std::vector<Reading>& readings, Active active,
+                   Spell spell) {
+  if (std::any_of(readings.begin(), readings.end(), active)) {
+    for (const Reading& reading : readings) {
+      out << Line(pass, kind) << ' ';
+      spell(out, reading);
+      out << '\n';
+    }
+    out << std::flush;
+  }
+  readings.clear();
 }
 
 }  // namespace
@@ -65,19 +83,48 @@ MouseReading ScriptRecorder::Mouse() {
   return reading;
 }
 
-void ScriptRecorder::EndPass(bool ranFrame) {
-  // Every reading of a pass in which the mouse did anything, still ones
-  // too: a replay hands them out one a look, in the order they were read.
-  const bool moved = std::any_of(mouse_.begin(), mouse_.end(), [](const MouseReading& reading) {
-    return reading.dx != 0 || reading.dy != 0 || reading.buttons != 0;
-  });
-  if (moved) {
-    for (const MouseReading& reading : mouse_)
-      out_ << Line(Pass(), ScriptEvent::Kind::Mouse) << ' ' << reading.dx << ' ' << reading.dy << ' ' << reading.buttons
-           << '\n';
-    out_ << std::flush;
+JoystickReading ScriptRecorder::Joystick() {
+  const JoystickReading reading = input_.Joystick();
+  if (GameWindowOpen()) pad_.push_back(reading);
+  return reading;
+}
+
+void ScriptRecorder::ShowDialog(Dialog& dialog) {
+  UiHostFilter::ShowDialog(dialog);
+  if (!GameWindowOpen()) return;
+  using enum ScriptEvent::Kind;
+  if (const std::optional<DialogOutcome> outcome = dialog.Outcome()) {
+    for (const auto& [name, value] : outcome->values) out_ << Line(Pass(), DialogValue) << ' ' << name << ' ' << value << '\n';
+    out_ << Line(Pass(), DialogClose) << (outcome->accepted ? " ok" : " cancel") << '\n';
   }
-  mouse_.clear();
+  // The dialog took the key-up of a key let go meanwhile; a replay lets it go
+  // as the dialog closes, rather than hold it to the end.
+  for (auto key = held_.begin(); key != held_.end();) {
+    if (input_.KeyDown(*key)) {
+      ++key;
+      continue;
+    }
+    out_ << Line(Pass(), Release) << ' ' << KeyNameOf(*key) << '\n';
+    key = held_.erase(key);
+  }
+  out_ << std::flush;
+}
+
+void ScriptRecorder::EndPass(bool ranFrame) {
+  // Every reading of a pass in which the mouse or the pad did anything,
+  // still ones too: a replay hands them out one a look, in the order they
+  // were read. A pad at rest reads as no pad to the game.
+  WriteReadings(out_, Pass(), ScriptEvent::Kind::Mouse, mouse_, [](const MouseReading& reading) {
+    return reading.dx != 0 || reading.dy != 0 || reading.buttons != 0;
+  }, [](std::ostream& line, const MouseReading& reading) {
+    line << reading.dx << ' ' << reading.dy << ' ' << reading.buttons;
+  });
+  WriteReadings(out_, Pass(), ScriptEvent::Kind::Pad, pad_, [](const JoystickReading& reading) {
+    return reading.connected && (reading.x != 0 || reading.y != 0 || reading.z != 0 || reading.buttons != 0);
+  }, [](std::ostream& line, const JoystickReading& reading) {
+    if (reading.connected) line << reading.x << ' ' << reading.y << ' ' << reading.z << ' ' << reading.buttons;
+    else line << "0 0 0 0";
+  });
   if (GameWindowOpen()) {
     checks_.Pass(Pass(), ranFrame ? frameDigest_ : std::nullopt);
     frameDigest_.reset();

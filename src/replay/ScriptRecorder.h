@@ -13,8 +13,8 @@
 // Stands between the application and a real window system and writes what
 // the player does as a script that a headless run replays: keys held and
 // released, characters typed, menu commands, what the game read from the
-// mouse, focus changes and the end, each at the pass of the message loop it
-// came in. With it go the game's
+// mouse and the pad, how each dialog ended, focus changes and the end, each
+// at the pass of the message loop it came in. With it go the game's
 // own checks (ReplayChecks.h): a digest of every frame and the state at the
 // end, so the replay can tell where it stops playing the same.
 class ScriptRecorder : public UiHostFilter, public InputDevices {
@@ -37,10 +37,16 @@ class ScriptRecorder : public UiHostFilter, public InputDevices {
   bool Finish();
 
   std::optional<UiEvent> PollEvent() override;
+  // The dialog's ending, at the pass it opened in, after the menu command
+  // that opened it; and the release of each key let go while it had the keys.
+  void ShowDialog(Dialog& dialog) override;
   void EndPass(bool ranFrame) override;
 
-  bool KeyDown(int virtualKey) override { return input_.KeyDown(virtualKey); }
-  JoystickReading Joystick() override { return input_.Joystick(); }
+  // The keys the recording holds down: a key the game got no key-down of
+  // (one pressed while a dialog had the keys, and still held) is up to the
+  // game, as it is to a replay.
+  bool KeyDown(int virtualKey) override { return held_.count(virtualKey) != 0; }
+  JoystickReading Joystick() override;
   MouseReading Mouse() override;
 
   // The script line for an event at a pass; empty when a script has no words for it.
@@ -54,5 +60,7 @@ class ScriptRecorder : public UiHostFilter, public InputDevices {
   std::optional<std::uint32_t> frameDigest_;
   std::string lastState_;
   std::set<int> held_;  // keys recorded as held
-  std::vector<MouseReading> mouse_;  // what the game read from the mouse in this pass
+  // What the game read from the mouse and the pad in this pass.
+  std::vector<MouseReading> mouse_;
+  std::vector<JoystickReading> pad_;
 };

@@ -8,7 +8,7 @@ namespace {
 
 using enum ScriptEvent::Kind;
 
-constexpr std::array<ScriptVerb, 12> kVerbs{{
+constexpr std::array<ScriptVerb, 15> kVerbs{{
     {"hold", Hold, "KEY [alt] [shift] [ctrl]", "a key goes down with modifiers and stays down"},
     {"release", Release, "KEY", "the key goes up"},
     {"key", Key, "KEY [alt] [shift] [ctrl]", "one press with modifiers, typing its character"},
@@ -23,6 +23,13 @@ constexpr std::array<ScriptVerb, 12> kVerbs{{
     {"mouse", Mouse, "DX DY BUTTONS",
      "what the game reads from the mouse next: its motion since the last reading, the buttons held "
      "(1 left, 2 right, 4 middle)"},
+    {"pad", Pad, "X Y Z BUTTONS",
+     "what the game reads from the pad next: a pad plugged in, its axes from -32768 to 32767 and the buttons held "
+     "(1 the first, 2 the second, 4 the third...)"},
+    {"dialog-value", DialogValue, "NAME VALUE",
+     "a line of the dialog opened in this pass as it stood when it closed: the name and value as a #choice line "
+     "spells them"},
+    {"dialog", DialogClose, "ok|cancel", "the dialog opened in this pass is closed with OK or Cancel, at once"},
 }};
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "platform/ComponentError.h"
 #include "scenes/Language.h"
+#include "shell/RecordedChoices.h"
 
 Tprefs* prefs = nullptr;
 
@@ -154,7 +155,22 @@ void Tprefs::Execute() {
     ComboBox2.Items = Numbers(kFirstScale, std::max(kScalesOffered, game_->Chosen().scale));
     for (const Line& line : lines_) ShowValue(*line.choice, *line.control, PlayedWith(*line.choice));
   }
+  accepted_ = false;
   ShowModal(application_.Devices().ui);
+}
+
+std::optional<DialogOutcome> Tprefs::Outcome() const {
+  DialogOutcome outcome{{}, accepted_};
+  for (const Line& line : lines_)
+    outcome.values.emplace_back(line.choice->value, ChoiceText(*line.choice, ValueShown(*line.choice, *line.control)));
+  return outcome;
+}
+
+void Tprefs::TakeOutcome(const DialogOutcome& outcome) {
+  for (const auto& [name, value] : outcome.values)
+    for (const Line& line : lines_)
+      if (name == line.choice->value) ShowValue(*line.choice, *line.control, RecordedChoiceValue(*line.choice, value));
+  (outcome.accepted ? Button1 : Button2).Click();
 }
 
 void Tprefs::ShowControls(const ControlKeys& controls) {
@@ -181,6 +197,7 @@ void Tprefs::Button1Click() {
   }
   if (openSettings_) StoreChoices(openSettings_, changed);
   if (game_) ApplyChoices(chosen);
+  accepted_ = true;
   Close();
 }
 

@@ -61,6 +61,12 @@ class Tprefs : public Dialog {
   // now, and the dialog stays up until OK or Cancel closes it.
   void Execute();
 
+  // Each line by its stored choice's name, its value as a recording's
+  // "#choice" line spells it; recorded values were checked as the recording
+  // was read (RecordedChoiceValue).
+  std::optional<DialogOutcome> Outcome() const override;
+  void TakeOutcome(const DialogOutcome& outcome) override;
+
  private:
   // A choice's line: its row and the control that shows it.
   struct Line {
@@ -82,6 +88,7 @@ class Tprefs : public Dialog {
   SettingsStore openSettings_;
   ChoiceApplier* game_ = nullptr;
   std::vector<Line> lines_;  // in the order of Controls
+  bool accepted_ = false;    // OK closed the dialog's last showing
 };
 
 // The options dialog, created at start-up before the game window.

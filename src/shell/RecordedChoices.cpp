@@ -39,13 +39,6 @@ ChoiceValue InPlay(const GameOptions& game, const StoredChoice& row) {
   return StoredNow(game.settings, row).value_or(DefaultChoice(row));
 }
 
-// A value as a recording spells it, which is how the settings file spells it.
-ChoiceValue RecordedValue(const StoredChoice& row, const std::string& text) {
-  if (row.type == StoredChoice::Type::Flag && text != "0" && text != "1")
-    throw std::invalid_argument("takes 0 or 1, not '" + text + "'");
-  return ParseChoiceArgument(row, text);
-}
-
 const StoredChoice& RecordedRow(const RecordedChoice& line) {
   for (const StoredChoice& row : StoredChoiceTable())
     if (row.recorded && line.name == row.value) return row;
@@ -56,6 +49,12 @@ const StoredChoice& RecordedRow(const RecordedChoice& line) {
 }
 
 }  // namespace
+
+ChoiceValue RecordedChoiceValue(const StoredChoice& row, const std::string& text) {
+  if (row.type == StoredChoice::Type::Flag && text != "0" && text != "1")
+    throw std::invalid_argument("takes 0 or 1, not '" + text + "'");
+  return ParseChoiceArgument(row, text);
+}
 
 std::vector<RecordedChoice> ChoicesToRecord(const GameOptions& game) {
   std::vector<RecordedChoice> lines;
@@ -75,7 +74,7 @@ SettingsStore ReplaySettings(const std::vector<RecordedChoice>& choices, const s
   for (const RecordedChoice& line : choices) {
     try {
       const StoredChoice& row = RecordedRow(line);
-      StoreChoice(store, row, RecordedValue(row, line.value));
+      StoreChoice(store, row, RecordedChoiceValue(row, line.value));
     } catch (const std::invalid_argument& error) {
       throw ScriptError(fileName + ":" + std::to_string(line.line) + ": '#choice " +
                         Printable(line.name + " " + line.value) + "': " + Printable(error.what()));

@@ -12,6 +12,10 @@
 // with the defaults where it carries nothing, never with the settings of the
 // player who watches it.
 
+// A value as a recording spells it, which is how the settings file spells
+// it; raises std::invalid_argument saying what the row takes.
+ChoiceValue RecordedChoiceValue(const StoredChoice& row, const std::string& text);
+
 // The recorded rows' values this run plays with, as the settings file spells
 // them, in the table's order. A row read when used has the run's own value
 // when the command line gave one, else the stored one, else its default.

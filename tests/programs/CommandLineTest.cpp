@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -103,7 +104,9 @@ TEST(CommandLineTest, HelpListsEveryScriptVerbTheParserTakes) {
   // A line's arguments, by the first word of what the verb takes.
   const std::map<std::string, std::string, std::less<>> samples{
       {"", ""}, {"KEY", "Space"}, {"TEXT", "kux"}, {"CODE", "254"}, {"ITEM", names.menuItems.front()},
-      {"CONTROL", names.controls.front().first}, {"DX", "-3 2 1"}};
+      {"CONTROL", names.controls.front().first}, {"DX", "-3 2 1"}, {"X", "-32768 32767 0 9"},
+      // A dialog's value stands in its ending's pass, which the next line closes.
+      {"NAME", names.dialogLines.front().first + " 1\n0 dialog ok"}, {"ok|cancel", "cancel"}};
   for (const ScriptVerb& verb : ScriptVerbs()) {
     std::string usage = "PASS " + std::string(verb.word);
     if (!verb.arguments.empty()) usage += " " + std::string(verb.arguments);
@@ -112,7 +115,7 @@ TEST(CommandLineTest, HelpListsEveryScriptVerbTheParserTakes) {
     ASSERT_TRUE(samples.contains(takes)) << verb.word << " takes " << verb.arguments;
     const std::string line = "0 " + std::string(verb.word) + " " + samples.find(takes)->second;
     const auto events = ParseScript(line, "help.txt", names);
-    ASSERT_EQ(events.size(), 1u) << line;
+    ASSERT_EQ(events.size(), 1u + std::size_t(std::count(line.begin(), line.end(), '\n'))) << line;
     EXPECT_EQ(events[0].kind, verb.kind) << line;
     if (takes == "KEY") {
       const std::string modified = line + " alt shift ctrl";
@@ -126,6 +129,7 @@ TEST(CommandLineTest, HelpListsEveryScriptVerbTheParserTakes) {
     EXPECT_NE(help.find(item), std::string::npos) << item;
     EXPECT_NO_THROW(ParseScript("0 menu " + item, "help.txt", names)) << item;
   }
+  for (const auto& [name, check] : names.dialogLines) EXPECT_NE(help.find(name), std::string::npos) << name;
   for (const auto& [word, control] : names.controls) {
     EXPECT_NE(help.find(word), std::string::npos) << word;
     EXPECT_EQ(ParseScript("0 click " + word, "help.txt", names).at(0).text, control) << word;

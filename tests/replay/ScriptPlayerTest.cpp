@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
+#include "components/Dialog.h"
 #include "components/TMenuItem.h"
 #include "fixtures/ListedEvents.h"
 #include "platform/VirtualKeys.h"
@@ -119,6 +122,42 @@ TEST(ScriptPlayerTest, AHeldTabPlaysFourTimesAsFastUntilItComesUp) {
   run.Pass();
   run.Pass();
   EXPECT_EQ(run.speeds, (std::vector<int>{4, 4, 1, 4, 1})) << "the end puts the game's own speed back";
+}
+
+// The recording's pad is the pad while it plays, a look a line; the dialogs
+// the game opens end at once as it says, unseen, or with Cancel where it
+// says nothing, and no pass is spent; once it is over, the player's own.
+TEST(ScriptPlayerTest, ThePadAndTheDialogsAreTheRecordingsWhileItPlays) {
+  class WatchedDialog : public Dialog {
+   public:
+    void TakeOutcome(const DialogOutcome& outcome) override {
+      taken.push_back(outcome);
+      Close();
+    }
+    std::vector<DialogOutcome> taken;
+  } dialog;
+  Watching run({}, "0 pad 20000 -1 0 1\n0 dialog ok\n", 2);
+  while (run.player.PollEvent()) {
+  }
+  const JoystickReading read = run.player.Joystick();
+  EXPECT_EQ(std::make_tuple(read.connected, read.x, read.y, read.buttons), std::make_tuple(true, 20000, -1, 1u));
+  EXPECT_FALSE(run.player.Joystick().connected) << "spent: the watcher's pad stays out";
+  dialog.ShowModal(run.player);
+  EXPECT_EQ(dialog.taken, (std::vector<DialogOutcome>{{{}, true}}));
+  EXPECT_FALSE(dialog.Visible());
+  EXPECT_EQ(run.window.dialogsShown, 0) << "unseen";
+  run.player.EndPass(true);
+  while (run.player.PollEvent()) {
+  }
+  dialog.ShowModal(run.player);
+  EXPECT_EQ(dialog.taken.size(), 1u) << "nothing recorded for this pass";
+  EXPECT_FALSE(dialog.Visible()) << "cancelled at once";
+  EXPECT_EQ(run.player.Pass(), 1) << "no pass spent";
+  run.player.EndPass(true);
+  run.Pass();
+  ASSERT_FALSE(run.player.Playing());
+  dialog.ShowModal(run.player);
+  EXPECT_EQ(run.window.dialogsShown, 1) << "the player's own dialog";
 }
 
 }  // namespace

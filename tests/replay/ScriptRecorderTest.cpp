@@ -7,6 +7,7 @@
 #include <sstream>
 #include <tuple>
 
+#include "components/Dialog.h"
 #include "components/TMenuItem.h"
 #include "fixtures/ListedEvents.h"
 #include "fixtures/ScratchFolder.h"
@@ -38,6 +39,36 @@ class ScriptRecorderTest : public ::testing::Test {
     std::stringstream text;
     text << file.rdbuf();
     return text.str();
+  }
+
+  // Records the looks the game takes at a device, pass by pass: each pass's
+  // readings handed to the input, then read through the recorder.
+  template <typename Reading>
+  void RecordLooks(const std::vector<std::vector<Reading>>& looks, void (ScriptedInput::*readNext)(const Reading&),
+                   Reading (ScriptRecorder::*look)()) {
+    ListedEvents window({});
+    ScriptRecorder recorder(window, input, path, false, {}, "GameExit");
+    TMainMenu root;
+    recorder.CreateGameWindow(root);
+    for (const auto& pass : looks) {
+      for (const Reading& reading : pass) (input.*readNext)(reading);
+      for (std::size_t taken = 0; taken < pass.size(); ++taken) (recorder.*look)();
+      recorder.EndPass(true);
+    }
+    recorder.Finish();
+  }
+  // The recording's lines, each of the kind, handed to a replay's input; none
+  // sends the window a message. Their passes.
+  std::vector<int> Replay(Kind kind, ScriptedInput& replayed) {
+    std::deque<UiEvent> queue;
+    std::vector<int> passes;
+    for (const ScriptEvent& e : LoadScript(path, kNames)) {
+      EXPECT_EQ(e.kind, kind);
+      passes.push_back(e.pass);
+      ExpandScriptEvent(e, replayed, queue);
+    }
+    EXPECT_TRUE(queue.empty()) << "a reading's line sends the window no message";
+    return passes;
   }
 
   // The devices the game reads through the recorder.
@@ -155,37 +186,74 @@ TEST_F(ScriptRecorderTest, EveryTypedCharacterComesBackTheSame) {
 // the still ones between, and nothing for a pass in which it lay still.
 TEST_F(ScriptRecorderTest, WhatTheGameReadFromTheMouseComesBackLookForLook) {
   const std::vector<std::vector<MouseReading>> looks{{{0, 0, 0}, {-3, -2, 0}}, {{0, 0, 0}, {0, 0, 0}}, {{0, 0, 1}}, {}};
-  ListedEvents window({});
-  {
-    ScriptRecorder recorder(window, input, path, false, {}, "GameExit");
-    TMainMenu root;
-    recorder.CreateGameWindow(root);
-    for (const auto& pass : looks) {
-      for (const MouseReading& reading : pass) input.ReadMouseNext(reading);
-      for (std::size_t look = 0; look < pass.size(); ++look) recorder.Mouse();
-      recorder.EndPass(true);
-    }
-    recorder.Finish();
-  }
+  RecordLooks(looks, &ScriptedInput::ReadMouseNext, &ScriptRecorder::Mouse);
   ScriptedInput replayed;
-  std::deque<UiEvent> queue;
-  std::vector<std::pair<int, MouseReading>> lines;
-  for (const ScriptEvent& e : LoadScript(path, kNames)) {
-    ASSERT_EQ(e.kind, Kind::Mouse);
-    lines.emplace_back(e.pass, e.mouse);
-    ExpandScriptEvent(e, replayed, queue);
-  }
-  ASSERT_EQ(lines.size(), 3u) << "the pass the mouse lay still in is left out";
-  EXPECT_EQ(lines[0].first, 0);
-  EXPECT_EQ(lines[1].first, 0);
-  EXPECT_EQ(lines[2].first, 2);
+  EXPECT_EQ(Replay(Kind::Mouse, replayed), (std::vector<int>{0, 0, 2})) << "the pass the mouse lay still in is left out";
   for (const MouseReading& expected : {looks[0][0], looks[0][1], looks[2][0]}) {
     const MouseReading read = replayed.Mouse();
     EXPECT_EQ(std::tie(read.dx, read.dy, read.buttons), std::tie(expected.dx, expected.dy, expected.buttons));
   }
   const MouseReading spent = replayed.Mouse();
   EXPECT_EQ(std::tie(spent.dx, spent.dy, spent.buttons), std::make_tuple(0, 0, 0u)) << "once spent, the mouse lies still";
-  EXPECT_TRUE(queue.empty()) << "a mouse line sends the window no message";
+}
+
+// The pad: a pass in which it lay at rest, or was not plugged in, is left
+// out, as both read alike to the game; in a pass in which it did anything,
+// a look that found no pad reads back as a pad at rest.
+TEST_F(ScriptRecorderTest, WhatTheGameReadFromThePadComesBackLookForLook) {
+  const JoystickReading none{}, rest{true, 0, 0, 0, 0}, right{true, 32767, 0, 0, 0}, fire{true, 0, -5, 9, 1u << 31};
+  RecordLooks<JoystickReading>({{rest, none}, {right, none}, {}, {rest, fire}}, &ScriptedInput::ReadPadNext,
+                               &ScriptRecorder::Joystick);
+  ScriptedInput replayed;
+  EXPECT_EQ(Replay(Kind::Pad, replayed), (std::vector<int>{1, 1, 3, 3}));
+  auto seen = [](const JoystickReading& r) { return std::make_tuple(r.connected, r.x, r.y, r.z, r.buttons); };
+  for (const JoystickReading& expected : {right, rest, rest, fire}) EXPECT_EQ(seen(replayed.Joystick()), seen(expected));
+  EXPECT_EQ(seen(replayed.Joystick()), seen(none)) << "once spent, no pad";
+}
+
+// A dialog's ending follows the menu command that opened it, at its pass,
+// and reads back as the same ending for a dialog opened at that pass; a key
+// let go while the dialog had the keys is let go as it closes, and one
+// pressed there is not down to the game.
+TEST_F(ScriptRecorderTest, ADialogsEndingAndTheKeysLetGoInItAreRecordedAtItsPass) {
+  class EndedDialog : public Dialog {
+   public:
+    std::optional<DialogOutcome> Outcome() const override { return DialogOutcome{{{"Language", "en"}, {"Fire", "X Space"}}, true}; }
+  } dialog;
+  const ScriptNames names{{"OptionPrefs"}, {}, {{"Language", [](const std::string&) { return std::string(); }},
+                                                {"Fire", [](const std::string&) { return std::string(); }}}};
+  ListedEvents window({KeyMessage(UiEvent::Type::KeyDown, 'Z'), KeyMessage(UiEvent::Type::KeyDown, 'X')});
+  {
+    ScriptRecorder recorder(window, input, path, false, {}, "GameExit");
+    TMainMenu root;
+    recorder.CreateGameWindow(root);
+    recorder.EndPass(true);
+    input.Press('Z');
+    input.Press('X');
+    while (recorder.PollEvent()) {
+    }
+    input.Release('Z');
+    input.Press(VK_RETURN);  // OK's key, still down as the dialog closes
+    recorder.ShowDialog(dialog);
+    EXPECT_TRUE(recorder.KeyDown('X'));
+    EXPECT_FALSE(recorder.KeyDown('Z'));
+    EXPECT_FALSE(recorder.KeyDown(VK_RETURN)) << "the game got no key-down of it, nor does a replay";
+    recorder.EndPass(true);
+  }
+  std::vector<std::string> lines;
+  std::ifstream file(path);
+  for (std::string line; std::getline(file, line);)
+    if (line[0] != '#') lines.push_back(line);
+  EXPECT_EQ(lines, (std::vector<std::string>{"1 hold Z", "1 hold X", "1 dialog-value Language en",
+                                             "1 dialog-value Fire X Space", "1 dialog ok", "1 release Z"}));
+  ScriptedInput replayed;
+  std::deque<UiEvent> queue;
+  for (const ScriptEvent& e : LoadScript(path, names)) ExpandScriptEvent(e, replayed, queue);
+  EXPECT_FALSE(replayed.DialogEnding(0)) << "no dialog opened at pass 0";
+  EXPECT_EQ(replayed.DialogEnding(1), dialog.Outcome());
+  EXPECT_FALSE(replayed.DialogEnding(1)) << "an ending is taken once";
+  EXPECT_TRUE(replayed.KeyDown('X'));
+  EXPECT_FALSE(replayed.KeyDown('Z'));
 }
 
 TEST_F(ScriptRecorderTest, ClosingTheWindowOrEndingTheSessionIsTheMenusExit) {

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "fixtures/CaseName.h"
@@ -17,8 +18,15 @@ namespace {
 
 using Kind = ScriptEvent::Kind;
 
-// The names a game would give: its menu items and loading-screen controls.
-const ScriptNames kNames{{"GamePause", "GameExit"}, {{"loading-cancel", "SpeedButton1"}}};
+// The names a game would give: its menu items, loading-screen controls and
+// dialog lines, one that takes two words and one that takes any value.
+const ScriptNames kNames{{"GamePause", "GameExit"},
+                         {{"loading-cancel", "SpeedButton1"}},
+                         {{"Language",
+                           [](const std::string& value) {
+                             return value == "tr" || value == "en" ? "" : "takes tr or en, not '" + value + "'";
+                           }},
+                          {"Fire", [](const std::string&) { return std::string(); }}}};
 
 TEST(ScriptTest, ReadsEveryKindOfLine) {
   const auto events = ParseScript(
@@ -37,9 +45,14 @@ TEST(ScriptTest, ReadsEveryKindOfLine) {
       "12 repeat Enter alt\n"
       "13 char-code 254\n"
       "14 hold F2 shift ctrl\n"
-      "15 mouse -3 12 5\n",
+      "15 mouse -3 12 5\n"
+      "16 pad -32768 32767 0 4294967295\n"
+      "17 dialog-value Language en\n"
+      "17 dialog-value Fire X Space  \n"
+      "17 dialog cancel\n"
+      "18 dialog ok\n",
       "s.txt", kNames);
-  ASSERT_EQ(events.size(), 14u);
+  ASSERT_EQ(events.size(), 19u);
   EXPECT_EQ(events[0].kind, Kind::Hold);
   EXPECT_EQ(events[0].key, VK_UP);
   EXPECT_EQ(events[0].line, 3);
@@ -68,6 +81,16 @@ TEST(ScriptTest, ReadsEveryKindOfLine) {
   EXPECT_EQ(events[13].mouse.dx, -3);
   EXPECT_EQ(events[13].mouse.dy, 12);
   EXPECT_EQ(events[13].mouse.buttons, 5u);
+  EXPECT_EQ(events[14].kind, Kind::Pad);
+  EXPECT_TRUE(events[14].pad.connected);
+  EXPECT_EQ(std::tie(events[14].pad.x, events[14].pad.y, events[14].pad.z), std::make_tuple(-32768, 32767, 0));
+  EXPECT_EQ(events[14].pad.buttons, 0xFFFFFFFFu);
+  EXPECT_EQ(events[15].kind, Kind::DialogValue);
+  EXPECT_EQ(std::tie(events[15].text, events[15].value), std::make_tuple("Language", "en"));
+  EXPECT_EQ(events[16].value, "X Space") << "the rest of the line, as a #choice line holds it";
+  EXPECT_EQ(events[17].kind, Kind::DialogClose);
+  EXPECT_FALSE(events[17].accepted);
+  EXPECT_TRUE(events[18].accepted) << "a dialog closed with no line set";
 }
 
 // A message never carries a raw control byte: none may reach a terminal.
@@ -123,7 +146,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, MalformedScriptTest,
                                            BadLine{"1 mouse 4 2 8", "the buttons"},
                                            BadLine{"1 mouse 100001 0 0", "from -100000 to 100000"},
                                            BadLine{"1 mouse +4 0 0", "the motion across"},
-                                           BadLine{"1 mouse 4 0 0 0", "unexpected"}));
+                                           BadLine{"1 mouse 4 0 0 0", "unexpected"},
+                                           BadLine{"1 pad", "'pad' takes the axis across"},
+                                           BadLine{"1 pad 0 0 0", "the buttons from 0 to 4294967295, not ''"},
+                                           BadLine{"1 pad 32768 0 0 0", "from -32768 to 32767, not '32768'"},
+                                           BadLine{"1 pad 0 -32769 0 0", "the axis down"},
+                                           BadLine{"1 pad 0 0 z 0", "the third axis"},
+                                           BadLine{"1 pad 0 0 0 4294967296", "the buttons"},
+                                           BadLine{"1 pad 0 0 0 0 0", "unexpected"},
+                                           BadLine{"1 dialog-value", "needs a line's name and its value"},
+                                           BadLine{"1 dialog-value Scale 2", "unknown dialog line 'Scale'"},
+                                           BadLine{"1 dialog-value Language", "'dialog-value Language' needs a value"},
+                                           BadLine{"1 dialog-value Language de",
+                                                   "'dialog-value Language de': takes tr or en, not 'de'"},
+                                           BadLine{"1 dialog-value Language en",
+                                                   "'dialog-value' with no 'dialog ok' or 'dialog cancel' after it at "
+                                                   "pass 1"},
+                                           BadLine{"1 dialog-value Language en\n2 dialog ok", "at pass 1"},
+                                           BadLine{"1 dialog-value Language en\n2 dialog-value Fire Z", "at pass 1"},
+                                           BadLine{"1 dialog", "'dialog' takes ok or cancel, not ''"},
+                                           BadLine{"1 dialog yes", "takes ok or cancel, not 'yes'"},
+                                           BadLine{"1 dialog ok now", "unexpected"}));
 
 // A line of one endless word is quoted only in part, so the message stays
 // a message, and the cut never splits a character.

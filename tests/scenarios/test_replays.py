@@ -233,12 +233,37 @@ class ReplaysCarryTheirChoices(unittest.TestCase):
                          "Enter".split())
         script = "5 menu OptionSound\n6 menu OptionShowFPS\n7 menu OptionFullScreen\n10 menu OptionPrefs\n"
         recorded, _ = self.record(script + dialog + "39 menu GameExit\n", None)
-        path = altered(read(recorded), lambda t: t.replace("10 menu OptionPrefs\n", "10 menu OptionPrefs\n" + dialog))
+        # The recording holds what the keys left in the dialog, and its OK.
+        self.assertRegex(read(recorded), r"\n10 menu OptionPrefs\n(10 dialog-value .*\n)+10 dialog ok\n")
         for settings in (None, OTHER_SETTINGS, ""):
             for way, check in CHECKS.items():
                 with self.subTest(settings=settings, way=way):
-                    result = verify(path, settings=settings, check=check)
+                    result = verify(recorded, settings=settings, check=check)
                     self.assertEqual(result.returncode, 0, result.stderr)
+
+    def test_a_bad_dialog_or_pad_line_is_named_alike_by_the_headless_check_and_the_window(self):
+        recorded, _ = self.record("10 menu OptionPrefs\n10 key Esc\n39 menu GameExit\n", None)
+        text = read(recorded)
+        cases = {"10 dialog-value Language xx": "'dialog-value Language xx': takes tr or en, not 'xx'",
+                 "10 dialog-value Fire Banana": "'dialog-value Fire Banana': 'Banana' is not a key name",
+                 "10 dialog-value Fullscreen 2": "'dialog-value Fullscreen 2': takes 0 or 1, not '2'",
+                 "10 dialog-value FireButton 33": "'dialog-value FireButton 33': takes a whole number from 1 to 32, "
+                                                  "not '33'",
+                 "10 dialog-value Sound 0": "unknown dialog line 'Sound'",
+                 "10 dialog maybe": "'dialog' takes ok or cancel, not 'maybe'",
+                 "12 pad 0 40000 0 0": "'pad' takes the axis down from -32768 to 32767, not '40000'"}
+        for line, reason in cases.items():
+            path = altered(text, lambda t: t.replace("10 menu OptionPrefs\n", f"10 menu OptionPrefs\n{line}\n"))
+            number = read(path).splitlines().index(line) + 1
+            window = subprocess.run([zibbo.BINARY, "--window", "--skip-loading", "--replay", path], capture_output=True,
+                                    text=True, timeout=60, cwd=zibbo.ROOT,
+                                    env=dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy",
+                                             XDG_CONFIG_HOME=os.path.join(zibbo.ROOT, "unused-config")))
+            for way, result in (("--verify", verify(path)), ("--replay in the window", window)):
+                with self.subTest(line, way=way):
+                    self.assertEqual(result.returncode, 2, result.stderr)
+                    self.assertIn(f"{path}:{number}: {reason}", result.stderr)
+                    self.assertNotIn("played as recorded", result.stdout)
 
     def test_a_bad_choice_line_is_named_with_its_file_and_line(self):
         recorded, _ = self.record(played_with("Z", "Up", "Right"), None)

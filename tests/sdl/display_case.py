@@ -19,10 +19,11 @@ class DisplayCase(unittest.TestCase):
         self.display = virtual_display.VirtualDisplay(screen)
         self.addCleanup(self.display.close)
 
-    def start(self, *args, window=True):
-        """The game on the display, in a window unless told otherwise, with these options."""
+    def start(self, *args, window=True, **build):
+        """The game on the display, in a window unless told otherwise, with these options;
+        build: another build's binary and standard input, as game_process.Game takes them."""
         env = {"DISPLAY": self.display.name, "SDL_VIDEODRIVER": None, "WAYLAND_DISPLAY": None}
-        game = game_process.Game(["--window", *args] if window else list(args), self.workdir, env)
+        game = game_process.Game(["--window", *args] if window else list(args), self.workdir, env, **build)
         self.addCleanup(game.kill)
         return game
 

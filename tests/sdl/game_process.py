@@ -29,9 +29,11 @@ def _signals_as_by_default():
 
 class Game:
     """One run of the game in workdir (its current folder and settings folder),
-    silent, with the environment's variables changed as `env` says (None removes one)."""
+    silent, with the environment's variables changed as `env` says (None removes one);
+    another build of it as `binary`, and standard input from a pipe the test writes to
+    when `stdin` is subprocess.PIPE."""
 
-    def __init__(self, args, workdir, env):
+    def __init__(self, args, workdir, env, binary=BINARY, stdin=subprocess.DEVNULL):
         environment = dict(os.environ, XDG_CONFIG_HOME=os.path.join(workdir, "config"), SDL_AUDIODRIVER="dummy")
         for name, value in env.items():
             environment.pop(name, None)
@@ -40,7 +42,7 @@ class Game:
         self.stderr_path = os.path.join(workdir, "stderr.txt")
         self.stdout_path = os.path.join(workdir, "stdout.txt")
         with open(self.stderr_path, "wb") as stderr, open(self.stdout_path, "wb") as stdout:
-            self.process = subprocess.Popen([BINARY, *args], cwd=workdir, env=environment, stdin=subprocess.DEVNULL,
+            self.process = subprocess.Popen([binary, *args], cwd=workdir, env=environment, stdin=stdin,
                                             stdout=stdout, stderr=stderr, start_new_session=True,
                                             preexec_fn=_signals_as_by_default)
 

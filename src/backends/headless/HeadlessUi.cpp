@@ -4,7 +4,6 @@
 #include <ostream>
 
 #include "components/Dialog.h"
-#include "platform/VirtualKeys.h"
 #include "replay/ScriptExpansion.h"
 
 HeadlessUi::HeadlessUi(VirtualClock& clock, ScriptedInput& input, std::vector<ScriptEvent> script,
@@ -30,12 +29,12 @@ void HeadlessUi::ShowMessage(std::string_view caption, std::string_view text) {
 
 void HeadlessUi::ShowDialog(Dialog& dialog) {
   if (events_) events_->Add("dialog:" + dialog.Caption);
+  if (EndDialogAsScripted(dialog, input_, pass_, recording_)) return;
   while (dialog.Visible()) {
     std::optional<UiEvent> event = PollEvent();
     if (!event) {
       if (ScriptOver() && !passLimit_) {
-        dialog.KeyDown(VK_ESCAPE, 0);
-        if (dialog.Visible()) dialog.Close();
+        dialog.Cancel();
         break;
       }
       // No frames run behind a modal dialog, but the passes go on.

@@ -37,8 +37,13 @@ class HeadlessUi : public UiHost {
   WindowPlacement Placement() override { return placement_; }
   void SetPlacement(const WindowPlacement& placement) override { placement_ = placement; }
   void ShowMessage(std::string_view caption, std::string_view text) override;
-  // The dialog takes the script's key presses, pass by pass, until one
-  // closes it; with no script left, or when the run ends, it is cancelled.
+  // The script plays a recording: a dialog it holds no ending for is
+  // cancelled at once, as the window's replay cancels it.
+  void PlayRecording() { recording_ = true; }
+
+  // A dialog the script recorded the ending of ends so at once. Else it
+  // takes the script's key presses, pass by pass, until one closes it; with
+  // no script left, or when the run ends, it is cancelled.
   void ShowDialog(Dialog& dialog) override;
   bool OpenUrl(const std::string& url) override;
   std::optional<UiEvent> PollEvent() override;
@@ -63,6 +68,7 @@ class HeadlessUi : public UiHost {
   bool gameWindow_ = false;
   bool loadingVisible_ = false;
   bool quitting_ = false;
+  bool recording_ = false;
   int pass_ = 0;
   int loadingStep_ = 0;
   std::string caption_;
