@@ -42,7 +42,7 @@ ChoiceValue InPlay(const GameOptions& game, const StoredChoice& row) {
 // A value as a recording spells it, which is how the settings file spells it.
 ChoiceValue RecordedValue(const StoredChoice& row, const std::string& text) {
   if (row.type == StoredChoice::Type::Flag && text != "0" && text != "1")
-    throw std::invalid_argument("takes 0 or 1, not '" + text + "'");
+    throw std::invalid_argument("takes 0 or 1, not " + Quoted(text));
   return ParseChoiceArgument(row, text);
 }
 
