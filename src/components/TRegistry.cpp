@@ -13,8 +13,6 @@
 
 namespace {
 
-std::string Quote(std::string_view name) { return "'" + std::string(name) + "'"; }
-
 std::filesystem::path HomeFolder() {
   if (const char* home = std::getenv("HOME"); home && *home) return home;
   if (const passwd* user = ::getpwuid(::getuid()); user && user->pw_dir && *user->pw_dir) return user->pw_dir;
@@ -79,22 +77,9 @@ bool TRegistry::OpenKey(std::string_view path, bool canCreate) {
     return true;
   }
   if (!canCreate) return false;
-  const auto lock = LockForChange();
-  document_ = Load();
-  if (const SettingsKey* key = document_->Find(wanted)) {
-    currentKey_ = key->Path();
-    return true;
-  }
-  std::string created = document_->Create(wanted).Path();
-  // A key that cannot be saved is a key that could not be created: the
-  // registry call answers no, and the write that follows reports it.
-  try {
-    Save(*document_);
-  } catch (const ComponentError&) {
-    document_.reset();
-    return false;
-  }
-  currentKey_ = std::move(created);
+  // Made where it is needed: the first value written below it saves it, so
+  // that a game which only looks at its settings leaves the file alone.
+  currentKey_ = document_->Create(wanted).Path();
   return true;
 }
 
@@ -120,24 +105,24 @@ int TRegistry::ValueLine(std::string_view name) const {
 
 TRegistry::Data TRegistry::Read(std::string_view name) const {
   std::optional<Data> data = Lookup(name);
-  if (!data) throw ComponentError("Failed to get data for " + Quote(name));
+  if (!data) throw ComponentError("Failed to get data for " + Quoted(name));
   return std::move(*data);
 }
 
 std::int32_t TRegistry::ReadInteger(std::string_view name) const {
   const Data data = Read(name);
   if (const auto* number = std::get_if<std::int32_t>(&data)) return *number;
-  throw ComponentError("Invalid data type for " + Quote(name));
+  throw ComponentError("Invalid data type for " + Quoted(name));
 }
 
 std::string TRegistry::ReadString(std::string_view name) const {
   Data data = Read(name);
   if (auto* text = std::get_if<std::string>(&data)) return std::move(*text);
-  throw ComponentError("Invalid data type for " + Quote(name));
+  throw ComponentError("Invalid data type for " + Quoted(name));
 }
 
 void TRegistry::Write(std::string_view name, Data data) {
-  if (!currentKey_) throw ComponentError("Failed to set data for " + Quote(name));
+  if (!currentKey_) throw ComponentError("Failed to set data for " + Quoted(name));
   document_.reset();
   const auto lock = LockForChange();
   SettingsDocument document = Load();
@@ -145,7 +130,7 @@ void TRegistry::Write(std::string_view name, Data data) {
   try {
     Save(document);
   } catch (const ComponentError& error) {
-    throw ComponentError("Failed to set data for " + Quote(name) + ": " + error.what());
+    throw ComponentError("Failed to set data for " + Quoted(name) + ": " + error.what());
   }
   document_ = std::move(document);
 }
@@ -153,13 +138,13 @@ void TRegistry::Write(std::string_view name, Data data) {
 void TRegistry::WriteValues(std::span<const ValueWrite> writes) {
   if (writes.empty()) return;
   document_.reset();
-  const FileWriteLock lock(file_);
+  const auto lock = LockForChange();
   SettingsDocument document = Load();
   for (const ValueWrite& write : writes) document.Set(NormaliseKeyPath(write.key), write.name, write.data);
   try {
     Save(document);
   } catch (const ComponentError& error) {
-    throw ComponentError("Failed to set data for " + Quote(writes.front().name) + ": " + error.what());
+    throw ComponentError("Failed to set data for " + Quoted(writes.front().name) + ": " + error.what());
   }
   document_ = std::move(document);
 }

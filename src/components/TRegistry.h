@@ -48,9 +48,10 @@ class TRegistry {
   std::string ShownName() const { return shownName_.empty() ? file_.string() : shownName_; }
 
   // Opens a key: a path that starts with '\' from the root, any other from
-  // the key open now (the root when none is). A missing key is created, and
-  // saved at once, when canCreate is set. Returns false, and the open key
-  // stays as it was, when the key is missing and may not or cannot be made.
+  // the key open now (the root when none is). A missing key is made when
+  // canCreate is set, and saved with the first value written below it: an
+  // opened key alone writes nothing. Returns false, and the open key stays
+  // as it was, when the key is missing and may not be made.
   bool OpenKey(std::string_view path, bool canCreate);
   void CloseKey() { currentKey_.reset(); }
 

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "text/Utf8Decode.h"
+
 namespace {
 
 // What the opened file is: 0 when it is a regular file of at most `largest`
@@ -63,14 +65,23 @@ std::string ReadFailure(int error, std::string_view kind, std::size_t largest) {
 std::string Printable(std::string_view text) {
   static const char kHex[] = "0123456789abcdef";
   std::string shown;
-  for (unsigned char c : text) {
-    if (c < 0x20 || c == 0x7F) {
-      shown += "\\x";
-      shown += kHex[c >> 4];
-      shown += kHex[c & 0xF];
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t start = at;
+    const char32_t c = NextCodePoint(text, at);
+    const std::string_view bytes = text.substr(start, at - start);
+    // A malformed sequence reads as U+FFFD and one byte.
+    const bool malformed = c == kReplacementCharacter && bytes != "\xEF\xBF\xBD";
+    if (malformed || c < 0x20 || (c >= 0x7F && c < 0xA0)) {
+      for (const unsigned char byte : bytes) {
+        shown += "\\x";
+        shown += kHex[byte >> 4];
+        shown += kHex[byte & 0xF];
+      }
     } else {
-      shown += char(c);
+      shown += bytes;
     }
   }
   return shown;
 }
+
+std::string Quoted(std::string_view text) { return "'" + Printable(text) + "'"; }

@@ -20,6 +20,9 @@ int ReadFileText(const std::filesystem::path& file, std::string& text, std::size
 // names what the file was to be ("a settings file"), for one too large.
 std::string ReadFailure(int error, std::string_view kind, std::size_t largest);
 
-// A text that a message quotes from outside input: control bytes and DEL
-// show as \xHH, so a message never carries a raw control byte to a terminal.
+// A text that a message quotes from outside input: control bytes (C0, DEL
+// and C1) and bytes that are not UTF-8 show as \xHH, so a message never
+// carries a raw control byte to a terminal, nor a NUL that would end it.
 std::string Printable(std::string_view text);
+// The same between single quotes, as messages quote a word they refuse.
+std::string Quoted(std::string_view text);

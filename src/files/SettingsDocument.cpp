@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "files/FileText.h"
+#include "files/TextLines.h"
 #include "platform/ComponentError.h"
 #include "text/TextCase.h"
 
@@ -16,7 +17,6 @@ const char* const kHeader =
     "# and \"Name\"=\"text\" a string. %HH stands for the byte with that hex code:\n"
     "# %, \", [, ] and control characters are always written that way.\n";
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // The bytes that would break a line or end a name early; everything else,
 // UTF-8 included, is written as it is so that the file stays readable.
@@ -112,7 +112,7 @@ class LineReader {
     }
     if (rest.empty() || rest[0] != '"') Fail("expected dword:NUMBER or \"TEXT\" after '='");
     std::string text = Quoted(rest);
-    if (!rest.empty()) Fail("unexpected '" + std::string(rest) + "' after the text");
+    if (!rest.empty()) Fail("unexpected " + ::Quoted(rest) + " after the text");
     return text;
   }
 

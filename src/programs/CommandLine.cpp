@@ -16,14 +16,14 @@ int ParseCount(const std::string& option, const std::string& text, int minimum, 
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size() || value < minimum || value > maximum)
     throw CommandLineError(option + " takes a whole number from " + std::to_string(minimum) + " to " +
-                           std::to_string(maximum) + ", not '" + text + "'");
+                           std::to_string(maximum) + ", not " + Quoted(text));
   return value;
 }
 
 std::pair<int, std::string> ParseScreenshot(const std::string& option, const std::string& shot) {
   const auto colon = shot.find(':');
   if (colon == std::string::npos || colon + 1 >= shot.size())
-    throw CommandLineError(option + " takes PASS:FILE.png, not '" + shot + "'");
+    throw CommandLineError(option + " takes PASS:FILE.png, not " + Quoted(shot));
   return {ParseCount(option, shot.substr(0, colon), 0, 100000000), shot.substr(colon + 1)};
 }
 
@@ -155,7 +155,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string name = arguments[i] == "-h" ? "--help" : arguments[i];
     const CommandLineOption* option = FindOption(name);
-    if (!option) throw CommandLineError("unknown option '" + arguments[i] + "' (see --help)");
+    if (!option) throw CommandLineError("unknown option " + Quoted(arguments[i]) + " (see --help)");
     std::string value;
     if (option->argument) {
       if (i + 1 >= arguments.size()) throw CommandLineError(name + " needs a value");

@@ -33,6 +33,7 @@ int RunHeadless(const CommandLine& line, const SettingsStore& store, const Headl
 
   const auto trace = OpenTrace(line, [&] { return backend.Ui().Pass(); });
   const auto recorder = OpenRecorder(line, backend.Devices().ui, backend.Devices().input, game);
+  BeginOutputs(trace.get(), recorder.get());
   RunHooks run =
       Watch({trace.get(), recorder.get(), verifier ? &*verifier : nullptr, nullptr, [&] { return backend.Ui().Pass(); }});
   run.started = [&](TApplication& application) {

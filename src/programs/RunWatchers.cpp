@@ -48,6 +48,11 @@ void FinishRecording(ScriptRecorder* recorder) {
   if (recorder && !recorder->Finish()) throw std::runtime_error(recorder->Failure());
 }
 
+void BeginOutputs(TraceWriter* trace, ScriptRecorder* recorder) {
+  if (trace && !trace->Begin()) throw std::runtime_error(trace->Failure());
+  if (recorder && !recorder->Begin()) throw std::runtime_error(recorder->Failure());
+}
+
 Backend Through(ScriptRecorder* recorder, Backend& devices) {
   if (!recorder) return devices;
   return Backend{devices.clock, devices.screen, devices.audio, *recorder, devices.feedback, *recorder};

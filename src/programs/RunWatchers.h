@@ -39,6 +39,10 @@ std::unique_ptr<ScriptRecorder> OpenRecorder(const CommandLine& line, UiHost& ui
 // recording, or its close, fails the run.
 void FinishRecording(ScriptRecorder* recorder);
 
+// Starts writing the run's outputs, once all of them could be opened: none
+// is emptied before then. A failure fails the run.
+void BeginOutputs(TraceWriter* trace, ScriptRecorder* recorder);
+
 // The devices, with the recorder in place of their window system if there is one.
 Backend Through(ScriptRecorder* recorder, Backend& devices);
 

@@ -15,6 +15,9 @@ class TraceWriter {
   TraceWriter(const std::string& path, std::function<int()> pass);
   // False once a write has failed; the run then has nothing to go on for.
   bool WriteFrame(TMainForm& form);
+  // Empties the file and starts writing it, once the run's every output is
+  // open (OutputFile::Begin); false when that failed.
+  bool Begin() { return out_.Begin(); }
   // Writes out the rest; false when that or any write before it failed.
   bool Close() { return out_.Close(); }
   bool Failed() const { return out_.Failed(); }

@@ -49,6 +49,7 @@ int RunInWindow(const CommandLine& line, WindowGame game, Backend& real,
   const auto recorder = OpenRecorder(line, shown, read, game.options);
   UiHostFilter counted(recorder ? *recorder : shown);
   const auto trace = OpenTrace(line, [&] { return counted.Pass(); });
+  BeginOutputs(trace.get(), recorder.get());
   InputDevices& input = recorder ? static_cast<InputDevices&>(*recorder) : read;
   Backend devices{real.clock, screen, real.audio, input, feedback, counted};
 

@@ -1,3 +1,4 @@
+#include <csignal>
 #include <iostream>
 #include <map>
 
@@ -54,6 +55,9 @@ int RunWindowed(const CommandLine& line, const SettingsStore& store) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A write past the file-size limit then fails as a full disk's does, and
+  // is reported with its file, where the signal would end the game unseen.
+  std::signal(SIGXFSZ, SIG_IGN);
   try {
     const CommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (line.help) {

@@ -13,5 +13,6 @@ struct RecordingFile {
 };
 
 // A malformed, unreadable or oversized file raises ScriptError, as
-// LoadScript and ParseReplayChecks do.
+// LoadScript and ParseReplayChecks do; so does one that holds no recording
+// ("FILE holds no recording: reason"): empty, or without check lines.
 RecordingFile LoadRecordingFile(const std::string& path, const ScriptNames& names);

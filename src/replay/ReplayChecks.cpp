@@ -55,7 +55,7 @@ void ReadFrames(std::istringstream& words, ReplayChecks& checks, int line, const
   std::string word;
   words >> word;
   const auto first = Number(word);
-  if (!first || *first > kLongestRun) fail("expected a pass number, found '" + word + "'");
+  if (!first || *first > kLongestRun) fail("expected a pass number, found " + Quoted(word));
   long long pass = *first;
   while (words >> word) {
     const auto star = word.find('*');
@@ -63,13 +63,13 @@ void ReadFrames(std::istringstream& words, ReplayChecks& checks, int line, const
     long long count = 1;
     if (star != std::string::npos) {
       const auto repeat = Number(std::string_view(word).substr(star + 1));
-      if (!repeat || *repeat < 1 || *repeat > kLongestRun) fail("bad repeat count in '" + word + "'");
+      if (!repeat || *repeat < 1 || *repeat > kLongestRun) fail("bad repeat count in " + Quoted(word));
       count = *repeat;
     }
     std::optional<std::uint32_t> digest;
     if (value != "-") {
       const auto hex = Number(value, 16);
-      if (value.size() != 8 || !hex) fail("expected a digest of eight hex digits or '-', found '" + word + "'");
+      if (value.size() != 8 || !hex) fail("expected a digest of eight hex digits or '-', found " + Quoted(word));
       digest = std::uint32_t(*hex);
     }
     Claim(checks, line, pass, count, digest, fail);
@@ -118,7 +118,6 @@ ReplayChecks ParseReplayChecks(const std::string& text, const std::string& fileN
     int lineNumber = 0;
     for (std::string_view line; lines.Next(line);) {
       ++lineNumber;
-      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
       const Fail fail = [&](const std::string& why) {
         throw ScriptLineError(fileName, lineNumber, why);
       };
@@ -131,8 +130,8 @@ ReplayChecks ParseReplayChecks(const std::string& text, const std::string& fileN
       } else if (tag == "#display") {
         std::string mode, extra;
         words >> mode;
-        if (mode != "window" && mode != "fullscreen") fail("'#display' is 'window' or 'fullscreen', not '" + mode + "'");
-        if (words >> extra) fail("unexpected '" + extra + "'");
+        if (mode != "window" && mode != "fullscreen") fail("'#display' is 'window' or 'fullscreen', not " + Quoted(mode));
+        if (words >> extra) fail("unexpected " + Quoted(extra));
         if (displayLine) fail("a second '#display'; line " + std::to_string(*displayLine) + " has one");
         displayLine = lineNumber;
         checks.windowed = mode == "window";
@@ -142,7 +141,7 @@ ReplayChecks ParseReplayChecks(const std::string& text, const std::string& fileN
         std::string word;
         words >> word;
         const auto pass = Number(word);
-        if (!pass || *pass > kLongestRun) fail("expected a pass number, found '" + word + "'");
+        if (!pass || *pass > kLongestRun) fail("expected a pass number, found " + Quoted(word));
         if (endLine) fail("a second '#end'; line " + std::to_string(*endLine) + " has one");
         endLine = lineNumber;
         checks.endPass = int(*pass);

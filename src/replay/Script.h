@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "files/FileText.h"
 #include "platform/InputDevices.h"
 #include "platform/UiEvent.h"
 
@@ -29,9 +30,11 @@ struct ScriptEvent {
   int line = 0;
 };
 
+// What it says is shown printable (files/FileText.h), file names and quoted
+// lines alike, whatever bytes they hold.
 class ScriptError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit ScriptError(const std::string& what) : std::runtime_error(Printable(what)) {}
 };
 
 // The error of one line of a script or recording, named by its file and

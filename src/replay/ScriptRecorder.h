@@ -25,6 +25,9 @@ class ScriptRecorder : public UiHostFilter, public InputDevices {
   // closing or the session ending.
   ScriptRecorder(UiHost& inner, InputDevices& input, const std::string& path, bool startWindowed,
                  const std::vector<RecordedChoice>& choices, std::string exitItem);
+  // Empties the file and starts writing it, once the run's every output is
+  // open (OutputFile::Begin); false when that failed.
+  bool Begin() { return out_.Begin(); }
   bool Failed() const { return out_.Failed(); }
   // "cannot write FILE: reason" once a write failed.
   std::string Failure() const { return out_.Failure(); }

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "assets/Catalogue.h"
+#include "files/FileText.h"
 #include "platform/KeyNames.h"
 #include "platform/VirtualKeys.h"
 
@@ -29,7 +30,7 @@ ActionKeys ParseActionKeys(std::string_view text) {
     const std::string name(text.substr(start, end - start));
     start = end;
     const int key = KeyCodeOf(name);
-    if (key == 0) throw std::invalid_argument("'" + name + "' is not a key name");
+    if (key == 0) throw std::invalid_argument(Quoted(name) + " is not a key name");
     if (const std::string why = WhyNotAssignable(key); !why.empty()) throw std::invalid_argument(why);
     if (count == keys.size()) throw std::invalid_argument("more than three keys");
     keys[count++] = key;

@@ -52,7 +52,7 @@ const StoredChoice& RecordedRow(const RecordedChoice& line) {
 
 ChoiceValue RecordedChoiceValue(const StoredChoice& row, const std::string& text) {
   if (row.type == StoredChoice::Type::Flag && text != "0" && text != "1")
-    throw std::invalid_argument("takes 0 or 1, not '" + text + "'");
+    throw std::invalid_argument("takes 0 or 1, not " + Quoted(text));
   return ParseChoiceArgument(row, text);
 }
 

@@ -142,7 +142,7 @@ int InRange(const StoredChoice& choice, std::int32_t number) {
 
 Language LanguageOf(const StoredChoice& choice, const std::string& code) {
   const std::optional<Language> language = LanguageNamed(code);
-  if (!language) throw std::invalid_argument("is \"tr\" or \"en\", not \"" + code + "\"; " + Otherwise(choice));
+  if (!language) throw std::invalid_argument("is \"tr\" or \"en\", not \"" + Printable(code) + "\"; " + Otherwise(choice));
   return *language;
 }
 
@@ -244,12 +244,12 @@ ChoiceValue ParseChoiceArgument(const StoredChoice& choice, const std::string& t
       int number = 0;
       const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
       if (error != std::errc() || end != text.data() + text.size() || number < choice.least || number > choice.most)
-        throw std::invalid_argument("takes a whole number from " + Range(choice) + ", not '" + text + "'");
+        throw std::invalid_argument("takes a whole number from " + Range(choice) + ", not " + Quoted(text));
       return number;
     }
     case Type::Language:
       if (const std::optional<Language> language = LanguageNamed(text)) return *language;
-      throw std::invalid_argument("takes tr or en, not '" + text + "'");
+      throw std::invalid_argument("takes tr or en, not " + Quoted(text));
     case Type::Flag: return text != "0";
     case Type::Keys: return ParseActionKeys(text);
     case Type::Text: return text;

@@ -44,15 +44,36 @@ class SettingsStoreTest : public ::testing::Test {
   std::filesystem::path file = folder / "zibbo-rure" / "settings";
 };
 
-TEST_F(SettingsStoreTest, MissingFileHoldsNothingAndOnlyCreatingAKeyWritesIt) {
+TEST_F(SettingsStoreTest, MissingFileHoldsNothingAndOnlyAWrittenValueWritesIt) {
   TRegistry store = Store();
   EXPECT_FALSE(store.OpenKey(kKey, false));
   EXPECT_FALSE(store.ValueExists("Fullscreen"));
   EXPECT_FALSE(std::filesystem::exists(file));
 
   EXPECT_TRUE(store.OpenKey(kKey, true));
-  EXPECT_TRUE(std::filesystem::exists(file)) << "the folder is made as needed";
-  EXPECT_TRUE(Store().OpenKey(kKey, false)) << "the new key is saved at once";
+  EXPECT_FALSE(store.ValueExists("Fullscreen"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "zibbo-rure")) << "a key opened is no change: nothing, not even the folder, is made";
+  EXPECT_FALSE(Store().OpenKey(kKey, false));
+
+  store.WriteInteger("Fullscreen", 1);
+  TRegistry reader = Store();
+  ASSERT_TRUE(reader.OpenKey(kKey, false)) << "the key is saved with its first value";
+  EXPECT_EQ(reader.ReadInteger("Fullscreen"), 1);
+}
+
+// A settings file that is a link to a file not made yet: a start that only
+// reads its settings makes neither the file nor the folder the link names.
+TEST_F(SettingsStoreTest, ADanglingLinkStaysDanglingUntilAValueIsWritten) {
+  std::filesystem::create_directories(file.parent_path());
+  const std::filesystem::path target = folder / "elsewhere" / "settings";
+  std::filesystem::create_symlink(target, file);
+  TRegistry store = Store();
+  ASSERT_TRUE(store.OpenKey(kKey, true));
+  EXPECT_FALSE(store.ValueExists("Sound"));
+  EXPECT_FALSE(std::filesystem::exists(target.parent_path()));
+  store.WriteInteger("Sound", 0);
+  EXPECT_TRUE(std::filesystem::is_symlink(file));
+  EXPECT_NE(ReadFileText(target).find("\"Sound\"=dword:0"), std::string::npos);
 }
 
 // Two games storing their own choices at the same moment: every write
@@ -99,23 +120,23 @@ TEST_F(SettingsStoreTest, EachSavedChangeIsToldWithTheFilesText) {
   EXPECT_FALSE(store.OpenKey(kKey, false));
   EXPECT_TRUE(told.empty()) << "a key looked for is no change";
   ASSERT_TRUE(store.OpenKey(kKey, true));
-  ASSERT_EQ(told.size(), 1u) << "a new key is saved, and told";
-  EXPECT_EQ(told.back(), ReadFileText(file));
+  EXPECT_TRUE(told.empty()) << "a key made and not yet written is no change";
   store.WriteInteger("Fullscreen", 1);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told.back(), ReadFileText(file));
   store.WriteString("Language", "en");
-  ASSERT_EQ(told.size(), 3u);
+  ASSERT_EQ(told.size(), 2u);
   EXPECT_EQ(told.back(), ReadFileText(file));
   EXPECT_NE(told.back().find("\"Language\"=\"en\""), std::string::npos) << told.back();
   store.WriteInteger("Fullscreen", 1);
   EXPECT_EQ(store.ReadInteger("Fullscreen"), 1);
-  EXPECT_EQ(told.size(), 3u) << "a change to nothing and a read are not told";
+  EXPECT_EQ(told.size(), 2u) << "a change to nothing and a read are not told";
 }
 
 TEST_F(SettingsStoreTest, ACopyThatCannotBeKeptFailsTheChange) {
   const auto refuse = [](const std::string&) { throw ComponentError("the copy is full"); };
-  EXPECT_FALSE(TRegistry(file, refuse).OpenKey(kKey, true)) << "a key whose save failed is not opened";
   TRegistry store(file, refuse);
-  ASSERT_TRUE(store.OpenKey(kKey, false)) << "the file holds the key all the same";
+  ASSERT_TRUE(store.OpenKey(kKey, true));
   EXPECT_EQ(ComponentErrorOf([&] { store.WriteInteger("Fullscreen", 1); }),
             "Failed to set data for 'Fullscreen': the copy is full");
 }
@@ -129,8 +150,11 @@ TEST_F(SettingsStoreTest, AStoreInMemoryIsSharedByItsRegistriesAndTouchesNoFile)
   ASSERT_TRUE(writer.OpenKey(kKey, true));
   writer.WriteInteger("Fullscreen", 0);
   writer.WriteString("Language", "en");
+  const TRegistry::ValueWrite several[] = {{kKey, "Sound", 1}, {std::string(kKey) + "\\Controls", "Fire", "X"}};
+  writer.WriteValues(several);
   TRegistry reader(file, text);
   ASSERT_TRUE(reader.OpenKey(kKey, false));
+  EXPECT_EQ(reader.ReadInteger("Sound"), 1);
   EXPECT_EQ(reader.ReadInteger("Fullscreen"), 0);
   EXPECT_EQ(reader.ReadString("Language"), "en");
   EXPECT_NE(text->find("\"Language\"=\"en\""), std::string::npos) << *text;
@@ -357,11 +381,13 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Too many levels of symbolic links"}),
     [](const auto& info) { return std::string(info.param.label); });
 
-TEST_F(SettingsStoreTest, KeyThatCannotBeSavedIsNotOpened) {
+TEST_F(SettingsStoreTest, AKeyThatCannotBeSavedFailsItsFirstWrite) {
   WriteFileText(folder / "blocker", "not a folder");
   TRegistry store(folder / "blocker" / "settings");
-  EXPECT_FALSE(store.OpenKey(kKey, true));
-  EXPECT_EQ(ComponentErrorOf([&] { store.WriteInteger("Fullscreen", 1); }), "Failed to set data for 'Fullscreen'");
+  EXPECT_TRUE(store.OpenKey(kKey, true));
+  EXPECT_EQ(ComponentErrorOf([&] { store.WriteInteger("Fullscreen", 1); }),
+            "Failed to set data for 'Fullscreen': cannot write " + (folder / "blocker" / "settings").string() +
+                ": Not a directory");
   EXPECT_EQ(ReadFileText(folder / "blocker"), "not a folder");
 }
 
@@ -433,9 +459,10 @@ TEST_F(PlayersFileTest, CommentsAndOrderStayAndOnlyTheChangeIsWritten) {
   store.WriteInteger("Fullscreen", 0);
   store.WriteString("Player", "Zibbo");
   ASSERT_TRUE(store.OpenKey("\\Software\\New", true));
+  store.WriteInteger("Made", 1);
   std::string expected = kMine;
   expected.replace(expected.find("\"Fullscreen\" = dword:1"), 22, "\"Fullscreen\"=dword:0\n\"Player\"=\"Zibbo\"");
-  expected += "\n[Software\\New]\n";
+  expected += "\n[Software\\New]\n\"Made\"=dword:1\n";
   EXPECT_EQ(ReadFileText(file), expected);
 }
 

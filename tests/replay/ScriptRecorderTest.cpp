@@ -31,6 +31,7 @@ class ScriptRecorderTest : public ::testing::Test {
     ListedEvents window({events.begin(), events.end()});
     {
       ScriptRecorder recorder(window, input, path, false, {}, "GameExit");
+      recorder.Begin();  // as a run does once all its outputs are open
       TMainMenu root;
       recorder.CreateGameWindow(root);
       while (recorder.PollEvent()) recorder.EndPass(true);

@@ -103,6 +103,46 @@ TEST(ScriptTest, MalformedLineShowsItsControlBytesEscaped) {
   }
 }
 
+// Bytes that are not UTF-8, C1 controls and a NUL are escaped as the C0
+// controls are; the reason after them is kept whole.
+TEST(ScriptTest, MalformedLineShowsBytesThatAreNoTextEscaped) {
+  const struct {
+    std::string line;
+    const char* message;
+  } cases[] = {{std::string("0 menu A\0B\n", 11), "play.txt:1: unknown menu item 'A\\x00B'"},
+               {"0 menu \xff\xfe\n", "play.txt:1: unknown menu item '\\xff\\xfe'"},
+               {"0 menu \xc3\n", "play.txt:1: unknown menu item '\\xc3'"},
+               {"0 menu \xed\xa0\x80\n", "play.txt:1: unknown menu item '\\xed\\xa0\\x80'"},
+               {"0 menu \xc2\x9b""2J\n", "play.txt:1: unknown menu item '\\xc2\\x9b2J'"},
+               {"0 menu \xc3\xbc\n", "play.txt:1: unknown menu item '\xc3\xbc'"}};
+  for (const auto& c : cases) {
+    try {
+      ParseScript(c.line, "play.txt", kNames);
+      ADD_FAILURE() << "accepted " << c.message;
+    } catch (const ScriptError& error) {
+      EXPECT_EQ(std::string(error.what()), c.message);
+    }
+  }
+}
+
+// However an editor ends its lines, and with or without a byte-order mark,
+// a script reads the same and names the same lines.
+TEST(ScriptTest, LineEndsOfEverySystemAndAByteOrderMarkAreRead) {
+  for (const char* text : {"0 hold A\n\n2 release A\n3 menu Quit\n", "0 hold A\r\n\r\n2 release A\r\n3 menu Quit",
+                           "0 hold A\r\r2 release A\r3 menu Quit\r", "\xEF\xBB\xBF""0 hold A\n\n2 release A\r\n3 menu Quit"}) {
+    try {
+      ParseScript(text, "play.txt", kNames);
+      ADD_FAILURE() << "accepted " << text;
+    } catch (const ScriptError& error) {
+      EXPECT_STREQ(error.what(), "play.txt:4: unknown menu item 'Quit'");
+    }
+    const auto events = ParseScript(std::string(text).substr(0, std::string(text).find("3 menu")), "play.txt", kNames);
+    ASSERT_EQ(events.size(), 2u) << text;
+    EXPECT_EQ(events[1].line, 3);
+    EXPECT_EQ(events[1].kind, Kind::Release);
+  }
+}
+
 struct BadLine {
   const char* text;
   const char* reason;
@@ -182,7 +222,10 @@ TEST(MalformedScriptTest, QuotesAnEndlessWordOnlyInPart) {
   } cases[] = {{repeated("B", 1'000'000), "B…"},
                // "unknown key '" and 186 B put a two-byte character across the cut.
                {repeated("B", 186) + repeated("ü", 1000), "B…"},
-               {repeated("B", 185) + repeated("ü", 1000), "Bü…"}};
+               {repeated("B", 185) + repeated("ü", 1000), "Bü…"},
+               // An escaped byte across the cut is left out whole.
+               {repeated("B", 185) + repeated("\x01", 1000), "B…"},
+               {repeated("B", 183) + repeated("\x01", 1000), "B\\x01…"}};
   for (const auto& c : cases) {
     try {
       ParseScript("1 hold " + c.word + "\n", "play.txt", kNames);

@@ -13,9 +13,13 @@ STORY_EN = "message:RezavAvizer has just got out of jail.\r"
 STORY_TR = "message:RezavAvizer Mapushaneden yeni çıkmıştır.\r"
 
 
+def settings_path(run):
+    return os.path.join(run.workdir, "config", "zibbo-rure", "settings")
+
+
 def stored_after(run):
     """The settings file as the run left it."""
-    with open(os.path.join(run.workdir, "config", "zibbo-rure", "settings"), encoding="utf-8") as f:
+    with open(settings_path(run), encoding="utf-8") as f:
         return f.read()
 
 
@@ -44,9 +48,8 @@ class Remembered(unittest.TestCase):
 
     def test_nothing_is_stored_that_the_player_did_not_change(self):
         run = zibbo.run("3 key 1\n10 hold Z\n", frames=20)
-        stored = stored_after(run)
-        self.assertIn("[Software\\Vostrak\\Rezavaviz]", stored)
-        self.assertNotIn("=", stored.split("[Software", 1)[1], stored)
+        self.assertEqual(run.status, 0, run.stderr)
+        self.assertFalse(os.path.exists(os.path.dirname(settings_path(run))), "a run that changes nothing writes nothing")
 
     def test_window_and_no_sound_override_for_one_run_only(self):
         settings = OPTIONS + '"Fullscreen"=dword:1\n"Sound"=dword:1\n'
@@ -117,7 +120,7 @@ class English(unittest.TestCase):
         messages = [e for e in run.frame(1)["events"] if e.startswith("message:")]
         self.assertEqual(len(messages), 1)
         self.assertTrue(messages[0].startswith(STORY_EN), messages)
-        self.assertNotIn("Language", stored_after(run), "the command line chooses for one run")
+        self.assertFalse(os.path.exists(settings_path(run)), "the command line chooses for one run")
 
     def test_turkish_by_default_and_as_stored(self):
         for settings in (None, OPTIONS + '"Language"="tr"\n'):
@@ -155,7 +158,7 @@ class Dialog(unittest.TestCase):
 
     def test_cancel_stores_nothing(self):
         run = zibbo.run("1 menu OptionPrefs\n2 key Down\n3 key Space\n4 key Esc\n", frames=8)
-        self.assertNotIn("=", stored_after(run).split("[Software", 1)[1])
+        self.assertFalse(os.path.exists(settings_path(run)))
         self.assertEqual(run.frame(5)["options"]["fullscreen"], 1)
 
 

@@ -19,7 +19,11 @@ def settings_folder(run):
 
 
 def stored_after(run):
-    with open(os.path.join(settings_folder(run), "settings"), encoding="utf-8") as f:
+    """The settings file's text after the run; empty when the run wrote none."""
+    path = os.path.join(settings_folder(run), "settings")
+    if not os.path.exists(path):
+        return ""
+    with open(path, encoding="utf-8") as f:
         return f.read()
 
 
@@ -36,7 +40,7 @@ class WhatOkStores(unittest.TestCase):
         for args in ((), ("--window",)):
             run = zibbo.run("1 menu OptionPrefs\n2 key Enter\n", frames=5, args=args)
             self.assertEqual(run.status, 0, run.stderr)
-            self.assertEqual(values(stored_after(run)), [], args)
+            self.assertFalse(os.path.exists(settings_folder(run)), "not even the folder is made")
 
     def test_in_a_window_changing_the_language_stores_the_language_alone(self):
         run = zibbo.run("1 menu OptionPrefs\n2 key Down\n3 key Down\n4 key Right\n5 key Enter\n", frames=8,
@@ -54,9 +58,9 @@ class WhatOkStores(unittest.TestCase):
         self.assertEqual(sorted(values(stored_after(run))),
                          ['"ForceFeedback"=dword:0', '"Language"="en"', '"Scale"=dword:3', '"Up"="W"'])
 
-    def test_a_game_killed_while_ok_writes_leaves_the_old_file_and_no_temporary_one(self):
-        # The system kills the game (SIGXFSZ) when the new file grows past
-        # the size of the old: in the middle of OK's one write.
+    def test_an_ok_whose_write_fails_is_reported_and_leaves_the_old_file_and_no_temporary_one(self):
+        # The new file cannot grow past the size of the old: OK's one write
+        # fails in its middle, and says so.
         before = OPTIONS + '"Sound"=dword:1\n' + CONTROLS + '"FireButton"=dword:1\n'
         workdir = tempfile.mkdtemp(dir=zibbo.ROOT)
         folder = os.path.join(workdir, "config", "zibbo-rure")
@@ -74,7 +78,9 @@ class WhatOkStores(unittest.TestCase):
         game = subprocess.run([zibbo.BINARY, "--headless", "--skip-loading", "--frames", "10", "--script", script],
                               env=dict(os.environ, XDG_CONFIG_HOME=os.path.join(workdir, "config")),
                               preexec_fn=limited, capture_output=True, text=True, timeout=60)
-        self.assertEqual(game.returncode, -25, "killed by SIGXFSZ while writing: " + game.stderr)
+        self.assertEqual(game.returncode, 0, game.stderr)
+        self.assertIn(f"Failed to set data for 'ForceFeedback': cannot write {folder}/settings: File too large",
+                      game.stderr)
         with open(os.path.join(folder, "settings"), encoding="utf-8") as f:
             self.assertEqual(f.read(), before, "none of the changes")
         self.assertEqual(os.listdir(folder), ["settings"])

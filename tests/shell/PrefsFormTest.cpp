@@ -117,16 +117,13 @@ TEST_F(PrefsFormTest, CreatedHiddenWithTheDesignedControls) {
   }
 }
 
-TEST_F(PrefsFormTest, WithNoStoredKeyTheBoxesStayCheckedAndTheKeyIsCreatedEmpty) {
+TEST_F(PrefsFormTest, WithNoStoredKeyTheBoxesStayCheckedAndNothingIsWritten) {
   const auto dialog = CreateDialog();
   EXPECT_TRUE(dialog->CheckBox2.Checked);
   EXPECT_TRUE(dialog->CheckBox1.Checked);
   EXPECT_TRUE(dialog->CheckBox3.Checked);
   EXPECT_TRUE(ErrorBoxes().empty());
-  TRegistry settings(file);
-  EXPECT_TRUE(settings.OpenKey(kKey, false)) << "created at start-up and saved";
-  EXPECT_FALSE(settings.ValueExists("Fullscreen"));
-  EXPECT_FALSE(settings.ValueExists("ForceFeedback"));
+  EXPECT_FALSE(std::filesystem::exists(file)) << "a start that changes nothing writes nothing";
 }
 
 struct StoredBoxes {
@@ -304,8 +301,7 @@ TEST_F(PrefsFormTest, OkWritesOnlyTheChangesInOneWriteAndKeepsWhatAnotherGameSto
   dialog.ApplyTo(form.get());
   Open(dialog);
   dialog.Button1.Click();
-  EXPECT_EQ(writes, 1) << "the key the dialog makes as it is created";
-  EXPECT_EQ(ValueLines(ReadFileText(file)), std::vector<std::string>{}) << "OK without a change stores nothing";
+  EXPECT_EQ(writes, 0) << "opening the dialog, and OK without a change, store nothing";
 
   Open(dialog);
   Store("Sound", 0);  // another game, meanwhile
