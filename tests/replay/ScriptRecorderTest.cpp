@@ -232,4 +232,42 @@ TEST_F(ScriptRecorderTest, WritesTheChoicesEachFramesDigestAndTheEnd) {
   EXPECT_TRUE(recording.script.empty()) << "the checks are comments to the script reader";
 }
 
+// The recording so far, taken in the middle of a pass whose frame has run:
+// what the file holds and the ending, read as a run that ended at that pass
+// with the state the last whole pass left; the recording goes on and ends
+// as it would have.
+TEST_F(ScriptRecorderTest, TheRecordingSoFarEndsAtThePassItIsTakenIn) {
+  UiEvent left = KeyMessage(UiEvent::Type::KeyDown, VK_LEFT);
+  ListedEvents window({left});
+  auto read = [this] {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+  };
+  std::string sofar;
+  {
+    ScriptRecorder recorder(window, input, path, false, {}, "GameExit");
+    TMainMenu root;
+    recorder.CreateGameWindow(root);
+    recorder.CheckFrame(0xA1, "scene=1 level=0 score=0 lives=2");
+    recorder.EndPass(true);
+    recorder.CheckFrame(0xA1, "scene=1 level=0 score=0 lives=2");
+    recorder.EndPass(true);
+    ASSERT_TRUE(recorder.PollEvent());
+    recorder.CheckFrame(0xB2, "scene=2 level=1 score=0 lives=2");
+    sofar = read() + recorder.EndingHere();
+    recorder.EndPass(true);
+    recorder.Finish();
+  }
+  const ReplayChecks taken = ParseReplayChecks(sofar, "so-far.txt");
+  EXPECT_EQ(taken.endPass, 2) << sofar;
+  EXPECT_EQ(taken.endState, "scene=1 level=0 score=0 lives=2") << "the state of the last whole pass";
+  EXPECT_EQ(taken.lastPass, 1);
+  EXPECT_NE(sofar.find("2 hold Left\n"), std::string::npos) << sofar;
+  const ReplayChecks whole = LoadRecordingFile(path, kNames).checks;
+  EXPECT_EQ(whole.endPass, 3);
+  EXPECT_EQ(whole.endState, "scene=2 level=1 score=0 lives=2");
+}
+
 }  // namespace
