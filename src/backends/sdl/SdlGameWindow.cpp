@@ -111,8 +111,11 @@ void SdlGameWindow::LeaveFullScreen() {
   SDL_SetWindowFullscreen(window_, 0);
 }
 
-// Full screen hides the pointer, except over a message box.
-void SdlGameWindow::ShowCursor() const { SDL_ShowCursor(borderless_ && !box_ ? SDL_DISABLE : SDL_ENABLE); }
+// Full screen hides the pointer, except over a message box and while the
+// watch bar is there to be clicked.
+void SdlGameWindow::ShowCursor() const {
+  SDL_ShowCursor(borderless_ && !box_ && !watchBar_.Shown() ? SDL_DISABLE : SDL_ENABLE);
+}
 
 void SdlGameWindow::ApplyLayout() {
   if (!window_) return;
@@ -256,6 +259,7 @@ void SdlGameWindow::Feed(const SDL_Event& event) {
 
 void SdlGameWindow::ShowWatchBar(bool shown) {
   watchBar_.Show(shown);
+  if (window_) ShowCursor();
   Invalidate();
 }
 
