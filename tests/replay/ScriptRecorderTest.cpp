@@ -34,10 +34,24 @@ class ScriptRecorderTest : public ::testing::Test {
       recorder.CreateGameWindow(root);
       while (recorder.PollEvent()) recorder.EndPass(true);
     }
+    return Written();
+  }
+
+  // What the file holds now.
+  std::string Written() const {
     std::ifstream file(path);
     std::stringstream text;
     text << file.rdbuf();
     return text.str();
+  }
+
+  // The game window opens, and two alike frames of the title run, a pass each.
+  static void OpenOnTheTitle(ScriptRecorder& recorder, TMainMenu& root) {
+    recorder.CreateGameWindow(root);
+    for (int pass = 0; pass < 2; ++pass) {
+      recorder.CheckFrame(0xA1, "scene=1 level=0 score=0 lives=2");
+      recorder.EndPass(true);
+    }
   }
 
   // The devices the game reads through the recorder.
@@ -205,11 +219,7 @@ TEST_F(ScriptRecorderTest, WritesTheChoicesEachFramesDigestAndTheEnd) {
   {
     ScriptRecorder recorder(window, input, path, true, {{0, "Fire", "X Space"}, {0, "Language", "en"}}, "GameExit");
     TMainMenu root;
-    recorder.CreateGameWindow(root);
-    recorder.CheckFrame(0xA1, "scene=1 level=0 score=0 lives=2");
-    recorder.EndPass(true);
-    recorder.CheckFrame(0xA1, "scene=1 level=0 score=0 lives=2");
-    recorder.EndPass(true);
+    OpenOnTheTitle(recorder, root);
     recorder.EndPass(false);
     recorder.CheckFrame(0xB2, "scene=2 level=1 score=0 lives=2");
     recorder.EndPass(true);
@@ -239,24 +249,14 @@ TEST_F(ScriptRecorderTest, WritesTheChoicesEachFramesDigestAndTheEnd) {
 TEST_F(ScriptRecorderTest, TheRecordingSoFarEndsAtThePassItIsTakenIn) {
   UiEvent left = KeyMessage(UiEvent::Type::KeyDown, VK_LEFT);
   ListedEvents window({left});
-  auto read = [this] {
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-  };
   std::string sofar;
   {
     ScriptRecorder recorder(window, input, path, false, {}, "GameExit");
     TMainMenu root;
-    recorder.CreateGameWindow(root);
-    recorder.CheckFrame(0xA1, "scene=1 level=0 score=0 lives=2");
-    recorder.EndPass(true);
-    recorder.CheckFrame(0xA1, "scene=1 level=0 score=0 lives=2");
-    recorder.EndPass(true);
+    OpenOnTheTitle(recorder, root);
     ASSERT_TRUE(recorder.PollEvent());
     recorder.CheckFrame(0xB2, "scene=2 level=1 score=0 lives=2");
-    sofar = read() + recorder.EndingHere();
+    sofar = Written() + recorder.EndingHere();
     recorder.EndPass(true);
     recorder.Finish();
   }
