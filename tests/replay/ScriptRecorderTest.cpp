@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <tuple>
 
@@ -242,32 +243,49 @@ TEST_F(ScriptRecorderTest, WritesTheChoicesEachFramesDigestAndTheEnd) {
   EXPECT_TRUE(recording.script.empty()) << "the checks are comments to the script reader";
 }
 
-// The recording so far, taken in the middle of a pass whose frame has run:
-// what the file holds and the ending, read as a run that ended at that pass
-// with the state the last whole pass left; the recording goes on and ends
-// as it would have.
-TEST_F(ScriptRecorderTest, TheRecordingSoFarEndsAtThePassItIsTakenIn) {
-  UiEvent left = KeyMessage(UiEvent::Type::KeyDown, VK_LEFT);
-  ListedEvents window({left});
-  std::string sofar;
+// A window system that hands its turn over at the end of each pass, as the
+// page's does, where the recording so far may be taken too.
+class TurnAtPassEnd : public ListedEvents {
+ public:
+  using ListedEvents::ListedEvents;
+  void EndPass(bool) override {
+    if (turn) turn();
+  }
+  std::function<void()> turn;
+};
+
+// The recording so far, taken in the middle of a pass whose frame has run
+// and inside the end of that pass: what the file holds and the ending read
+// as a run that ended after the last pass whose checks are written, with
+// the state it left; the recording goes on and ends as it would have.
+TEST_F(ScriptRecorderTest, TheRecordingSoFarEndsAfterThePassesItHoldsWhole) {
+  TurnAtPassEnd window({KeyMessage(UiEvent::Type::KeyDown, VK_LEFT)});
+  std::string midPass, atPassEnd;
   {
     ScriptRecorder recorder(window, input, path, false, {}, "GameExit");
     TMainMenu root;
     OpenOnTheTitle(recorder, root);
     ASSERT_TRUE(recorder.PollEvent());
     recorder.CheckFrame(0xB2, "scene=2 level=1 score=0 lives=2");
-    sofar = Written() + recorder.EndingHere();
+    midPass = Written() + recorder.EndingHere();
+    window.turn = [&] { atPassEnd = Written() + recorder.EndingHere(); };
     recorder.EndPass(true);
+    window.turn = nullptr;
     recorder.Finish();
   }
-  const ReplayChecks taken = ParseReplayChecks(sofar, "so-far.txt");
-  EXPECT_EQ(taken.endPass, 2) << sofar;
+  const ReplayChecks taken = ParseReplayChecks(midPass, "mid-pass.txt");
+  EXPECT_EQ(taken.endPass, 2) << midPass;
   EXPECT_EQ(taken.endState, "scene=1 level=0 score=0 lives=2") << "the state of the last whole pass";
   EXPECT_EQ(taken.lastPass, 1);
-  EXPECT_NE(sofar.find("2 hold Left\n"), std::string::npos) << sofar;
+  EXPECT_NE(midPass.find("2 hold Left\n"), std::string::npos) << midPass;
+  const ReplayChecks ended = ParseReplayChecks(atPassEnd, "at-pass-end.txt");
+  EXPECT_EQ(ended.endPass, 3) << atPassEnd;
+  EXPECT_EQ(ended.endState, "scene=2 level=1 score=0 lives=2");
+  EXPECT_EQ(ended.lastPass, 2);
   const ReplayChecks whole = LoadRecordingFile(path, kNames).checks;
   EXPECT_EQ(whole.endPass, 3);
   EXPECT_EQ(whole.endState, "scene=2 level=1 score=0 lives=2");
+  EXPECT_EQ(whole.lastPass, 2);
 }
 
 }  // namespace
