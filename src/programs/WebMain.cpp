@@ -2,6 +2,10 @@
 // line: a game to play or a recorded game to watch (?replay=&watch=1), in
 // the page's window, or a headless script (?script=, &frames=) or a
 // recorded game to check (?replay=), whose frames show on the canvas.
+// A game played with ?record=1 is recorded as --record does, into the
+// page's memory (ZibboPage.recording()).
+#include <emscripten.h>
+
 #include <iostream>
 
 #include "backends/web/BrowserCalls.h"
@@ -39,16 +43,34 @@ int RunScripted(const CommandLine& line, const SettingsStore& store) {
   return RunHeadless(line, store, {watch, last});
 }
 
+// The recorder of the game being recorded, while it records.
+const ScriptRecorder* pageRecorder = nullptr;
+
 // A game to play, or a recording to watch (--replay), its settings stored
 // through the page's store; with --trace, its frames are kept in the page's
-// memory, each one readable as soon as it is drawn.
+// memory, each one readable as soon as it is drawn, and with --record, the
+// recording too, each line as it comes.
 int RunInPage(const CommandLine& line, const SettingsStore& file) {
   WebBackend backend(line.fps, file().FileName());
   const SettingsStore store = [&backend] { return backend.Settings().Open(); };
-  return RunInWindow(line, ChooseWindowGame(line, store), backend.Devices(), browser::RecordingWatched);
+  RecordingShown shown;
+  shown.ended = browser::RecordingWatched;
+  shown.recording = [](const ScriptRecorder* recorder) { pageRecorder = recorder; };
+  return RunInWindow(line, ChooseWindowGame(line, store), backend.Devices(), shown);
 }
 
 }  // namespace
+
+// The page's recording file holds every line written so far; these are the
+// lines that would end it here, so that the page can hand over a recording
+// of the game so far that verifies whole while the game goes on. Empty once
+// the game has ended: the file has its own end then. The page asks between
+// two of the program's waits, never while it runs.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* zibbo_recording_ending() {
+  static std::string ending;
+  ending = pageRecorder ? pageRecorder->EndingHere() : std::string();
+  return ending.c_str();
+}
 
 int main(int argc, char** argv) {
   int status = kFailed;

@@ -11,6 +11,28 @@
 #include "shell/MainForm.h"
 #include "shell/ScriptedNames.h"
 
+namespace {
+
+// Tells the window of the recorder for as long as the game runs, and no
+// longer, however the game ends.
+class RecorderShown {
+ public:
+  RecorderShown(const RecordingShown& shown, const ScriptRecorder* recorder)
+      : tell_(recorder ? shown.recording : nullptr) {
+    if (tell_) tell_(recorder);
+  }
+  ~RecorderShown() {
+    if (tell_) tell_(nullptr);
+  }
+  RecorderShown(const RecorderShown&) = delete;
+  RecorderShown& operator=(const RecorderShown&) = delete;
+
+ private:
+  std::function<void(const ScriptRecorder*)> tell_;
+};
+
+}  // namespace
+
 WindowGame ChooseWindowGame(const CommandLine& line, const SettingsStore& store) {
   if (line.replayPath.empty()) return {std::nullopt, PlayerOptions(line, store)};
   RecordingFile recording = LoadRecordingFile(line.replayPath, GameScriptNames());
@@ -19,8 +41,7 @@ WindowGame ChooseWindowGame(const CommandLine& line, const SettingsStore& store)
   return {std::move(recording), std::move(options)};
 }
 
-int RunInWindow(const CommandLine& line, WindowGame game, Backend& real,
-                const std::function<void(bool playedAsRecorded)>& recordingEnded) {
+int RunInWindow(const CommandLine& line, WindowGame game, Backend& real, const RecordingShown& shown) {
   FastForwardScreen screen(real.screen);
   RecordingFeedback feedback(&real.feedback);
 
@@ -35,19 +56,19 @@ int RunInWindow(const CommandLine& line, WindowGame game, Backend& real,
     playedAsRecorded = same;
     const std::string text = Verdict(line.replayPath, *verifier, same);
     (same ? std::cout : std::cerr) << "zibbo-rure: " << text << std::endl;
-    if (recordingEnded) recordingEnded(same);
+    if (shown.ended) shown.ended(same);
     if (gameRuns) real.ui.ShowMessage("The Zibbo Rure", text);
   };
   if (game.recording) {
     const int endPass = game.recording->checks.EndPass();
     verifier.emplace(std::move(game.recording->checks), line.fps);
-    ScriptPlayer::Watcher watcher{[&] { report(true); }, [&](int factor) { screen.SetFactor(factor); }};
+    ScriptPlayer::Watcher watcher{[&] { report(true); }, [&](int factor) { screen.SetFactor(factor); }, shown.paused};
     player = std::make_unique<ScriptPlayer>(real.ui, real.input, std::move(game.recording->script), endPass, watcher);
   }
-  UiHost& shown = player ? static_cast<UiHost&>(*player) : real.ui;
+  UiHost& played = player ? static_cast<UiHost&>(*player) : real.ui;
   InputDevices& read = player ? static_cast<InputDevices&>(*player) : real.input;
-  const auto recorder = OpenRecorder(line, shown, read, game.options);
-  UiHostFilter counted(recorder ? *recorder : shown);
+  const auto recorder = OpenRecorder(line, played, read, game.options);
+  UiHostFilter counted(recorder ? *recorder : played);
   const auto trace = OpenTrace(line, [&] { return counted.Pass(); });
   BeginOutputs(trace.get(), recorder.get());
   InputDevices& input = recorder ? static_cast<InputDevices&>(*recorder) : read;
@@ -69,7 +90,11 @@ int RunInWindow(const CommandLine& line, WindowGame game, Backend& real,
       });
     };
   }
-  const int status = RunTheZibboRure(devices, game.options, hooks);
+  int status = kFailed;
+  {
+    const RecorderShown told(shown, recorder.get());
+    status = RunTheZibboRure(devices, game.options, hooks);
+  }
   FinishTrace(trace.get());
   FinishRecording(recorder.get());
   if (!player) return status;

@@ -6,6 +6,7 @@
 #include "platform/Backend.h"
 #include "programs/CommandLine.h"
 #include "replay/RecordingFile.h"
+#include "replay/ScriptRecorder.h"
 #include "shell/GameOptions.h"
 
 // The game in a window, on a backend's real devices, as the desktop and the
@@ -24,10 +25,20 @@ struct WindowGame {
 // store.
 WindowGame ChooseWindowGame(const CommandLine& line, const SettingsStore& store);
 
-// Runs it to its end. recordingEnded, where given, is told whether a
-// watched recording played as recorded once its last pass is over, before
-// the verdict's message box shows.
+// What the window around the game shows of a recording, watched or made;
+// each may be missing.
+struct RecordingShown {
+  // The watched recording paused (F3), or going on.
+  std::function<void(bool paused)> paused;
+  // The watched recording's last pass is over: whether it played as
+  // recorded, told before the verdict's message box shows.
+  std::function<void(bool playedAsRecorded)> ended;
+  // The game is being recorded by this recorder, from before the game
+  // starts; nullptr once the recording is finished.
+  std::function<void(const ScriptRecorder* recorder)> recording;
+};
+
+// Runs it to its end.
 // Returns the exit status: the game's own, or kReplayDiffers when the
 // recording no longer played as recorded.
-int RunInWindow(const CommandLine& line, WindowGame game, Backend& real,
-                const std::function<void(bool playedAsRecorded)>& recordingEnded = {});
+int RunInWindow(const CommandLine& line, WindowGame game, Backend& real, const RecordingShown& shown = {});

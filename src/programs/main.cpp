@@ -49,7 +49,13 @@ int RunWindowed(const CommandLine& line, const SettingsStore& store) {
   WindowGame game = ChooseWindowGame(line, store);
   const WindowIconPixels icon = EmbeddedWindowIcon();
   SdlBackend backend(SdlOptions{game.options.scale, line.fps, RendererChoice::Automatic, {icon.size, icon.pixels}});
-  return RunInWindow(line, std::move(game), backend.Devices());
+  // A recording watched shows its watch bar until its end.
+  SdlGameWindow& window = backend.GameWindow();
+  window.ShowWatchBar(game.recording.has_value());
+  RecordingShown shown;
+  shown.paused = [&window](bool paused) { window.ShowRecordingPaused(paused); };
+  shown.ended = [&window](bool) { window.ShowWatchBar(false); };
+  return RunInWindow(line, std::move(game), backend.Devices(), shown);
 }
 
 }  // namespace

@@ -153,11 +153,11 @@ ReplayChecks ParseReplayChecks(const std::string& text, const std::string& fileN
 }
 
 void ReplayCheckWriter::Display(bool windowed) {
-  out_ << "#display " << (windowed ? "window" : "fullscreen") << '\n' << std::flush;
+  *out_ << "#display " << (windowed ? "window" : "fullscreen") << '\n' << std::flush;
 }
 
 void ReplayCheckWriter::Choice(const std::string& name, const std::string& value) {
-  out_ << "#choice " << name << ' ' << value << '\n' << std::flush;
+  *out_ << "#choice " << name << ' ' << value << '\n' << std::flush;
 }
 
 void ReplayCheckWriter::Pass(int pass, std::optional<std::uint32_t> digest) {
@@ -176,7 +176,15 @@ void ReplayCheckWriter::Pass(int pass, std::optional<std::uint32_t> digest) {
 void ReplayCheckWriter::End(int pass, const std::string& state) {
   CloseRun();
   Flush();
-  out_ << "#end " << pass << ' ' << state << '\n' << std::flush;
+  *out_ << "#end " << pass << ' ' << state << '\n' << std::flush;
+}
+
+std::string ReplayCheckWriter::Ending(int pass, const std::string& state) const {
+  std::ostringstream lines;
+  ReplayCheckWriter rest = *this;
+  rest.out_ = &lines;
+  rest.End(pass, state);
+  return lines.str();
 }
 
 void ReplayCheckWriter::CloseRun() {
@@ -197,7 +205,7 @@ void ReplayCheckWriter::CloseRun() {
 
 void ReplayCheckWriter::Flush() {
   if (entryCount_ == 0) return;
-  out_ << "#frames " << linePass_ << entries_ << '\n' << std::flush;
+  *out_ << "#frames " << linePass_ << entries_ << '\n' << std::flush;
   entries_.clear();
   entryCount_ = 0;
 }

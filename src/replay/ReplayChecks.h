@@ -61,7 +61,7 @@ ReplayChecks ParseReplayChecks(const std::string& text, const std::string& fileN
 // Writes the check lines as a run goes, a line per sixteen entries.
 class ReplayCheckWriter {
  public:
-  explicit ReplayCheckWriter(std::ostream& out) : out_(out) {}
+  explicit ReplayCheckWriter(std::ostream& out) : out_(&out) {}
   void Display(bool windowed);
   // value: one that a line holds as it is, without control bytes or
   // spaces at either end.
@@ -70,12 +70,16 @@ class ReplayCheckWriter {
   // Passes come in order; a gap starts a new line at the pass given.
   void Pass(int pass, std::optional<std::uint32_t> digest);
   void End(int pass, const std::string& state);
+  // The lines End would write now, with the passes still being gathered,
+  // for a copy of the recording so far that a replay takes whole; the
+  // recording itself goes on as it was.
+  std::string Ending(int pass, const std::string& state) const;
 
  private:
   void CloseRun();
   void Flush();
 
-  std::ostream& out_;
+  std::ostream* out_;
   int linePass_ = 0;  // the first pass of the line being gathered
   std::string entries_;
   int entryCount_ = 0;

@@ -47,7 +47,7 @@ std::optional<UiEvent> ScriptPlayer::PollEvent() {
 bool ScriptPlayer::PassesThrough(const UiEvent& event) {
   switch (event.type) {
     case UiEvent::Type::KeyDown:
-      if (event.key == VK_F3) paused_ = !paused_;
+      if (event.key == VK_F3) Pause(!paused_);
       if (event.key == VK_TAB && watcher_.speed) watcher_.speed(kFastForward);
       return event.key == VK_F4 || event.key == VK_ESCAPE || (event.key == VK_RETURN && (event.shift & ssAlt));
     case UiEvent::Type::KeyUp:
@@ -78,9 +78,14 @@ MouseReading ScriptPlayer::Mouse() {
   return playing_ ? keys_.Mouse() : moved;
 }
 
+void ScriptPlayer::Pause(bool paused) {
+  paused_ = paused;
+  if (watcher_.paused) watcher_.paused(paused);
+}
+
 void ScriptPlayer::Finish() {
   playing_ = false;
-  paused_ = false;
+  if (paused_) Pause(false);
   if (watcher_.speed) watcher_.speed(1);
   if (watcher_.ended) watcher_.ended();
 }

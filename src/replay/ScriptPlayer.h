@@ -23,6 +23,7 @@ class ScriptPlayer : public UiHostFilter, public InputDevices {
   struct Watcher {
     std::function<void()> ended;             // the recording's last pass is over
     std::function<void(int factor)> speed;   // play at factor times the speed
+    std::function<void(bool paused)> paused;  // paused, or going on again
   };
   ScriptPlayer(UiHost& ui, InputDevices& player, std::vector<ScriptEvent> script, int endPass, Watcher watcher);
 
@@ -41,6 +42,7 @@ class ScriptPlayer : public UiHostFilter, public InputDevices {
   // What of the watcher's own input reaches the game while the recording plays.
   bool PassesThrough(const UiEvent& event);
   void Finish();
+  void Pause(bool paused);
 
   InputDevices& player_;
   ScriptedInput keys_;

@@ -128,6 +128,8 @@ void ScriptRecorder::EndPass(bool ranFrame) {
   if (GameWindowOpen()) {
     checks_.Pass(Pass(), ranFrame ? frameDigest_ : std::nullopt);
     frameDigest_.reset();
+    passesOver_ = Pass() + 1;
+    passedState_ = lastState_;
   }
   UiHostFilter::EndPass(ranFrame);
 }

@@ -38,6 +38,12 @@ class ScriptRecorder : public UiHostFilter, public InputDevices {
   // Writes the end line (the pass the run ended at and its last frame's
   // state) and closes the file; false when that or any write failed.
   bool Finish();
+  // The lines that would end the recording were the game to end here,
+  // after the last pass whose checks are written, unwritten: with what the
+  // file holds, a recording of the game so far that verifies to here, while
+  // this one goes on. Asked in the middle of a pass too (the window system
+  // may hand over its turn anywhere in one), and at its end.
+  std::string EndingHere() const { return checks_.Ending(passesOver_, passedState_); }
 
   std::optional<UiEvent> PollEvent() override;
   // The dialog's ending, at the pass it opened in, after the menu command
@@ -62,6 +68,9 @@ class ScriptRecorder : public UiHostFilter, public InputDevices {
   ReplayCheckWriter checks_{out_};
   std::optional<std::uint32_t> frameDigest_;
   std::string lastState_;
+  // The passes whose checks are written, and lastState_ as the last of them left it.
+  int passesOver_ = 0;
+  std::string passedState_;
   std::set<int> held_;  // keys recorded as held
   // What the game read from the mouse and the pad in this pass.
   std::vector<MouseReading> mouse_;

@@ -44,6 +44,34 @@ TEST(ReplayChecksTest, WhatIsWrittenReadsBackTheSame) {
   for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 160u) << "sixteen entries a line";
 }
 
+// The ending of a recording taken mid-run, at a still stretch, amid a
+// line's entries and at a gap: what was written and that ending read as the
+// run ended there, and the run goes on writing as if it had not been taken.
+TEST(ReplayChecksTest, AnEndingTakenMidRunEndsItThereAndChangesNothing) {
+  auto run = [](ReplayCheckWriter& writer, int from, int to) {
+    for (int pass = from; pass < to; ++pass)
+      writer.Pass(pass, pass < 40 ? std::optional<std::uint32_t>(0xCAFE) : std::optional<std::uint32_t>(pass));
+  };
+  std::ostringstream whole;
+  ReplayCheckWriter uninterrupted(whole);
+  run(uninterrupted, 0, 90);
+  uninterrupted.End(90, "scene=2");
+
+  for (const int taken : {30, 45, 57, 90}) {
+    std::ostringstream out;
+    ReplayCheckWriter writer(out);
+    run(writer, 0, taken);
+    const std::string ending = writer.Ending(taken, "scene=7");
+    const ReplayChecks sofar = ParseReplayChecks(out.str() + ending, "r.txt");
+    EXPECT_EQ(sofar.EndPass(), taken);
+    EXPECT_EQ(sofar.endState, "scene=7");
+    EXPECT_EQ(sofar.lastPass, taken - 1) << out.str() + ending;
+    run(writer, taken, 90);
+    writer.End(90, "scene=2");
+    EXPECT_EQ(out.str(), whole.str()) << "taken at pass " << taken;
+  }
+}
+
 TEST(ReplayChecksTest, OtherCommentsAndScriptLinesAreNotChecks) {
   const ReplayChecks checks = ParseReplayChecks(
       "# recorded by zibbo-rure\n"

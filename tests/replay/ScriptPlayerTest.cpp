@@ -27,7 +27,8 @@ struct Watching {
   Watching(std::vector<std::optional<UiEvent>> watcherEvents, const std::string& script, int endPass)
       : window(std::move(watcherEvents)),
         player(window, keyboard, Script(script), endPass,
-               {[this] { ++endings; }, [this](int factor) { speeds.push_back(factor); }}) {
+               {[this] { ++endings; }, [this](int factor) { speeds.push_back(factor); },
+                [this](bool paused) { pauses.push_back(paused); }}) {
     player.CreateGameWindow(menu);
   }
   std::vector<UiEvent> Pass() {
@@ -43,6 +44,7 @@ struct Watching {
   ScriptPlayer player;
   int endings = 0;
   std::vector<int> speeds;
+  std::vector<bool> pauses;  // what the watcher was told of pausing, in order
 };
 
 TEST(ScriptPlayerTest, TheRecordingSteersUntilItsEndThenThePlayer) {
@@ -84,6 +86,7 @@ TEST(ScriptPlayerTest, F3PausesTheRecordingBetweenTwoPasses) {
   ASSERT_EQ(first.size(), 1u) << "F3 is not the game's: its own pause would add passes";
   EXPECT_EQ(first[0].key, 'Z');
   EXPECT_EQ(run.player.Pass(), 1);
+  EXPECT_EQ(run.pauses, (std::vector<bool>{true, false})) << "the watcher sees the recording pause and go on";
 }
 
 struct PassingCase {

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <tuple>
 
@@ -36,6 +37,11 @@ class ScriptRecorderTest : public ::testing::Test {
       recorder.CreateGameWindow(root);
       while (recorder.PollEvent()) recorder.EndPass(true);
     }
+    return Written();
+  }
+
+  // What the file holds now.
+  std::string Written() const {
     std::ifstream file(path);
     std::stringstream text;
     text << file.rdbuf();
@@ -70,6 +76,15 @@ class ScriptRecorderTest : public ::testing::Test {
     }
     EXPECT_TRUE(queue.empty()) << "a reading's line sends the window no message";
     return passes;
+  }
+
+  // The game window opens, and two alike frames of the title run, a pass each.
+  static void OpenOnTheTitle(ScriptRecorder& recorder, TMainMenu& root) {
+    recorder.CreateGameWindow(root);
+    for (int pass = 0; pass < 2; ++pass) {
+      recorder.CheckFrame(0xA1, "scene=1 level=0 score=0 lives=2");
+      recorder.EndPass(true);
+    }
   }
 
   // The devices the game reads through the recorder.
@@ -274,11 +289,7 @@ TEST_F(ScriptRecorderTest, WritesTheChoicesEachFramesDigestAndTheEnd) {
   {
     ScriptRecorder recorder(window, input, path, true, {{0, "Fire", "X Space"}, {0, "Language", "en"}}, "GameExit");
     TMainMenu root;
-    recorder.CreateGameWindow(root);
-    recorder.CheckFrame(0xA1, "scene=1 level=0 score=0 lives=2");
-    recorder.EndPass(true);
-    recorder.CheckFrame(0xA1, "scene=1 level=0 score=0 lives=2");
-    recorder.EndPass(true);
+    OpenOnTheTitle(recorder, root);
     recorder.EndPass(false);
     recorder.CheckFrame(0xB2, "scene=2 level=1 score=0 lives=2");
     recorder.EndPass(true);
@@ -299,6 +310,51 @@ TEST_F(ScriptRecorderTest, WritesTheChoicesEachFramesDigestAndTheEnd) {
   EXPECT_EQ(checks.endPass, 4);
   EXPECT_EQ(checks.endState, "scene=2 level=1 score=0 lives=2");
   EXPECT_TRUE(recording.script.empty()) << "the checks are comments to the script reader";
+}
+
+// A window system that hands its turn over at the end of each pass, as the
+// page's does, where the recording so far may be taken too.
+class TurnAtPassEnd : public ListedEvents {
+ public:
+  using ListedEvents::ListedEvents;
+  void EndPass(bool) override {
+    if (turn) turn();
+  }
+  std::function<void()> turn;
+};
+
+// The recording so far, taken in the middle of a pass whose frame has run
+// and inside the end of that pass: what the file holds and the ending read
+// as a run that ended after the last pass whose checks are written, with
+// the state it left; the recording goes on and ends as it would have.
+TEST_F(ScriptRecorderTest, TheRecordingSoFarEndsAfterThePassesItHoldsWhole) {
+  TurnAtPassEnd window({KeyMessage(UiEvent::Type::KeyDown, VK_LEFT)});
+  std::string midPass, atPassEnd;
+  {
+    ScriptRecorder recorder(window, input, path, false, {}, "GameExit");
+    TMainMenu root;
+    OpenOnTheTitle(recorder, root);
+    ASSERT_TRUE(recorder.PollEvent());
+    recorder.CheckFrame(0xB2, "scene=2 level=1 score=0 lives=2");
+    midPass = Written() + recorder.EndingHere();
+    window.turn = [&] { atPassEnd = Written() + recorder.EndingHere(); };
+    recorder.EndPass(true);
+    window.turn = nullptr;
+    recorder.Finish();
+  }
+  const ReplayChecks taken = ParseReplayChecks(midPass, "mid-pass.txt");
+  EXPECT_EQ(taken.endPass, 2) << midPass;
+  EXPECT_EQ(taken.endState, "scene=1 level=0 score=0 lives=2") << "the state of the last whole pass";
+  EXPECT_EQ(taken.lastPass, 1);
+  EXPECT_NE(midPass.find("2 hold Left\n"), std::string::npos) << midPass;
+  const ReplayChecks ended = ParseReplayChecks(atPassEnd, "at-pass-end.txt");
+  EXPECT_EQ(ended.endPass, 3) << atPassEnd;
+  EXPECT_EQ(ended.endState, "scene=2 level=1 score=0 lives=2");
+  EXPECT_EQ(ended.lastPass, 2);
+  const ReplayChecks whole = LoadRecordingFile(path, kNames).checks;
+  EXPECT_EQ(whole.endPass, 3);
+  EXPECT_EQ(whole.endState, "scene=2 level=1 score=0 lives=2");
+  EXPECT_EQ(whole.lastPass, 2);
 }
 
 }  // namespace

@@ -5,10 +5,10 @@
 // ZIBBO_WEB_DIR) and the native program (ZIBBO_BIN) for the comparison.
 import { after, afterEach, before, test } from "node:test";
 import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
+import { execFileSync, spawnSync } from "node:child_process";
 import { existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { dirname, join, resolve } from "node:path";
+import { basename, dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 
 import { Browser, serve } from "./browser.mjs";
@@ -542,6 +542,106 @@ test("a pad plugged in while the page is open steers, fires, pauses and rumbles"
   await hold(9, true);
   await page.waitFor("document.querySelector('#menubar button[data-name=GamePause].checked')", 10000);
   await hold(9, false);
+});
+
+// The games a player records in the page, each played its own way from the
+// title on: the keys and the menus by the mouse; touches and a stand-in pad,
+// which enter as a pad's readings, once a recording holds those (pad lines).
+// What each way must have left in its recording goes with it.
+const RECORDED_GAMES = [
+  {
+    by: "keys and the mouse on the menus",
+    window: null,
+    lines: [/^\d+ hold Z$/m, /^\d+ hold Right$/m, /^\d+ release Right$/m, /^\d+ menu GamePause$/m],
+    async play(page) {
+      await press(page, "KeyZ", "z", 90, `(f => (f.input & ${BUTTON1}) !== 0 || f.scene !== ${TITLE})(${LAST_FRAME})`);
+      await page.waitFor(`${LAST_FRAME}.x !== null`, 60000);
+      const start = await page.evaluate(LAST_FRAME);
+      await press(page, "ArrowRight", "ArrowRight", 39, `${LAST_FRAME}.x > ${start.x + 40}`);
+      await press(page, "KeyZ", "z", 90, `(${LAST_FRAME}.input & ${BUTTON1}) !== 0`);
+      // Paused and going on again from the menu, by the mouse.
+      for (const checked of [true, false]) {
+        await page.click("#menubar .menu:has(button[data-name=GamePause]) > button");
+        await page.click("#menubar .menu.open button[data-name=GamePause]");
+        await page.waitFor(`!!document.querySelector('#menubar button[data-name=GamePause].checked') === ${checked}`, 10000);
+      }
+    },
+  },
+  {
+    by: "touches and a stand-in pad",
+    window: PHONE_SIDEWAYS,
+    todo: "a recording holds no pad readings yet: touch steering and the pad part from the game",
+    lines: [/^\d+ mouse 0 0 1$/m, /^\d+ pad /m],
+    async play(page) {
+      await tap(page, await onCanvas(page, 0.5, 0.5));
+      await page.waitFor(`${LAST_FRAME}.scene === ${LEVEL1}`, 30000);
+      await page.waitFor(`${LAST_FRAME}.x !== null`, 60000);
+      const start = await page.evaluate(LAST_FRAME);
+      const landed = await onCanvas(page, 0.2, 0.6);
+      const thumb = { x: landed.x + 60, y: landed.y, id: 1 };
+      await page.touch("touchStart", [{ ...landed, id: 1 }]);
+      await page.touch("touchMove", [thumb]);
+      await page.waitFor(`${LAST_FRAME}.x > ${start.x + 40}`, 60000);
+      await page.touch("touchStart", [thumb, { ...(await onCanvas(page, 0.8, 0.6)), id: 2 }]);
+      await page.waitFor(`(${LAST_FRAME}.input & ${BUTTON1}) !== 0`, 10000);
+      await page.touch("touchEnd", []);
+      await page.waitFor(`${LAST_FRAME}.input === 0`, 10000);
+      await page.evaluate(STAND_IN_PAD);
+      const steered = await page.evaluate(LAST_FRAME);
+      await page.evaluate("standInPad.axes[0] = -1; standInPad.buttons[0].pressed = true");
+      await page.waitFor(`(f => f.x < ${steered.x - 20} && (f.input & ${BUTTON1}) !== 0)(${LAST_FRAME})`, 60000);
+      await page.evaluate("standInPad.axes[0] = 0; standInPad.buttons[0].pressed = false");
+      await page.waitFor(`${LAST_FRAME}.input === 0`, 10000);
+    },
+  },
+];
+
+// The file the browser saved into the folder, once it is whole.
+async function downloaded(folder) {
+  for (let waited = 0; waited < 20000; waited += 100) {
+    const saved = readdirSync(folder).filter(name => !name.endsWith(".crdownload"));
+    if (saved.length === 1) return join(folder, saved[0]);
+    await new Promise(resolve => setTimeout(resolve, 100));
+  }
+  assert.fail(`nothing saved in ${folder}: ${readdirSync(folder)}`);
+}
+
+test("a game played in the page with ?record=1 verifies with the native program, saved from the menu", async t => {
+  for (const game of RECORDED_GAMES) {
+    await t.test(game.by, { todo: game.todo }, async () => {
+      const page = await openPage("?record=1&trace=1", game.window);
+      await waitForGameWindow(page);
+      await page.waitFor(`${LAST_FRAME}.scene === ${TITLE}`, 60000);
+      await game.play(page);
+
+      // The first menu's item saves the recording so far, the same text as
+      // ZibboPage.recording() gives in the task that clicks it.
+      const folder = mkdtempSync(join(SCRATCH, "downloads-"));
+      await browser.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: folder });
+      if (await page.evaluate("getComputedStyle(document.getElementById('menufold')).display !== 'none'"))
+        await page.click("#menufold");
+      await page.click("#menubar .menu:has(button[data-name=SaveRecording]) > button");
+      await page.waitFor("document.querySelector('#menubar .menu.open button[data-name=SaveRecording]')", 10000);
+      const told = await page.evaluate(`(() => {
+        const text = ZibboPage.recording();
+        document.querySelector("#menubar .menu.open button[data-name=SaveRecording]").click();
+        return text;
+      })()`);
+      const saved = await downloaded(folder);
+      assert.match(basename(saved), /^zibbo-rure-\d{4}-\d{2}-\d{2}-\d{4}\.txt$/);
+      assert.equal(readFileSync(saved, "utf8"), told, "the saved file is the recording so far");
+      for (const line of game.lines) assert.match(told, line);
+
+      const verify = spawnSync(NATIVE, ["--headless", "--skip-loading", "--script", saved, "--verify"], {
+        encoding: "utf8", timeout: 300000, cwd: folder,
+        env: { ...process.env, XDG_CONFIG_HOME: mkdtempSync(join(SCRATCH, "config-")) },
+      });
+      const said = verify.stdout + verify.stderr;
+      assert.equal(verify.status, 0, said);
+      const checked = Number(said.match(/played as recorded, (\d+) frames checked/)?.[1]);
+      assert.ok(checked > 100, `${checked} frames checked: ${said}`);
+    });
+  }
 });
 
 test("F4 takes the browser's full screen, and Esc leaves it with the game's", async () => {

@@ -111,8 +111,11 @@ void SdlGameWindow::LeaveFullScreen() {
   SDL_SetWindowFullscreen(window_, 0);
 }
 
-// Full screen hides the pointer, except over a message box.
-void SdlGameWindow::ShowCursor() const { SDL_ShowCursor(borderless_ && !box_ ? SDL_DISABLE : SDL_ENABLE); }
+// Full screen hides the pointer, except over a message box and while the
+// watch bar is there to be clicked.
+void SdlGameWindow::ShowCursor() const {
+  SDL_ShowCursor(borderless_ && !box_ && !watchBar_.Shown() ? SDL_DISABLE : SDL_ENABLE);
+}
 
 void SdlGameWindow::ApplyLayout() {
   if (!window_) return;
@@ -211,11 +214,12 @@ void SdlGameWindow::Redraw() {
 // Otherwise the whole window is drawn again, the frame, the bar and what
 // lies over them.
 void SdlGameWindow::DrawOnSurface(const Surface8& frame, const PaletteTable& palette) {
-  const bool overlaid = box_ || (MenuBarShown() && (menuBar_->MenuOpen() || staleFrames_ > 0));
+  const bool overlaid =
+      box_ || watchBar_.Visible() || (MenuBarShown() && (menuBar_->MenuOpen() || staleFrames_ > 0));
   const bool everything =
       surface_->Draw(frame, palette, FrameRect(frame.Width(), frame.Height()), overlaid || overlaid_);
   overlaid_ = overlaid;
-  if (everything && (MenuBarShown() || box_)) {
+  if (everything && Overlays()) {
     DrawMenuAndBox();
     SDL_RenderFlush(renderer_);
   }
@@ -229,7 +233,7 @@ void SdlGameWindow::DrawThroughTexture() {
     SDL_RenderClear(renderer_);
   }
   if (frame_->Texture()) SDL_RenderCopy(renderer_, frame_->Texture(), nullptr, &target);
-  if (MenuBarShown() || box_) DrawMenuAndBox();
+  if (Overlays()) DrawMenuAndBox();
   SDL_RenderPresent(renderer_);
 }
 
@@ -238,6 +242,7 @@ void SdlGameWindow::DrawMenuAndBox() {
   // Under a message box the bar shows but takes no clicks, as the window
   // behind a modal box took none.
   if (MenuBarShown()) menuBar_->Draw(box_ != nullptr);
+  watchBar_.Draw(*layer_, FrameRect(frameWidth_, frameHeight_));
   if (box_) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
@@ -249,6 +254,17 @@ void SdlGameWindow::DrawMenuAndBox() {
 void SdlGameWindow::Feed(const SDL_Event& event) {
   if (!menuBar_) return;
   menuBar_->Feed(event);
+  Invalidate();
+}
+
+void SdlGameWindow::ShowWatchBar(bool shown) {
+  watchBar_.Show(shown);
+  if (window_) ShowCursor();
+  Invalidate();
+}
+
+void SdlGameWindow::ShowRecordingPaused(bool paused) {
+  watchBar_.ShowPaused(paused);
   Invalidate();
 }
 

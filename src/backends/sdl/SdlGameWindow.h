@@ -13,6 +13,7 @@
 #include "backends/sdl/SdlMenuBar.h"
 #include "backends/sdl/SdlMessageBox.h"
 #include "backends/sdl/SdlModalBox.h"
+#include "backends/sdl/SdlWatchBar.h"
 #include "backends/sdl/SurfaceFrame.h"
 #include "components/TMenuItem.h"
 #include "platform/Palette.h"
@@ -67,6 +68,13 @@ class SdlGameWindow : public MessageBoxWindow {
   void ShowMessageBox(SdlModalBox* box) override;
   bool MenuBarShown() const { return window_ && !borderless_; }
   SdlMenuBar* MenuBar() { return menuBar_.get(); }
+  // The watch bar, over the picture's foot while a recording plays.
+  void ShowWatchBar(bool shown);
+  void ShowRecordingPaused(bool paused);
+  SdlWatchBar& WatchBar() { return watchBar_; }
+  // The pointer's motion and clicks in the window are for the menu bar or
+  // the watch bar.
+  bool TakesPointer() const { return MenuBarShown() || (window_ && watchBar_.Shown()); }
 
  private:
   void ApplyLayout();
@@ -76,6 +84,8 @@ class SdlGameWindow : public MessageBoxWindow {
   void DrawOnSurface(const Surface8& frame, const PaletteTable& palette);
   void DrawThroughTexture();
   void DrawMenuAndBox();
+  // Anything of ImGui's to draw over the frame.
+  bool Overlays() const { return MenuBarShown() || box_ || watchBar_.Visible(); }
 
   int scale_;
   RendererChoice rendererChoice_;
@@ -92,6 +102,7 @@ class SdlGameWindow : public MessageBoxWindow {
   std::unique_ptr<ImGuiLayer> layer_;
   std::unique_ptr<SdlMenuBar> menuBar_;
   SdlModalBox* box_ = nullptr;
+  SdlWatchBar watchBar_;
   std::string caption_;
   bool borderless_ = false;
   bool fullScreen_ = false;

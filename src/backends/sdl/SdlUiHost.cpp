@@ -220,8 +220,13 @@ void SdlUiHost::RedrawNow() {
 }
 
 // Items clicked in the frames drawn since the last look, by the game's own
-// flips or by our redraws.
+// flips or by our redraws, and the keys the watch bar's buttons stand for.
 void SdlUiHost::CollectMenuCommands() {
+  for (const SdlWatchBar::Key& key : game_.WatchBar().TakeKeys()) {
+    UiEvent pressed = Message(key.down ? UiEvent::Type::KeyDown : UiEvent::Type::KeyUp);
+    pressed.key = key.virtualKey;
+    Push(pressed);
+  }
   SdlMenuBar* bar = game_.MenuBar();
   if (!bar) return;
   for (std::string& item : bar->TakeCommands()) {
@@ -233,6 +238,8 @@ void SdlUiHost::CollectMenuCommands() {
 
 void SdlUiHost::Dispatch(const SDL_Event& event) {
   input_.Observe(event);
+  if (event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_KEYDOWN)
+    game_.WatchBar().Stir();
   switch (event.type) {
     case SDL_QUIT:
       Push(Message(UiEvent::Type::Quit));
@@ -257,13 +264,13 @@ void SdlUiHost::Dispatch(const SDL_Event& event) {
     case SDL_MOUSEMOTION:
       if (ForBox(event.motion.windowID))
         boxOwner_->Feed(event);
-      else if (ForGame(event.motion.windowID) && ShownMenuBar())
+      else if (ForGame(event.motion.windowID) && game_.TakesPointer())
         game_.Feed(event);
       break;
     case SDL_MOUSEWHEEL:
       if (ForBox(event.wheel.windowID))
         boxOwner_->Feed(event);
-      else if (ForGame(event.wheel.windowID) && ShownMenuBar())
+      else if (ForGame(event.wheel.windowID) && game_.TakesPointer())
         game_.Feed(event);
       break;
     case SDL_KEYMAPCHANGED:
@@ -307,7 +314,7 @@ void SdlUiHost::OnWindowEvent(const SDL_WindowEvent& event) {
   wrapped.window = event;
   if (ForBox(event.windowID))
     boxOwner_->Feed(wrapped);
-  else if (forGame && ShownMenuBar())
+  else if (forGame && game_.TakesPointer())
     game_.Feed(wrapped);
 }
 
@@ -383,6 +390,6 @@ void SdlUiHost::OnMouseButton(const SDL_Event& event) {
   }
   if (ForBox(button.windowID))
     boxOwner_->Feed(event);
-  else if (ForGame(button.windowID) && ShownMenuBar())
+  else if (ForGame(button.windowID) && game_.TakesPointer())
     game_.Feed(event);
 }

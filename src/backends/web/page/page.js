@@ -15,6 +15,9 @@
 //   &scale=1                the canvas at the page's top-left corner, unscaled
 //   &trace=1                the run keeps its trace, as --trace does, in the
 //                           page's memory (ZibboPage.trace())
+//   &record=1               the game is recorded as --record does, in the
+//                           page's memory (ZibboPage.recording(), and the
+//                           first menu's item that saves it; record.js)
 //   &timing=1               the page times the game's work between animation
 //                           frames and the frames' spacing (ZibboPage.timing)
 "use strict";
@@ -58,12 +61,17 @@ var ZibboPage = (function () {
   }
 
   function commandLine() {
-    const trace = params.get("trace") === "1" ? ["--trace", "/page/trace.jsonl"] : [];
+    // The run's outputs, in the page's memory. What the program does not
+    // record (a watched recording) it refuses, saying why.
+    const outputs = [
+      ...(params.get("trace") === "1" ? ["--trace", "/page/trace.jsonl"] : []),
+      ...(ZibboRecord.recording ? ["--record", ZibboRecord.file] : []),
+    ];
     // A page is a window: the game starts with its menu bar, and F4 or the
     // menu turns the page into its full screen.
-    if (watching) return ["--window", "--replay", inputName, ...trace];
-    if (!scripted) return ["--window", ...trace];
-    const args = ["--headless", "--skip-loading", "--script", inputName, ...trace];
+    if (watching) return ["--window", "--replay", inputName, ...outputs];
+    if (!scripted) return ["--window", ...outputs];
+    const args = ["--headless", "--skip-loading", "--script", inputName, ...outputs];
     if (params.has("replay")) args.push("--verify");
     else if (params.has("frames")) args.push("--frames", params.get("frames"));
     return args;
@@ -202,6 +210,11 @@ var ZibboPage = (function () {
         items.appendChild(button);
       }
       if (menu === model.menus[model.menus.length - 1]) items.append(document.createElement("hr"), aboutItem());
+      const saveItem = menu === model.menus[0] ? ZibboRecord.menuItem(() => {
+        closeMenus();
+        canvas.focus();
+      }) : null;
+      if (saveItem) items.append(document.createElement("hr"), saveItem);
       box.append(title, items);
       menuBar.appendChild(box);
     }
@@ -491,11 +504,15 @@ var ZibboPage = (function () {
     trace() {
       return FS.readFile("/page/trace.jsonl", { encoding: "utf8" });
     },
+    recording() {
+      return ZibboRecord.text();
+    },
     recordingWatched(same) {
       document.body.dataset.watched = same ? "as-recorded" : "parted";
       ZibboWatch.ended();
     },
     ended(code) {
+      ZibboRecord.ended();
       document.body.dataset.ended = String(code);
     },
   };
