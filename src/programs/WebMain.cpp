@@ -2,6 +2,9 @@
 // line: a game to play or a recorded game to watch (?replay=&watch=1), in
 // the page's window, or a headless script (?script=, &frames=) or a
 // recorded game to check (?replay=), whose frames show on the canvas.
+#include <emscripten.h>
+
+#include <cstring>
 #include <iostream>
 
 #include "backends/web/BrowserCalls.h"
@@ -10,6 +13,8 @@
 #include "programs/CommandLine.h"
 #include "programs/HeadlessRun.h"
 #include "programs/WindowRun.h"
+#include "replay/RecordingFile.h"
+#include "shell/ScriptedNames.h"
 
 namespace {
 
@@ -49,6 +54,20 @@ int RunInPage(const CommandLine& line, const SettingsStore& file) {
 }
 
 }  // namespace
+
+// Why the file at the path is no recording to watch, or none when it is
+// one: the page asks before a file dropped on it replaces the game it runs.
+// The text is the page's to free.
+extern "C" EMSCRIPTEN_KEEPALIVE char* zibbo_recording_refusal(const char* path) {
+  try {
+    const RecordingFile recording = LoadRecordingFile(path, GameScriptNames());
+    if (recording.checks.runs.empty() && !recording.checks.endPass)
+      return strdup((std::string(path) + ": no recorded frame or end in it: a script, not a recording").c_str());
+    return nullptr;
+  } catch (const std::exception& error) {
+    return strdup(error.what());
+  }
+}
 
 int main(int argc, char** argv) {
   int status = kFailed;
