@@ -8,15 +8,21 @@
 //   an emulated link of 20 Mbit/s each way with 40 ms of latency, served
 //   gzipped as a web server does: the time from the address being entered
 //   to the page's "zibbo-first-picture" mark, and the bytes that came;
-// - rounds of the floor (bench/floor.html: a 640 x 480 frame put on a canvas
-//   at each animation frame) and the game's page on level 1 (key 1 from the
-//   title), each for the same number of animation frames: the whole
-//   browser's CPU time (all its processes, from /proc) over the wall time,
-//   and the game's work per animation frame (timing=1); each share also
-//   by part: the page's own thread, compositing, sound, pad polling, the
-//   page's background threads (compiling its WebAssembly further as it
-//   runs) and the rest.
-// The rounds alternate, so what else loads the machine falls on both alike.
+// - rounds of the floor (bench/floor.html: like with like, a page that puts
+//   a 640 x 480 frame on a canvas at each animation frame, shown at the size
+//   the game's canvas has in the same window, with an AudioContext at the
+//   default latency playing a silent tone and a listener for
+//   gamepadconnected, as the game's page has) and the game's page on level 1
+//   (key 1 from the title), each for the same number of animation frames
+//   after its first 120: the whole browser's CPU time (all its processes,
+//   from /proc) over the wall time, and the game's work per animation frame
+//   (timing=1); each share also by part: the page's own thread, compositing,
+//   sound, pad polling, the page's background threads (compiling its
+//   WebAssembly further as it runs) and the rest.
+// The rounds go both ways: alternating in one browser, so that what else
+// loads the machine falls on both alike, and each in a browser of its own;
+// the figure is the higher of the two medians of the game over its round's
+// floor.
 import { createServer } from "node:http";
 import { readFileSync, readdirSync } from "node:fs";
 import { dirname, extname, join, resolve } from "node:path";
@@ -173,6 +179,57 @@ async function firstPicture(origin) {
 
 const median = values => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
+async function withBrowser(use) {
+  const browser = await Browser.launch();
+  try {
+    return await use(browser);
+  } finally {
+    await browser.close();
+  }
+}
+
+// The game's page until its game window shows.
+async function openGame(browser, origin) {
+  const game = await browser.newPage();
+  await game.goto(`${origin}/game/zibbo-rure.html?timing=1`);
+  await game.waitFor("!document.getElementById('menubar').hidden", 120000);
+  return game;
+}
+
+// The size, in CSS pixels, of the game's canvas in the browser's window.
+async function canvasSize(browser, origin) {
+  const game = await openGame(browser, origin);
+  const size = await game.evaluate(`(box => ({ width: Math.round(box.width), height: Math.round(box.height) }))(
+    document.getElementById("screen").getBoundingClientRect())`);
+  await game.close();
+  return size;
+}
+
+// The floor's first 120 animation frames are left out, as the game's are.
+async function floorRound(browser, url) {
+  const floor = await browser.newPage();
+  await floor.send("Page.navigate", { url });
+  await floor.waitFor("typeof floorFrames === 'function' && floorFrames() >= 120", 30000);
+  const measured = await share(browser, floor, "floorFrames()", options.frames);
+  await floor.close();
+  return measured;
+}
+
+// Level 1 (key 1 from the title), its first 120 animation frames left out;
+// with the game's work per animation frame.
+async function gameRound(browser, origin) {
+  const game = await openGame(browser, origin);
+  await game.key("keyDown", "Digit1", "1", 49);
+  await game.key("keyUp", "Digit1", "1", 49);
+  const started = await game.evaluate("ZibboPage.timing.frames");
+  await game.waitFor(`ZibboPage.timing.frames >= ${started + 120}`, 60000);
+  const before = await game.evaluate("ZibboPage.timing");
+  const measured = await share(browser, game, "ZibboPage.timing.frames", options.frames);
+  const after = await game.evaluate("ZibboPage.timing");
+  await game.close();
+  return { ...measured, work: (after.work - before.work) / (after.frames - before.frames) };
+}
+
 const { server, files, zipped, origin } = await serveGzipped();
 try {
   console.log("file | raw | gzipped");
@@ -188,56 +245,56 @@ try {
   const cold = await firstPicture(origin);
   console.log(`first picture on 20 Mbit/s, 40 ms: ${cold.at.toFixed(0)} ms after the address, ${cold.bytes} bytes came`);
 
-  const browser = await Browser.launch();
-  const floorShares = [], gameShares = [], works = [];
   const percent = value => `${(100 * value).toFixed(1)} %`;
   const partsInWords = parts => [...parts].map(([name, value]) => `${name} ${percent(value)}`).join(", ");
-  const floorShare = async frames => {
-    const floor = await browser.newPage();
-    await floor.send("Page.navigate", { url: `${origin}/floor.html` });
-    await floor.waitFor("typeof floorFrames === 'function'", 30000);
-    const measured = await share(browser, floor, "floorFrames()", frames);
-    await floor.close();
-    return measured;
-  };
-  try {
-    // The browser's own start-up work goes on for a while after it starts:
-    // a round of the floor first lets it settle, and is not counted.
-    await floorShare(options.frames);
-    for (let round = 0; round < options.rounds; ++round) {
-      floorShares.push(await floorShare(options.frames));
+  // The floor at the size the game's canvas has in the same window.
+  const size = await withBrowser(browser => canvasSize(browser, origin));
+  console.log(`the game's canvas in the browser's window: ${size.width} x ${size.height} CSS pixels`);
+  const floorUrl = `${origin}/floor.html?width=${size.width}&height=${size.height}`;
 
-      const game = await browser.newPage();
-      await game.goto(`${origin}/game/zibbo-rure.html?timing=1`);
-      await game.waitFor("!document.getElementById('menubar').hidden", 120000);
-      await game.key("keyDown", "Digit1", "1", 49);
-      await game.key("keyUp", "Digit1", "1", 49);
-      // Level 1 under way: its first two seconds pass before the count.
-      const started = await game.evaluate("ZibboPage.timing.frames");
-      await game.waitFor(`ZibboPage.timing.frames >= ${started + 120}`, 60000);
-      const before = await game.evaluate("ZibboPage.timing");
-      gameShares.push(await share(browser, game, "ZibboPage.timing.frames", options.frames));
-      const after = await game.evaluate("ZibboPage.timing");
-      works.push((after.work - before.work) / (after.frames - before.frames));
-      await game.close();
-      const [floor, game1] = [floorShares.at(-1), gameShares.at(-1)];
-      console.log(`round ${round + 1}: floor ${percent(floor.total)} of a core (${partsInWords(floor.parts)}); ` +
-                  `level 1 ${percent(game1.total)} (${partsInWords(game1.parts)}); ` +
-                  `${works.at(-1).toFixed(2)} ms of work a frame`);
-    }
-  } finally {
-    await browser.close();
+  // Both ways: rounds alternating in one browser, so that what else loads
+  // the machine falls on both alike; and each round in a browser of its
+  // own, so that neither inherits what the other left in the browser.
+  const ways = {
+    "alternating in one browser": async () => {
+      const rounds = [];
+      await withBrowser(async browser => {
+        // The browser's own start-up work goes on for a while after it
+        // starts: a round of the floor first lets it settle, and is not counted.
+        await floorRound(browser, floorUrl);
+        for (let round = 0; round < options.rounds; ++round)
+          rounds.push({ floor: await floorRound(browser, floorUrl), game: await gameRound(browser, origin) });
+      });
+      return rounds;
+    },
+    "each in a browser of its own": async () => {
+      const rounds = [];
+      for (let round = 0; round < options.rounds; ++round)
+        rounds.push({ floor: await withBrowser(browser => floorRound(browser, floorUrl)),
+                      game: await withBrowser(browser => gameRound(browser, origin)) });
+      return rounds;
+    },
+  };
+  const figures = [];
+  for (const [way, measure] of Object.entries(ways)) {
+    const rounds = await measure();
+    rounds.forEach(({ floor, game }, round) => {
+      console.log(`${way}, round ${round + 1}: floor ${percent(floor.total)} of a core (${partsInWords(floor.parts)}); ` +
+                  `level 1 ${percent(game.total)} (${partsInWords(game.parts)}); ${game.work.toFixed(2)} ms of work a frame`);
+    });
+    const medianParts = shares => new Map([...shares[0].parts.keys()].map(name =>
+      [name, median(shares.map(one => one.parts.get(name)))]));
+    const floors = rounds.map(one => one.floor), games = rounds.map(one => one.game);
+    // Each round's game beside that round's floor.
+    const times = median(rounds.map(({ floor, game }) => game.total / floor.total));
+    figures.push(times);
+    console.log(`${way}, median: floor ${percent(median(floors.map(one => one.total)))}, ` +
+                `level 1 ${percent(median(games.map(one => one.total)))} (${times.toFixed(2)} times the floor), ` +
+                `${median(games.map(one => one.work)).toFixed(2)} ms of work a frame`);
+    console.log(`${way}, median by part: floor (${partsInWords(medianParts(floors))}); ` +
+                `level 1 (${partsInWords(medianParts(games))})`);
   }
-  const medianParts = shares => new Map([...shares[0].parts.keys()].map(name =>
-    [name, median(shares.map(one => one.parts.get(name)))]));
-  const floorTotal = median(floorShares.map(one => one.total)), gameTotal = median(gameShares.map(one => one.total));
-  // Each round's game beside that round's floor, as what else loads the
-  // machine falls on both alike.
-  const times = median(gameShares.map((game, round) => game.total / floorShares[round].total));
-  console.log(`median: floor ${percent(floorTotal)}, level 1 ${percent(gameTotal)} ` +
-              `(${times.toFixed(2)} times the floor), ${median(works).toFixed(2)} ms of work a frame`);
-  console.log(`median by part: floor (${partsInWords(medianParts(floorShares))}); ` +
-              `level 1 (${partsInWords(medianParts(gameShares))})`);
+  console.log(`the figure, the higher of the two ways: ${Math.max(...figures).toFixed(2)} times the floor (goal 1.25)`);
 } finally {
   server.close();
 }

@@ -6,6 +6,7 @@
 // page's memory (ZibboPage.recording()).
 #include <emscripten.h>
 
+#include <cstring>
 #include <iostream>
 
 #include "backends/web/BrowserCalls.h"
@@ -14,6 +15,8 @@
 #include "programs/CommandLine.h"
 #include "programs/HeadlessRun.h"
 #include "programs/WindowRun.h"
+#include "replay/RecordingFile.h"
+#include "shell/ScriptedNames.h"
 
 namespace {
 
@@ -70,6 +73,18 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* zibbo_recording_ending() {
   static std::string ending;
   ending = pageRecorder ? pageRecorder->EndingHere() : std::string();
   return ending.c_str();
+}
+
+// Why the file at the path is no recording to watch, or none when it is
+// one: the page asks before a file dropped on it replaces the game it runs.
+// The text is the page's to free.
+extern "C" EMSCRIPTEN_KEEPALIVE char* zibbo_recording_refusal(const char* path) {
+  try {
+    LoadRecordingFile(path, GameScriptNames());
+    return nullptr;
+  } catch (const std::exception& error) {
+    return strdup(error.what());
+  }
 }
 
 int main(int argc, char** argv) {

@@ -146,6 +146,9 @@ async function watchToTheEnd(page) {
   const verdict = await page.waitFor("(m => m.open && m.textContent)(document.getElementById('message'))", 10000);
   assert.equal(await page.evaluate("document.getElementById('watchbar').hidden"), true, "the watch bar goes at the end");
   await page.click("#message button");
+  const status = await page.waitFor("!document.getElementById('message').open && document.getElementById('status').textContent + '.'",
+                                    10000);
+  assert.ok(!status.includes(verdict.split("\n")[0]), `the verdict goes with its box, not left on the status line: ${status}`);
   return { watched, verdict };
 }
 
@@ -206,14 +209,27 @@ test("a recording dropped on the page is watched, and one that parts from the ga
     assert.match(result.text, why, kept);
   }
 
-  const page = await openPage("");
+  const page = await openPage("?trace=1");
   await waitForGameWindow(page);
   // The file as the browser hands a dropped one to the page.
-  await page.evaluate(`(() => {
+  const drop = (text, name) => page.evaluate(`(() => {
     const files = new DataTransfer();
-    files.items.add(new File([${JSON.stringify(partingRecording())}], "my game.txt"));
+    files.items.add(new File([${JSON.stringify(text)}], ${JSON.stringify(name)}));
     window.dispatchEvent(new DragEvent("drop", { dataTransfer: files, cancelable: true }));
   })()`);
+  // A file that is no recording is refused with its reason, and the game
+  // plays on where it was.
+  await page.waitFor(`${LAST_FRAME}.frame > 0`, 60000);
+  await drop("hello, world\n", "notes.txt");
+  const refusal = await page.waitFor(`(box => box.open && box.querySelector("p").textContent)(document.getElementById("refused"))`,
+                                     10000);
+  assert.match(refusal, /^notes\.txt:1: expected a pass number, found 'hello,'/);
+  const playing = (await page.evaluate(LAST_FRAME)).frame;
+  await page.waitFor(`${LAST_FRAME}.frame > ${playing + 30}`, 30000);
+  await page.click("#refused button");
+  assert.equal(await page.evaluate("location.search"), "?trace=1");
+  assert.equal(await page.evaluate("document.body.dataset.ended"), undefined);
+  await drop(partingRecording(), "my game.txt");
   await page.waitFor("location.search === '?watch=dropped' && document.readyState === 'complete' && " +
                      "typeof ZibboPage === 'object' && ZibboPage.watching", 60000);
   await waitForGameWindow(page);
@@ -289,6 +305,7 @@ const BUTTON1 = 1 << 4;
 const TITLE = 1;
 const LEVEL1 = 2;
 const RIGHT = 1 << 3;
+const LEFT = 1 << 2;
 
 test("a key pressed on the page moves the ship", async t => {
   const page = await openPage("?trace=1&timing=1");
@@ -448,6 +465,29 @@ async function tap(page, point) {
   await page.touch("touchEnd", []);
 }
 
+// Whether the element the selector finds shows where it lies: it is the
+// element a finger there would touch.
+function inSight(page, selector) {
+  return page.evaluate(`(element => {
+    if (!element) return false;
+    const box = element.getBoundingClientRect();
+    if (box.width === 0 || box.height === 0) return false;
+    const hit = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+    return !!hit && (hit === element || element.contains(hit));
+  })(document.querySelector(${JSON.stringify(selector)}))`);
+}
+
+// The shortcuts (F2, F3, F4) the menus show beside their items.
+const SHORTCUTS_SHOWN = `[...document.querySelectorAll("#menubar .shortcut")].filter(shortcut =>
+  getComputedStyle(shortcut).display !== "none").length`;
+
+// Taps a menu's title in the folded menu, then its item, from ☰.
+async function tapMenuItem(page, item) {
+  await tap(page, await page.centreOf("#menufold"));
+  await tap(page, await page.centreOf(`#menubar .menu:has(button[data-name=${item}]) > button`));
+  await tap(page, await page.centreOf(`#menubar .menu.open button[data-name=${item}]`));
+}
+
 test("on a phone, a tap starts the game, a thumb steers, another fires, and the pause button opens the menu", async () => {
   const page = await openPage("?trace=1", PHONE_SIDEWAYS);
   await waitForGameWindow(page);
@@ -472,26 +512,88 @@ test("on a phone, a tap starts the game, a thumb steers, another fires, and the 
   await page.touch("touchEnd", []);
   await page.waitFor(`${LAST_FRAME}.input === 0`, 10000);
 
+  // The black bars beside the picture belong to the half they lie by: a
+  // thumb resting in the left one steers, a finger in the right one fires.
+  const picture = await page.evaluate(LAYOUT);
+  assert.ok(picture.left >= 120 && picture.innerWidth - picture.right >= 120, `bars: ${JSON.stringify(picture)}`);
+  const leftBar = { x: picture.left / 2, y: picture.innerHeight / 2, id: 1 };
+  const thumbLeft = { ...leftBar, x: leftBar.x - 48 };
+  await page.touch("touchStart", [leftBar]);
+  await page.touch("touchMove", [thumbLeft]);
+  await page.touch("touchStart", [thumbLeft, { x: (picture.right + picture.innerWidth) / 2, y: leftBar.y, id: 2 }]);
+  await page.waitFor(`(f => (f.input & ${BUTTON1}) !== 0 && (f.input & ${LEFT}) !== 0)(${LAST_FRAME})`, 10000);
+  await page.touch("touchEnd", []);
+  await page.waitFor(`${LAST_FRAME}.input === 0`, 10000);
+
   // The pause button pauses and opens the menu, whose items a finger can hit.
   await tap(page, await page.centreOf("#pausebutton"));
   const heights = await page.waitFor(`(items => items.length > 0 && items)([...document.querySelectorAll(
     "#menubar .menu.open:has(button[data-name=GamePause].checked) .items button")].map(item => item.getBoundingClientRect().height))`, 10000);
   assert.ok(heights.every(height => height >= 44), `menu items ${heights} px tall`);
+  assert.equal(await page.evaluate(SHORTCUTS_SHOWN), 0, "no key's name before a key is pressed");
+
+  // With the Game menu open, a tap on another menu's title opens that menu
+  // and clicks nothing that comes under the finger.
+  await page.evaluate(`window.itemsClicked = [];
+    document.addEventListener("click", event => {
+      const item = event.target.closest("#menubar .items button");
+      if (item) itemsClicked.push(item.dataset.name);
+    }, true)`);
+  await tap(page, await page.centreOf("#menubar .menu:has(button[data-name=OptionShowFPS]) > button"));
+  await page.waitFor("itemsClicked.length > 0 || document.querySelector('#menubar .menu.open button[data-name=OptionShowFPS]')",
+                     10000);
+  assert.deepEqual(await page.evaluate("itemsClicked"), []);
+  assert.equal(await inSight(page, "#menubar .menu.open button[data-name=OptionShowFPS]"), true);
+  await tap(page, await page.centreOf("#menubar .menu:has(button[data-name=GamePause]) > button"));
   await tap(page, await page.centreOf("#menubar button[data-name=GamePause]"));
   await page.waitFor("!document.querySelector('#menubar button[data-name=GamePause].checked')", 10000);
+  assert.deepEqual(await page.evaluate("itemsClicked"), ["GamePause"]);
 
-  // A key puts the touch controls away.
+  // Full screen from the menu keeps the menu's button, and the pause button
+  // opens a menu in sight, whose Pause goes on; the menu leaves it again.
+  await tapMenuItem(page, "OptionFullScreen");
+  await page.waitFor("!!document.fullscreenElement", 10000);
+  assert.equal(await inSight(page, "#menufold"), true, "☰ in full screen");
+  await tap(page, await page.centreOf("#pausebutton"));
+  await page.waitFor("document.querySelector('#menubar button[data-name=GamePause].checked')", 10000);
+  assert.equal(await inSight(page, "#menubar button[data-name=GamePause]"), true, "the menu ⏸ opens in full screen");
+  writeFileSync(join(SHOTS, "phone-full-screen-paused.png"), await page.screenshot());
+  await tap(page, await page.centreOf("#menubar button[data-name=GamePause]"));
+  await page.waitFor("!document.querySelector('#menubar button[data-name=GamePause].checked')", 10000);
+  await tapMenuItem(page, "OptionFullScreen");
+  await page.waitFor("!document.fullscreenElement", 10000);
+  assert.equal(await inSight(page, "#menufold"), true, "☰ after full screen");
+
+  // The options dialog fits the phone: its controls and buttons a finger's
+  // size, OK in sight without a swipe; a key field says it needs a keyboard.
+  await tapMenuItem(page, "OptionPrefs");
+  const dialog = await page.waitFor(`(box => box.open && (() => {
+    const sizes = selector => [...box.querySelectorAll(selector)].map(element => {
+      const { left, top, right, bottom, width, height } = element.getBoundingClientRect();
+      return { name: element.dataset.name, left, top, right, bottom, width, height };
+    });
+    return { controls: sizes(".control:not(.group)"), buttons: sizes("button"), scrolls: box.scrollHeight > box.clientHeight,
+             clientScrolls: box.querySelector(".client").scrollHeight > box.querySelector(".client").clientHeight };
+  })())(document.getElementById("dialog"))`, 10000);
+  writeFileSync(join(SHOTS, "phone-options.png"), await page.screenshot());
+  const shown = JSON.stringify(dialog);
+  assert.ok(dialog.controls.length > 10 && dialog.controls.every(control => control.height >= 44), shown);
+  assert.ok(dialog.buttons.length === 3 && dialog.buttons.every(button => button.width >= 44 && button.height >= 44), shown);
+  assert.ok(dialog.controls.every(control => control.left >= 0 && control.top >= 0 && control.right <= PHONE_SIDEWAYS.width &&
+                                             control.bottom <= PHONE_SIDEWAYS.height), shown);
+  assert.ok(!dialog.scrolls && !dialog.clientScrolls, shown);
+  assert.equal(await inSight(page, "#dialog button[data-name=Button1]"), true, "OK in sight");
+  await tap(page, await page.centreOf("#dialog .control.keys"));
+  const field = await page.waitFor(`(field => /keyboard/.test(field.textContent) && field.textContent)(
+    document.querySelector("#dialog .control.keys .field"))`, 10000);
+  assert.equal(await page.evaluate("document.querySelector('#dialog .field.taking')"), null, field);
+  await tap(page, await page.centreOf("#dialog button[data-name=Button2]"));
+  await page.waitFor("!document.getElementById('dialog').open", 10000);
+
+  // A key puts the touch controls away, and the menus name their keys.
   assert.equal(await page.evaluate("document.body.classList.contains('touching')"), true);
   await press(page, "ShiftLeft", "Shift", 16, "!document.body.classList.contains('touching')");
-
-  // The options dialog's controls are a finger's size too; it is reached through the folded menu.
-  await tap(page, await page.centreOf("#menufold"));
-  await tap(page, await page.centreOf("#menubar .menu:has(button[data-name=OptionPrefs]) > button"));
-  await tap(page, await page.centreOf("#menubar .menu.open button[data-name=OptionPrefs]"));
-  const controls = await page.waitFor(`(heights => heights.length > 0 && heights)([...document.querySelectorAll(
-    "#dialog[open] .control:not(.group)")].map(control => control.getBoundingClientRect().height))`, 10000);
-  assert.ok(controls.every(height => height >= 44), `dialog controls ${controls} px tall`);
-  await press(page, "Escape", "Escape", 27, "!document.getElementById('dialog').open");
+  assert.ok(await page.evaluate(SHORTCUTS_SHOWN) > 0, "the keys' names once a key is pressed");
 });
 
 // A pad as the Gamepad API gives one, of the standard mapping, whose
@@ -644,6 +746,51 @@ test("a game played in the page with ?record=1 verifies with the native program,
   }
 });
 
+// The mouse, as a player moves and presses it over the page.
+function mouse(page, type, { x, y }, button = "none") {
+  const buttons = { none: 0, left: 1, right: 2, middle: 4 }[button];
+  return page.send("Input.dispatchMouseEvent", { type, x, y, button, buttons: type === "mousePressed" ? buttons : 0,
+                                                 clickCount: type === "mouseMoved" ? 0 : 1 });
+}
+
+// The input bits of every frame the trace holds after that one, together.
+const INPUT_SINCE = frame => `ZibboPage.trace().trim().split("\\n").map(line => JSON.parse(line))
+  .filter(f => f.frame > ${frame}).reduce((bits, f) => bits | f.input, 0)`;
+
+test("the mouse plays as on the desktop: its motion steers, a click goes on from the title, its buttons hold", async () => {
+  const page = await openPage("?trace=1");
+  await waitForGameWindow(page);
+  await page.waitFor(`${LAST_FRAME}.scene === ${TITLE}`, 60000);
+  const middle = await onCanvas(page, 0.5, 0.5);
+  await mouse(page, "mouseMoved", middle);
+  // Motion to the right holds the right's input state for the frame that
+  // reads it, to the left the left's. (A level reads the input twice a
+  // frame, as the original does, so motion shows in the title's frames.)
+  for (const [step, bit] of [[6, RIGHT], [-6, LEFT]]) {
+    const from = (await page.evaluate(LAST_FRAME)).frame;
+    let at = middle;
+    for (let move = 0; move < 20; ++move) {
+      at = { x: at.x + step, y: at.y };
+      await mouse(page, "mouseMoved", at);
+      await new Promise(resolve => setTimeout(resolve, 20));
+    }
+    await page.waitFor(`(${INPUT_SINCE(from)} & ${bit}) !== 0`, 10000);
+  }
+  await mouse(page, "mousePressed", middle, "left");
+  await mouse(page, "mouseReleased", middle, "left");
+  await page.waitFor(`${LAST_FRAME}.scene === ${LEVEL1}`, 30000);
+  await page.waitFor(`${LAST_FRAME}.x !== null`, 60000);
+  // Buttons 1 to 3 hold input states 4 to 6 while held.
+  for (const [button, bit] of [["left", BUTTON1], ["right", BUTTON1 << 1], ["middle", BUTTON1 << 2]]) {
+    await mouse(page, "mousePressed", middle, button);
+    const pressed = await page.waitFor(`(f => (f.input & ${bit}) !== 0 && f)(${LAST_FRAME})`, 10000);
+    // Held, not only clicked: frames later it is still there.
+    await page.waitFor(`(f => f.frame > ${pressed.frame + 10} && (f.input & ${bit}) !== 0)(${LAST_FRAME})`, 10000);
+    await mouse(page, "mouseReleased", middle, button);
+    await page.waitFor(`${LAST_FRAME}.input === 0`, 10000);
+  }
+});
+
 test("F4 takes the browser's full screen, and Esc leaves it with the game's", async () => {
   const page = await openPage("");
   await waitForGameWindow(page);
@@ -737,6 +884,11 @@ test("after one visit, the game starts without its server", async () => {
   const { pixels } = await page.canvasPixels();
   assert.ok(new Set(pixels).size > 16, "the game draws");
   writeFileSync(join(SHOTS, "page-offline.png"), await page.screenshot());
+  // The folder's own address starts the game as well.
+  await page.send("Page.navigate", { url: `${own.origin}/game/` });
+  await page.waitFor("location.pathname === '/game/' && document.readyState === 'complete' && typeof ZibboPage === 'object'",
+                     60000);
+  await waitForGameWindow(page);
 });
 
 test("a new build's page replaces the old one's cached files", async () => {
@@ -799,12 +951,36 @@ test("a stored text the game cannot read is refused, named as the browser's stor
   await page.evaluate("localStorage.clear()");
 });
 
-test("the page's about box names the licence", async () => {
+// Clicks a menu's title on the menu bar, then its item.
+async function clickMenuItem(page, item) {
+  await page.click(`#menubar .menu:has(button[data-name=${item}]) > button`);
+  await page.waitFor(`document.querySelector('#menubar .menu.open button[data-name=${item}]')`, 10000);
+  await page.click(`#menubar button[data-name=${item}]`);
+}
+
+test("the about box names the licence, the story keeps its lines, and Game, Exit ends with an offer to play again",
+     async () => {
   const page = await openPage("");
   await waitForGameWindow(page);
-  await page.click("#menubar .menu:last-child > button");
-  await page.waitFor("document.querySelector('#menubar .menu.open button[data-name=AboutPage]')", 10000);
-  await page.click("#menubar button[data-name=AboutPage]");
+  await clickMenuItem(page, "AboutPage");
   const about = await page.waitFor(`(box => box.open && box.textContent)(document.getElementById("about"))`, 10000);
   assert.match(about, /MIT licence/);
+  await page.click("#about button");
+
+  // The story's three sentences, each on a line of its own.
+  await clickMenuItem(page, "TheZibboRure1");
+  const story = await dismissMessage(page, /Zibbolere/);
+  assert.deepEqual(story.split("\n").map(line => line.slice(0, 12)), ["RezavAvizer ", "Zibbolere Te", "işte bööle.."]);
+
+  // The game ends as a program does: the page says so and plays again at a click.
+  await clickMenuItem(page, "GameExit");
+  await page.waitFor("document.body.dataset.ended === '0'", 30000);
+  assert.equal(await inSight(page, "#ended button"), true, "the page offers to play again");
+  assert.match(await page.evaluate("document.getElementById('ended').textContent"), /The game has ended/);
+  for (const gone of ["#menubar", "#menufold", "#pausebutton"])
+    assert.equal(await inSight(page, gone), false, `${gone} goes with the game`);
+  writeFileSync(join(SHOTS, "page-ended.png"), await page.screenshot());
+  await Promise.all([page.nextEvent("Page.loadEventFired", 60000), page.click("#ended button")]);
+  await waitForGameWindow(page);
+  assert.equal(await page.evaluate("document.body.dataset.ended"), undefined);
 });

@@ -44,6 +44,8 @@ EM_JS(char*, zibbo_take_event, (), {
 EM_JS(void, zibbo_read_controls, (int* fields), {
   HEAP32.set(ZibboControls.read(), fields >> 2);
 });
+// Fills three ints: the mouse's motion in x and y since the last reading, its buttons.
+EM_JS(void, zibbo_read_mouse, (int* fields), { HEAP32.set(ZibboControls.readMouse(), fields >> 2); });
 EM_JS(int, zibbo_touch_fires, (), { return ZibboControls.touchFires() ? 1 : 0; });
 EM_JS(void, zibbo_rumble, (int low, int high, int milliseconds), { ZibboControls.rumble(low, high, milliseconds); });
 
@@ -156,6 +158,11 @@ PageControls ReadControls() {
   return controls;
 }
 bool TouchFires() { return zibbo_touch_fires() != 0; }
+MouseReading ReadMouse() {
+  int fields[3] = {};
+  zibbo_read_mouse(fields);
+  return MouseReading{fields[0], fields[1], std::uint32_t(fields[2])};
+}
 void Rumble(int low, int high, int milliseconds) { zibbo_rumble(low, high, milliseconds); }
 void SetMenu(const std::string& json) { zibbo_set_menu(json.c_str()); }
 void SetCaption(const std::string& caption) { zibbo_set_caption(caption.c_str()); }

@@ -32,6 +32,9 @@ PageControls ReadControls();
 // Whether a touch fires: one held on the fire side, or one let go there
 // before the game looked (a tap is seen once however short it was).
 bool TouchFires();
+// The mouse over the game's picture: its motion since the last reading, in
+// CSS pixels, and its buttons 1 to 3, as the desktop's window reads them.
+MouseReading ReadMouse();
 // Runs the pad's two rumble motors at these strengths (0 to 65535) for the
 // time, or stops them with both at 0.
 void Rumble(int low, int high, int milliseconds);

@@ -6,7 +6,7 @@
 JoystickReading WebInput::Joystick() { return JoystickOf(browser::ReadControls()); }
 
 MouseReading WebInput::Mouse() {
-  MouseReading reading;
-  if (browser::TouchFires()) reading.buttons = 1u;
+  MouseReading reading = browser::ReadMouse();
+  if (browser::TouchFires()) reading.buttons |= 1u;
   return reading;
 }

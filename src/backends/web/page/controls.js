@@ -7,8 +7,11 @@
 // On a touch screen a thumb on the canvas's left half steers as a stick,
 // from where it landed; one on the right half holds fire; a short tap
 // anywhere fires once, so that it goes on from the title and the scenes
-// that wait for a button. The controls show over the canvas after the
-// first touch and hide again when a key or a pad is used.
+// that wait for a button. The black bars beside (or above and below) the
+// picture belong to the half they lie by, as thumbs rest at the screen's
+// edges. The controls show over the canvas after the first touch and hide
+// again when a key or a pad is used. The mouse's motion and buttons over
+// the picture reach the game as they do in the desktop's window.
 "use strict";
 
 var ZibboControls = (function () {
@@ -69,8 +72,14 @@ var ZibboControls = (function () {
     steerMark.style.top = touch.y0 - box.top + "px";
   }
 
+  // Whether a pointer went down on the picture or the bars around it, not
+  // on a button over them.
+  function onPicture(event) {
+    return !event.target.closest("button");
+  }
+
   function touchDown(event) {
-    if (event.pointerType !== "touch") return;
+    if (event.pointerType !== "touch" || !onPicture(event)) return;
     touchScreen();
     showTouchControls(true);
     ZibboPage.audio.resume();
@@ -78,7 +87,7 @@ var ZibboControls = (function () {
     const steers = event.clientX < box.left + box.width / 2;
     touches.set(event.pointerId, { steers, x0: event.clientX, y0: event.clientY, x: event.clientX, y: event.clientY,
                                    down: performance.now(), moved: false });
-    canvas.setPointerCapture(event.pointerId);
+    stage.setPointerCapture(event.pointerId);
     showSteering();
   }
 
@@ -184,11 +193,50 @@ var ZibboControls = (function () {
     pause.closest(".menu").classList.add("open");
   }
 
+  // The mouse as the desktop's window reads it: motion over the picture,
+  // and buttons 1 to 3 (the left, right and middle, the same bits as the
+  // pointer's buttons) pressed there and held until let go anywhere or the
+  // page loses the focus. A click is seen once however short it was, as a tap is.
+  const mouseFields = new Int32Array(3);  // what readMouse() hands the program
+  const kMouseButtons = 7;
+  let mouseButtons = 0, mouseUnread = 0, mouseX = 0, mouseY = 0;
+
+  function mouseDown(event) {
+    if (event.pointerType !== "mouse" || !onPicture(event)) return;
+    mouseButtons |= event.buttons & kMouseButtons;
+    mouseUnread |= event.buttons & kMouseButtons;
+    // No scrolling by the middle button over the game.
+    if (event.button === 1) event.preventDefault();
+  }
+
+  function mouseMoves(event) {
+    if (event.pointerType !== "mouse") return;
+    mouseButtons &= event.buttons;
+    if (stage.contains(event.target) && onPicture(event)) {
+      // A button pressed while another is held comes as a move.
+      if (event.button >= 0) {
+        mouseButtons |= event.buttons & kMouseButtons;
+        mouseUnread |= mouseButtons;
+      }
+      mouseX += Math.round(event.movementX);
+      mouseY += Math.round(event.movementY);
+    }
+  }
+
   if (matchMedia("(any-pointer: coarse)").matches || navigator.maxTouchPoints > 0) touchScreen();
-  canvas.addEventListener("pointerdown", touchDown);
-  canvas.addEventListener("pointermove", touchMove);
-  canvas.addEventListener("pointerup", touchUp);
-  canvas.addEventListener("pointercancel", touchUp);
+  stage.addEventListener("pointerdown", touchDown);
+  stage.addEventListener("pointermove", touchMove);
+  stage.addEventListener("pointerup", touchUp);
+  stage.addEventListener("pointercancel", touchUp);
+  stage.addEventListener("pointerdown", mouseDown);
+  stage.addEventListener("contextmenu", event => event.preventDefault());
+  window.addEventListener("pointermove", mouseMoves);
+  window.addEventListener("pointerup", event => {
+    if (event.pointerType === "mouse") mouseButtons &= event.buttons;
+  });
+  window.addEventListener("blur", () => {
+    mouseButtons = 0;
+  });
   // A touch anywhere on a message box dismisses it, as OK does.
   message.addEventListener("pointerup", event => {
     if (event.pointerType === "touch" && message.open) message.close();
@@ -197,6 +245,7 @@ var ZibboControls = (function () {
   // browser's, which leaves it, and the game follows that.
   window.addEventListener("keydown", event => {
     showTouchControls(false);
+    document.body.classList.add("keys");
     if (event.code === "Escape" && document.fullscreenElement) event.stopImmediatePropagation();
   }, true);
   document.addEventListener("fullscreenchange", followFullScreen);
@@ -221,6 +270,14 @@ var ZibboControls = (function () {
       fields[5] = thumb ? axis(thumb.x - thumb.x0) : 0;
       fields[6] = thumb ? axis(thumb.y - thumb.y0) : 0;
       return fields;
+    },
+    // The mouse's motion in x and y since the last reading, and its buttons.
+    readMouse() {
+      mouseFields[0] = mouseX;
+      mouseFields[1] = mouseY;
+      mouseFields[2] = mouseButtons | mouseUnread;
+      mouseX = mouseY = mouseUnread = 0;
+      return mouseFields;
     },
     touchFires() {
       let fires = tapUnread || performance.now() < tapHoldsUntil;

@@ -34,7 +34,7 @@ var ZibboPage = (function () {
   const events = [];
   // The program's table of the events it takes (PageEvents.h), given at start.
   let eventTable;
-  let canvas, context, statusLine, menuBar, dialog, optionsBox, aboutBox;
+  let canvas, context, statusLine, menuBar, dialog, optionsBox, aboutBox, refusedBox;
   let screenMode = { full: false, width: 0, height: 0 };
   let menuShown = false;
   let firstPictureShown = false;
@@ -44,12 +44,32 @@ var ZibboPage = (function () {
     statusLine.textContent += (statusLine.textContent ? "\n" : "") + text;
   }
 
+  // Takes the lines of a text the program printed off the status line.
+  function withdrawStatus(text) {
+    const lines = statusLine.textContent.split("\n"), gone = text.split("\n");
+    for (let at = lines.length - gone.length; at >= 0; --at) {
+      if (gone.every((line, i) => lines[at + i] === line)) {
+        lines.splice(at, gone.length);
+        statusLine.textContent = lines.join("\n");
+        return;
+      }
+    }
+  }
+
+  // The page's own boxes and the program's message box take the keys.
+  function pageBoxOpen() {
+    return dialog.open || aboutBox.open || refusedBox.open;
+  }
+
   // The name the program knows the script or recording by, in its messages:
   // the last part of its address, or the dropped file's name, in letters a
   // file name may hold.
   let inputName = "recording.txt";
+  function safeName(name) {
+    return String(name).replace(/[^A-Za-z0-9._-]/g, "_").replace(/^\.+/, "_").slice(0, 100);
+  }
   function nameInput(name) {
-    const safe = String(name).replace(/[^A-Za-z0-9._-]/g, "_").replace(/^\.+/, "_").slice(0, 100);
+    const safe = safeName(name);
     if (safe) inputName = safe;
   }
   if (scriptUrl !== null) {
@@ -86,10 +106,21 @@ var ZibboPage = (function () {
     return whole >= 1 && whole >= largest * 0.9 ? whole : largest;
   }
 
+  // The menu bar folds into one button on small screens; on a touch screen
+  // the game's full screen folds it there too, where the desktop's hides it,
+  // since no Esc or F4 key would bring it back.
+  const smallScreen = matchMedia("(max-width: 599px), (max-height: 449px)");
+  function menuReachable() {
+    const touch = document.body.classList.contains("touch");
+    document.body.classList.toggle("folded", smallScreen.matches || (touch && screenMode.full));
+    if (scripted || document.body.classList.contains("ended")) return false;
+    return (menuShown && !screenMode.full) || (touch && screenMode.full);
+  }
+
   function layOut() {
     if (!canvas) return;
     document.body.classList.toggle("scale1", fixedScale);
-    menuBar.hidden = !menuShown || screenMode.full || scripted;
+    menuBar.hidden = !menuReachable();
     let scale = 1;
     if (!fixedScale) {
       const stage = document.getElementById("stage");
@@ -128,12 +159,12 @@ var ZibboPage = (function () {
   function listen() {
     window.addEventListener("keydown", event => {
       audio.resume();
-      if (scripted || dialog.open || aboutBox.open) return;
+      if (scripted || pageBoxOpen()) return;
       if (!browserKeeps(event)) event.preventDefault();
       queueKey("down", event);
     });
     window.addEventListener("keyup", event => {
-      if (scripted || dialog.open || aboutBox.open) return;
+      if (scripted || pageBoxOpen()) return;
       if (!browserKeeps(event)) event.preventDefault();
       queueKey("up", event);
     });
@@ -152,6 +183,7 @@ var ZibboPage = (function () {
     }
     // The stage changes with the window, the menu bar's height and its folding.
     new ResizeObserver(layOut).observe(document.getElementById("stage"));
+    smallScreen.addEventListener("change", layOut);
     document.addEventListener("mousedown", event => {
       if (!menuBar.contains(event.target)) closeMenus();
     });
@@ -176,7 +208,12 @@ var ZibboPage = (function () {
         closeMenus();
         box.classList.toggle("open", !open);
       });
-      title.addEventListener("mouseenter", () => {
+      // The mouse slides from one open menu to the next; a finger's tap on
+      // another title is no slide, and only its click opens that menu:
+      // opened at once, the menu would move under the finger, which its
+      // click would then land on.
+      title.addEventListener("pointerenter", event => {
+        if (event.pointerType !== "mouse") return;
         if (menuBar.querySelector(".menu.open") && !box.classList.contains("open")) {
           closeMenus();
           box.classList.add("open");
@@ -244,7 +281,13 @@ var ZibboPage = (function () {
     optionsBox.querySelector("h1").textContent = model.caption;
     optionsBox.style.width = model.width + "px";
     optionsBox.style.height = model.height + "px";
-    optionsBox.querySelector(".client").replaceChildren(...model.controls.map(dialogControl));
+    const controls = model.controls.map(dialogControl);
+    // On a touch screen the buttons sit in a row of their own at the foot,
+    // always in sight, and the rest flow in columns beside each other.
+    const touch = document.body.classList.contains("touch");
+    const buttons = touch ? controls.filter(control => control.classList.contains("button")) : [];
+    optionsBox.querySelector(".client").replaceChildren(...controls.filter(control => !buttons.includes(control)));
+    optionsBox.querySelector(".buttons").replaceChildren(...buttons);
     if (!optionsBox.open) optionsBox.showModal();
     // The dialog keeps the page's focus: its controls are drawn, not focused.
     if (document.activeElement !== optionsBox) optionsBox.focus();
@@ -289,10 +332,24 @@ var ZibboPage = (function () {
       element.addEventListener("mousedown", event => event.preventDefault());
       element.addEventListener("click", event => {
         event.preventDefault();
+        if (control.kind === "keys" && !keyboardAtHand()) return needsKeyboard(element);
         queue("control", { control: index });
       });
     }
     return element;
+  }
+
+  // A touch screen's player has no keyboard until a key is pressed.
+  function keyboardAtHand() {
+    return !document.body.classList.contains("touch") || document.body.classList.contains("keys");
+  }
+
+  // A key field takes keys: on a touch screen without a keyboard it says so
+  // instead of waiting for keys that cannot come.
+  function needsKeyboard(element) {
+    const field = element.querySelector(".field");
+    field.textContent = "klavye gerekir · needs a keyboard";
+    field.classList.add("needs-keyboard");
   }
 
   function closeDialog() {
@@ -300,17 +357,65 @@ var ZibboPage = (function () {
     canvas.focus();
   }
 
+  // The verdict of a watched recording, printed on the status line too until
+  // its box goes.
+  let verdictPrinted = false;
+
   function showMessage(caption, text) {
     dialog.querySelector("h1").textContent = caption;
-    dialog.querySelector("p").textContent = text;
+    // The game breaks its lines as Windows' message boxes do, with a lone
+    // carriage return, which a page shows as nothing at all.
+    dialog.querySelector("p").textContent = text.replace(/\r\n?/g, "\n");
+    const verdict = verdictPrinted;
+    verdictPrinted = false;
     return new Promise(resolve => {
       dialog.addEventListener("close", () => {
+        if (verdict) withdrawStatus("zibbo-rure: " + text);
         canvas.focus();
         resolve();
       }, { once: true });
       dialog.showModal();
       dialog.querySelector("button").focus();
     });
+  }
+
+  // The program has ended (Game, Exit, or Cancel while it loads), as a
+  // program does: its last picture stays, its controls go, and the page
+  // says so and offers to play again, which loads the page anew.
+  function showEnd() {
+    document.body.classList.add("ended");
+    menuBar.classList.remove("unfolded");
+    layOut();
+    const box = document.getElementById("ended");
+    box.hidden = false;
+    const again = box.querySelector("button");
+    again.addEventListener("click", () => location.reload(), { once: true });
+    again.focus();
+  }
+
+  // Why a dropped file is no recording to watch, or nothing when it is one:
+  // the program reads it as it would read it to watch it, beside the game
+  // it runs, which goes on either way.
+  let programStarted = false;  // its memory and files are there
+  async function refusalOfRecording(file) {
+    if (!programStarted) return "The game is still loading: drop the recording again once it shows.";
+    const name = safeName(file.name) || "recording.txt";
+    const path = "/page/input/dropped-" + name;
+    let bytes;
+    try {
+      bytes = new Uint8Array(await file.slice(0, _zibbo_largest_script() + 1).arrayBuffer());
+    } catch (error) {
+      return `${file.name}: cannot be read: ${error.message || error}`;
+    }
+    FS.writeFile(path, bytes);
+    const pathInMemory = allocateUTF8(path);
+    const reason = _zibbo_recording_refusal(pathInMemory);
+    _free(pathInMemory);
+    FS.unlink(path);
+    if (!reason) return null;
+    const text = UTF8ToString(reason);
+    _free(reason);
+    return text.replace(path, file.name);
   }
 
   // Sounds last as long as they would even while the browser keeps the
@@ -438,6 +543,8 @@ var ZibboPage = (function () {
       dialog = document.getElementById("message");
       optionsBox = document.getElementById("dialog");
       aboutBox = document.getElementById("about");
+      refusedBox = document.getElementById("refused");
+      programStarted = true;
       // Esc is the program's to answer, as every other key of the dialog.
       optionsBox.addEventListener("cancel", event => event.preventDefault());
       dialog.addEventListener("keydown", event => {
@@ -509,11 +616,19 @@ var ZibboPage = (function () {
     },
     recordingWatched(same) {
       document.body.dataset.watched = same ? "as-recorded" : "parted";
+      verdictPrinted = true;
       ZibboWatch.ended();
     },
     ended(code) {
       ZibboRecord.ended();
       document.body.dataset.ended = String(code);
+      if (!scripted) showEnd();
+    },
+    refusalOfRecording,
+    refuse(text) {
+      refusedBox.querySelector("p").textContent = text;
+      refusedBox.addEventListener("close", () => canvas.focus(), { once: true });
+      if (!refusedBox.open) refusedBox.showModal();
     },
   };
 })();

@@ -29,13 +29,20 @@ self.addEventListener("message", event => {
 });
 
 // The build's files from its cache, whatever the page's parameters; every
-// other request (a script, a recording) from the network.
+// other request (a script, a recording) from the network. The folder's own
+// address is the server's to answer, and the page's when there is no server.
+const PAGE = FILES.find(file => file.endsWith(".html"));
 self.addEventListener("fetch", event => {
   const url = new URL(event.request.url);
   if (event.request.method !== "GET" || url.origin !== location.origin) return;
   const folder = new URL(".", location.href).pathname;
   if (!url.pathname.startsWith(folder)) return;
   const name = url.pathname.slice(folder.length);
+  const cached = () => caches.open(CACHE).then(cache => cache.match(name || PAGE));
+  if (name === "" && event.request.mode === "navigate") {
+    event.respondWith(fetch(event.request).catch(() => cached().then(found => found || Response.error())));
+    return;
+  }
   if (!FILES.includes(name)) return;
-  event.respondWith(caches.open(CACHE).then(cache => cache.match(name)).then(found => found || fetch(event.request)));
+  event.respondWith(cached().then(found => found || fetch(event.request)));
 });

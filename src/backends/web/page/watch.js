@@ -84,6 +84,9 @@ var ZibboWatch = (function () {
     const file = event.dataTransfer && event.dataTransfer.files[0];
     if (!file) return;
     event.preventDefault();
+    // Read and checked first: what is no recording replaces nothing.
+    const refusal = await ZibboPage.refusalOfRecording(file);
+    if (refusal) return ZibboPage.refuse(refusal);
     try {
       await keep(file);
     } catch (error) {
