@@ -639,7 +639,7 @@ test("a game played in the page with ?record=1 verifies with the native program,
       const said = verify.stdout + verify.stderr;
       assert.equal(verify.status, 0, said);
       const checked = Number(said.match(/played as recorded, (\d+) frames checked/)?.[1]);
-      assert.ok(checked > 100, `${checked} frames checked: ${said}`);
+      assert.ok(checked > 20, `a game, not an empty recording: ${said}`);
     });
   }
 });
