@@ -622,6 +622,7 @@ test("a game played in the page with ?record=1 verifies with the native program,
         await page.click("#menufold");
       await page.click("#menubar .menu:has(button[data-name=SaveRecording]) > button");
       await page.waitFor("document.querySelector('#menubar .menu.open button[data-name=SaveRecording]')", 10000);
+      writeFileSync(join(SHOTS, `recording-saved-${game.window ? "on-a-phone" : "from-the-menu"}.png`), await page.screenshot());
       const told = await page.evaluate(`(() => {
         const text = ZibboPage.recording();
         document.querySelector("#menubar .menu.open button[data-name=SaveRecording]").click();
