@@ -293,6 +293,8 @@ const RIGHT = 1 << 3;
 test("a key pressed on the page moves the ship", async t => {
   const page = await openPage("?trace=1&timing=1");
   await waitForGameWindow(page);
+  assert.deepEqual(await page.evaluate("[ZibboPage.recording(), !!document.querySelector('[data-name=SaveRecording]')]"),
+                   [null, false], "a game not recorded has no recording to save");
   await page.waitFor(`${LAST_FRAME}.scene === ${TITLE}`, 60000);
   // The title's button, held until a frame has it: level 1. The title
   // leaves in the frame that sees it, and the level starts with the button
