@@ -68,6 +68,10 @@ bool ScriptRecorder::Finish() {
   return out_.Close();
 }
 
+std::string ScriptRecorder::EndingHere() const {
+  return Line(passesOver_, ScriptEvent::Kind::Menu) + " " + exitItem_ + "\n" + checks_.Ending(passesOver_, passedState_);
+}
+
 std::optional<UiEvent> ScriptRecorder::PollEvent() {
   std::optional<UiEvent> event = UiHostFilter::PollEvent();
   if (event && GameWindowOpen()) {

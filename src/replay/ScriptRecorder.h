@@ -38,12 +38,13 @@ class ScriptRecorder : public UiHostFilter, public InputDevices {
   // Writes the end line (the pass the run ended at and its last frame's
   // state) and closes the file; false when that or any write failed.
   bool Finish();
-  // The lines that would end the recording were the game to end here,
-  // after the last pass whose checks are written, unwritten: with what the
-  // file holds, a recording of the game so far that verifies to here, while
-  // this one goes on. Asked in the middle of a pass too (the window system
-  // may hand over its turn anywhere in one), and at its end.
-  std::string EndingHere() const { return checks_.Ending(passesOver_, passedState_); }
+  // The lines that would end the recording were the player to end the game
+  // here with the menu's exit, after the last pass whose checks are
+  // written, unwritten: with what the file holds, a recording of the game
+  // so far that verifies to here, while this one goes on. Asked in the
+  // middle of a pass too (the window system may hand over its turn anywhere
+  // in one), and at its end.
+  std::string EndingHere() const;
 
   std::optional<UiEvent> PollEvent() override;
   // The dialog's ending, at the pass it opened in, after the menu command

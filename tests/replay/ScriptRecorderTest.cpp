@@ -325,8 +325,9 @@ class TurnAtPassEnd : public ListedEvents {
 
 // The recording so far, taken in the middle of a pass whose frame has run
 // and inside the end of that pass: what the file holds and the ending read
-// as a run that ended after the last pass whose checks are written, with
-// the state it left; the recording goes on and ends as it would have.
+// as a run the player ended with the menu's exit after the last pass whose
+// checks are written, with the state it left; the recording goes on and
+// ends as it would have.
 TEST_F(ScriptRecorderTest, TheRecordingSoFarEndsAfterThePassesItHoldsWhole) {
   TurnAtPassEnd window({KeyMessage(UiEvent::Type::KeyDown, VK_LEFT)});
   std::string midPass, atPassEnd;
@@ -346,11 +347,12 @@ TEST_F(ScriptRecorderTest, TheRecordingSoFarEndsAfterThePassesItHoldsWhole) {
   EXPECT_EQ(taken.endPass, 2) << midPass;
   EXPECT_EQ(taken.endState, "scene=1 level=0 score=0 lives=2") << "the state of the last whole pass";
   EXPECT_EQ(taken.lastPass, 1);
-  EXPECT_NE(midPass.find("2 hold Left\n"), std::string::npos) << midPass;
+  EXPECT_NE(midPass.find("2 hold Left\n2 menu GameExit\n"), std::string::npos) << "the player's exit ends it";
   const ReplayChecks ended = ParseReplayChecks(atPassEnd, "at-pass-end.txt");
   EXPECT_EQ(ended.endPass, 3) << atPassEnd;
   EXPECT_EQ(ended.endState, "scene=2 level=1 score=0 lives=2");
   EXPECT_EQ(ended.lastPass, 2);
+  EXPECT_NE(atPassEnd.find("3 menu GameExit\n"), std::string::npos) << atPassEnd;
   const ReplayChecks whole = LoadRecordingFile(path, kNames).checks;
   EXPECT_EQ(whole.endPass, 3);
   EXPECT_EQ(whole.endState, "scene=2 level=1 score=0 lives=2");

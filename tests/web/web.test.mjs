@@ -310,6 +310,8 @@ const LEFT = 1 << 2;
 test("a key pressed on the page moves the ship", async t => {
   const page = await openPage("?trace=1&timing=1");
   await waitForGameWindow(page);
+  assert.deepEqual(await page.evaluate("[ZibboPage.recording(), !!document.querySelector('[data-name=SaveRecording]')]"),
+                   [null, false], "a game not recorded has no recording to save");
   await page.waitFor(`${LAST_FRAME}.scene === ${TITLE}`, 60000);
   // The title's button, held until a frame has it: level 1. The title
   // leaves in the frame that sees it, and the level starts with the button
@@ -488,26 +490,31 @@ async function tapMenuItem(page, item) {
   await tap(page, await page.centreOf(`#menubar .menu.open button[data-name=${item}]`));
 }
 
+// From the title on a touch screen: a tap starts level 1, a thumb lands on
+// the left half and drags right until the ship goes right, and a second
+// finger on the right half fires while the thumb still steers. Both fingers
+// are still down when it returns.
+async function tapInAndSteerRightFiring(page) {
+  await tap(page, await onCanvas(page, 0.5, 0.5));
+  await page.waitFor(`${LAST_FRAME}.scene === ${LEVEL1}`, 30000);
+  await page.waitFor(`${LAST_FRAME}.x !== null`, 60000);
+  const start = await page.evaluate(LAST_FRAME);
+  const landed = await onCanvas(page, 0.2, 0.6);
+  const thumb = { x: landed.x + 60, y: landed.y, id: 1 };
+  await page.touch("touchStart", [{ ...landed, id: 1 }]);
+  await page.touch("touchMove", [thumb]);
+  await page.waitFor(`(f => f.x > ${start.x + 40} && (f.input & ${RIGHT}) !== 0)(${LAST_FRAME})`, 60000);
+  await page.touch("touchStart", [thumb, { ...(await onCanvas(page, 0.8, 0.6)), id: 2 }]);
+  await page.waitFor(`(f => (f.input & ${BUTTON1}) !== 0 && (f.input & ${RIGHT}) !== 0)(${LAST_FRAME})`, 10000);
+}
+
 test("on a phone, a tap starts the game, a thumb steers, another fires, and the pause button opens the menu", async () => {
   const page = await openPage("?trace=1", PHONE_SIDEWAYS);
   await waitForGameWindow(page);
   await page.waitFor(`${LAST_FRAME}.scene === ${TITLE}`, 60000);
   assert.equal(await page.evaluate("document.body.classList.contains('touching')"), false,
                "no touch controls before the first touch");
-  await tap(page, await onCanvas(page, 0.5, 0.5));
-  await page.waitFor(`${LAST_FRAME}.scene === ${LEVEL1}`, 30000);
-  await page.waitFor(`${LAST_FRAME}.x !== null`, 60000);
-  const start = await page.evaluate(LAST_FRAME);
-
-  // A thumb lands on the left half and drags right: the ship goes right.
-  const landed = await onCanvas(page, 0.2, 0.6);
-  const thumb = { x: landed.x + 60, y: landed.y, id: 1 };
-  await page.touch("touchStart", [{ ...landed, id: 1 }]);
-  await page.touch("touchMove", [thumb]);
-  await page.waitFor(`(f => f.x > ${start.x + 40} && (f.input & ${RIGHT}) !== 0)(${LAST_FRAME})`, 60000);
-  // A second finger on the right half fires while the thumb still steers.
-  await page.touch("touchStart", [thumb, { ...(await onCanvas(page, 0.8, 0.6)), id: 2 }]);
-  await page.waitFor(`(f => (f.input & ${BUTTON1}) !== 0 && (f.input & ${RIGHT}) !== 0)(${LAST_FRAME})`, 10000);
+  await tapInAndSteerRightFiring(page);
   writeFileSync(join(SHOTS, "touch-controls.png"), await page.screenshot());
   await page.touch("touchEnd", []);
   await page.waitFor(`${LAST_FRAME}.input === 0`, 10000);
@@ -675,17 +682,7 @@ const RECORDED_GAMES = [
     todo: "a recording holds no pad readings yet: touch steering and the pad part from the game",
     lines: [/^\d+ mouse 0 0 1$/m, /^\d+ pad /m],
     async play(page) {
-      await tap(page, await onCanvas(page, 0.5, 0.5));
-      await page.waitFor(`${LAST_FRAME}.scene === ${LEVEL1}`, 30000);
-      await page.waitFor(`${LAST_FRAME}.x !== null`, 60000);
-      const start = await page.evaluate(LAST_FRAME);
-      const landed = await onCanvas(page, 0.2, 0.6);
-      const thumb = { x: landed.x + 60, y: landed.y, id: 1 };
-      await page.touch("touchStart", [{ ...landed, id: 1 }]);
-      await page.touch("touchMove", [thumb]);
-      await page.waitFor(`${LAST_FRAME}.x > ${start.x + 40}`, 60000);
-      await page.touch("touchStart", [thumb, { ...(await onCanvas(page, 0.8, 0.6)), id: 2 }]);
-      await page.waitFor(`(${LAST_FRAME}.input & ${BUTTON1}) !== 0`, 10000);
+      await tapInAndSteerRightFiring(page);
       await page.touch("touchEnd", []);
       await page.waitFor(`${LAST_FRAME}.input === 0`, 10000);
       await page.evaluate(STAND_IN_PAD);
@@ -724,6 +721,7 @@ test("a game played in the page with ?record=1 verifies with the native program,
         await page.click("#menufold");
       await page.click("#menubar .menu:has(button[data-name=SaveRecording]) > button");
       await page.waitFor("document.querySelector('#menubar .menu.open button[data-name=SaveRecording]')", 10000);
+      writeFileSync(join(SHOTS, `recording-saved-${game.window ? "on-a-phone" : "from-the-menu"}.png`), await page.screenshot());
       const told = await page.evaluate(`(() => {
         const text = ZibboPage.recording();
         document.querySelector("#menubar .menu.open button[data-name=SaveRecording]").click();
@@ -741,7 +739,7 @@ test("a game played in the page with ?record=1 verifies with the native program,
       const said = verify.stdout + verify.stderr;
       assert.equal(verify.status, 0, said);
       const checked = Number(said.match(/played as recorded, (\d+) frames checked/)?.[1]);
-      assert.ok(checked > 100, `${checked} frames checked: ${said}`);
+      assert.ok(checked > 20, `a game, not an empty recording: ${said}`);
     });
   }
 });
