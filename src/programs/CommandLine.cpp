@@ -33,8 +33,9 @@ constexpr CommandLineOption kOptions[] = {
     {"--skip-loading", nullptr, "Go straight to the game window, without the loading screen.", Group::Play,
      [](CommandLine& l, const std::string&, const std::string&) { l.game.skipLoading = true; }},
     {"--record", "FILE",
-     "Write what the player does as a script, with a digest of every frame and the state at the end (in a "
-     "headless run too).",
+     "Write what the player does as a script (the keys, the menu, what the game read from the mouse and the pad, "
+     "and how each options dialog ended), with a digest of every frame and the state at the end (in a headless "
+     "run too).",
      Group::Recordings, [](CommandLine& l, const std::string&, const std::string& v) { l.recordPath = v; }},
     {"--replay", "FILE",
      "Play a recording back in the game window, in the display mode it was recorded in (--window for a window). "

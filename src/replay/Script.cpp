@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <optional>
 #include <sstream>
 
 #include "files/FileText.h"
@@ -51,16 +50,14 @@ std::vector<ScriptEvent> ParseScript(const std::string& text, const std::string&
   events.reserve(EventLines(text));
   TextLines lines(text);
   int lineNumber = 0;
-  // The first value line of a dialog whose outcome is still being read: its
-  // values and its closing are one outcome, at one pass.
-  struct OpenDialog {
-    int pass, line;
-  };
-  std::optional<OpenDialog> openDialog;
+  // The pass and first value line of a dialog whose ending is still being
+  // read (no line: none is): its values and its closing are one ending, at
+  // one pass.
+  int openPass = 0, openLine = 0;
   auto unclosed = [&] {
-    throw ScriptLineError(fileName, openDialog->line,
+    throw ScriptLineError(fileName, openLine,
                           "'dialog-value' with no 'dialog ok' or 'dialog cancel' after it at pass " +
-                              std::to_string(openDialog->pass));
+                              std::to_string(openPass));
   };
   for (std::string_view raw; lines.Next(raw);) {
     ++lineNumber;
@@ -159,13 +156,16 @@ std::vector<ScriptEvent> ParseScript(const std::string& text, const std::string&
       if (event.value.empty()) fail(Quoted(verb + " " + argument) + " needs a value");
       if (const std::string why = named->second(event.value); !why.empty())
         fail(Quoted(verb + " " + argument + " " + event.value) + ": " + why);
-      if (openDialog && openDialog->pass != event.pass) unclosed();
-      if (!openDialog) openDialog = OpenDialog{event.pass, lineNumber};
+      if (openLine && openPass != event.pass) unclosed();
+      if (!openLine) {
+        openPass = event.pass;
+        openLine = lineNumber;
+      }
     } else if (event.kind == DialogClose) {
       if (argument != "ok" && argument != "cancel") fail(Quoted(verb) + " takes ok or cancel, not " + Quoted(argument));
-      if (openDialog && openDialog->pass != event.pass) unclosed();
+      if (openLine && openPass != event.pass) unclosed();
       event.accepted = argument == "ok";
-      openDialog.reset();
+      openLine = 0;
     } else if (!argument.empty()) {
       fail("unexpected " + Quoted(argument));
     }
@@ -174,7 +174,7 @@ std::vector<ScriptEvent> ParseScript(const std::string& text, const std::string&
       fail("unexpected " + Quoted(extra));
     events.push_back(std::move(event));
   }
-  if (openDialog) unclosed();
+  if (openLine) unclosed();
   return events;
 }
 

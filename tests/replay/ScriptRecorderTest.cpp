@@ -23,7 +23,7 @@ namespace {
 
 using Kind = ScriptEvent::Kind;
 
-const ScriptNames kNames{{"GamePause", "GameExit"}, {}};
+const ScriptNames kNames{{"GamePause", "GameExit"}, {}, {}};
 
 class ScriptRecorderTest : public ::testing::Test {
  protected:

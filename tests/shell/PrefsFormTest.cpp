@@ -8,6 +8,7 @@
 #include "fixtures/GameFixture.h"
 #include "fixtures/ScopedVariable.h"
 #include "fixtures/ScratchFolder.h"
+#include "platform/VirtualKeys.h"
 #include "shell/PrefsForm.h"
 #include "shell/TheZibboRure.h"
 
@@ -254,6 +255,41 @@ TEST_F(PrefsFormTest, OkStoresAndAppliesOnlyTheChangedChoices) {
   EXPECT_EQ(form->OptionPrefs->Caption, "Seçenekler...");
   EXPECT_EQ(form->DXInput.KeyAssigns[4], (std::array<int, 3>{'Z', ' ', 0}));
   EXPECT_NE(ReadFileText(file).find("\"Fire\"=\"Z Space\""), std::string::npos);
+}
+
+// What a recording keeps of the dialog: each line by its stored choice's
+// name and value, and whether OK closed it; taken again, the ending sets
+// the lines and clicks OK or Cancel as the player did.
+TEST_F(PrefsFormTest, AnEndingRecordedIsTakenAsThePlayerLeftTheDialog) {
+  const auto dialog = CreateDialog();
+  dialog->Show();
+  dialog->ComboBox1.Click();  // English
+  dialog->KeyFields[4].Value = {'X', VK_SPACE, 0};
+  dialog->ComboBox3.ItemIndex = 2;
+  dialog->Button2.Click();
+  DialogOutcome ending = *dialog->Outcome();
+  EXPECT_FALSE(ending.accepted);
+  std::vector<std::string> names;
+  for (const auto& [name, value] : ending.values) names.push_back(name);
+  EXPECT_EQ(names, (std::vector<std::string>{"Fullscreen", "ForceFeedback", "Language", "Scale", "Up", "Down", "Left",
+                                             "Right", "Fire", "FireButton"}));
+  for (const auto& line : {std::pair<std::string, std::string>{"Language", "en"}, {"Fire", "X Space"}, {"FireButton", "3"}})
+    EXPECT_NE(std::ranges::find(ending.values, line), ending.values.end()) << line.first;
+  EXPECT_EQ(form->OptionPrefs->Caption, "Seçenekler...") << "cancelled: nothing applied";
+
+  dialog->Execute();  // the lines show the game's choices again
+  dialog->Show();
+  dialog->TakeOutcome(ending);
+  EXPECT_FALSE(dialog->Visible());
+  EXPECT_EQ(form->OptionPrefs->Caption, "Seçenekler...") << "a recorded Cancel applies nothing";
+  ending.accepted = true;
+  dialog->Show();
+  dialog->TakeOutcome(ending);
+  EXPECT_FALSE(dialog->Visible());
+  EXPECT_EQ(dialog->Outcome(), ending);
+  EXPECT_EQ(form->OptionPrefs->Caption, "Options...");
+  EXPECT_EQ(form->DXInput.KeyAssigns[4], (std::array<int, 3>{'X', VK_SPACE, 0}));
+  EXPECT_EQ(form->DXInput.FireButton, 2);
 }
 
 // Each row of the table that names a line in the dialog has a control of

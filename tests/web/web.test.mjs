@@ -679,7 +679,6 @@ const RECORDED_GAMES = [
   {
     by: "touches and a stand-in pad",
     window: PHONE_SIDEWAYS,
-    todo: "a recording holds no pad readings yet: touch steering and the pad part from the game",
     lines: [/^\d+ mouse 0 0 1$/m, /^\d+ pad /m],
     async play(page) {
       await tapInAndSteerRightFiring(page);
@@ -707,7 +706,7 @@ async function downloaded(folder) {
 
 test("a game played in the page with ?record=1 verifies with the native program, saved from the menu", async t => {
   for (const game of RECORDED_GAMES) {
-    await t.test(game.by, { todo: game.todo }, async () => {
+    await t.test(game.by, async () => {
       const page = await openPage("?record=1&trace=1", game.window);
       await waitForGameWindow(page);
       await page.waitFor(`${LAST_FRAME}.scene === ${TITLE}`, 60000);
