@@ -11,9 +11,13 @@ RunHooks Watch(const FrameWatchers& watchers) {
   RunHooks hooks;
   hooks.gameWindowCreated = [watchers](TApplication& application, TMainForm& form) {
     form.AfterEachFrame([&application, &form, watchers] {
-      // A trace that cannot be written has nothing left to show.
+      // A trace or recording that cannot be written has nothing left to
+      // keep: the run ends, and says why.
       if (watchers.trace && !watchers.trace->WriteFrame(form)) application.Terminate();
-      if (watchers.recorder) watchers.recorder->CheckFrame(FrameDigest(form), StateInWords(Play));
+      if (watchers.recorder) {
+        watchers.recorder->CheckFrame(FrameDigest(form), StateInWords(Play));
+        if (watchers.recorder->Failed()) application.Terminate();
+      }
       // Past the first difference, or past the end of a recording cut short,
       // there is nothing left to compare.
       if (!watchers.verifier || (watchers.player && !watchers.player->Playing())) return;

@@ -497,7 +497,7 @@ TEST_F(PlayersFileTest, ALinkedFileIsWrittenThroughAndItsModeKept) {
 }
 
 TEST_F(PlayersFileTest, ANewFileIsTheOwnersAlone) {
-  OpenStore();
+  OpenStore().WriteInteger("Sound", 0);
   struct stat made {};
   ::stat(file.c_str(), &made);
   EXPECT_EQ(made.st_mode & 07777, 0600u);

@@ -83,11 +83,11 @@ class FullScreenKeys(unittest.TestCase):
 
 
 class StoredSettings(unittest.TestCase):
-    def test_the_settings_key_is_created_in_the_configuration_folder_of_the_run(self):
-        run = zibbo.run(frames=1)
+    def test_a_change_is_stored_in_the_configuration_folder_of_the_run(self):
+        run = zibbo.run("1 menu OptionSound\n", frames=2)
         self.assertEqual(run.status, 0, run.stderr)
         with open(os.path.join(run.workdir, "config", "zibbo-rure", "settings"), encoding="utf-8") as f:
-            self.assertIn("[Software\\Vostrak\\Rezavaviz]\n", f.read())
+            self.assertIn("[Software\\Vostrak\\Rezavaviz]\n\"Sound\"=dword:0\n", f.read())
 
 
 if __name__ == "__main__":
