@@ -149,9 +149,10 @@ async function watchToTheEnd(page) {
   const said = (await page.evaluate("document.querySelector('#message p').textContent")).split("\n")[0];
   assert.ok((await page.evaluate("document.getElementById('status').textContent")).includes(said), said);
   await page.click("#message button");
-  const status = await page.waitFor("!document.getElementById('message').open && document.getElementById('status').textContent + '.'",
-                                    10000);
-  assert.ok(!status.includes(said), `the verdict goes with its box, not left on the status line: ${status}`);
+  // The box's close event comes after the box is closed.
+  await page.waitFor(`!document.getElementById('message').open &&
+                      !document.getElementById('status').textContent.includes(${JSON.stringify(said)})`, 10000)
+    .catch(error => assert.fail(`the verdict goes with its box, not left on the status line: ${error.message}`));
   return { watched, verdict };
 }
 
