@@ -145,10 +145,14 @@ async function watchToTheEnd(page) {
   await letGo();
   const verdict = await page.waitFor("(m => m.open && m.textContent)(document.getElementById('message'))", 10000);
   assert.equal(await page.evaluate("document.getElementById('watchbar').hidden"), true, "the watch bar goes at the end");
+  // The verdict shows on the status line too while its box does, and goes with it.
+  const said = (await page.evaluate("document.querySelector('#message p').textContent")).split("\n")[0];
+  assert.ok((await page.evaluate("document.getElementById('status').textContent")).includes(said), said);
   await page.click("#message button");
-  const status = await page.waitFor("!document.getElementById('message').open && document.getElementById('status').textContent + '.'",
-                                    10000);
-  assert.ok(!status.includes(verdict.split("\n")[0]), `the verdict goes with its box, not left on the status line: ${status}`);
+  // The box's close event comes after the box is closed.
+  await page.waitFor(`!document.getElementById('message').open &&
+                      !document.getElementById('status').textContent.includes(${JSON.stringify(said)})`, 10000)
+    .catch(error => assert.fail(`the verdict goes with its box, not left on the status line: ${error.message}`));
   return { watched, verdict };
 }
 
