@@ -241,6 +241,7 @@ TEST_F(ScriptRecorderTest, ADialogsEndingAndTheKeysLetGoInItAreRecordedAtItsPass
   ListedEvents window({KeyMessage(UiEvent::Type::KeyDown, 'Z'), KeyMessage(UiEvent::Type::KeyDown, 'X')});
   {
     ScriptRecorder recorder(window, input, path, false, {}, "GameExit");
+    ASSERT_TRUE(recorder.Begin());
     TMainMenu root;
     recorder.CreateGameWindow(root);
     recorder.EndPass(true);
@@ -333,6 +334,7 @@ TEST_F(ScriptRecorderTest, TheRecordingSoFarEndsAfterThePassesItHoldsWhole) {
   std::string midPass, atPassEnd;
   {
     ScriptRecorder recorder(window, input, path, false, {}, "GameExit");
+    ASSERT_TRUE(recorder.Begin());
     TMainMenu root;
     OpenOnTheTitle(recorder, root);
     ASSERT_TRUE(recorder.PollEvent());
