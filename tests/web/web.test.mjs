@@ -338,22 +338,24 @@ test("a key pressed on the page moves the ship", async t => {
   writeFileSync(join(SHOTS, "page-live.png"), await page.screenshot());
 });
 
-test("the settings survive a reload", async () => {
-  const stored = "localStorage.getItem('zibbo-rure/settings') || ''";
+test("a page that changes nothing stores nothing, and the settings survive a reload", async () => {
+  const stored = "localStorage.getItem('zibbo-rure/settings')";
   const page = await openPage("");
   await waitForGameWindow(page);
   assert.equal(await page.evaluate("ZibboPage.timing"), null, "nothing is timed unless the page is asked");
-  // The game makes its options key as it starts; the page keeps the file.
-  await page.waitFor(`(${stored}).includes("Rezavaviz")`, 10000);
   writeFileSync(join(SHOTS, "page-window.png"), await page.screenshot());
-  // A file without that key but with a value of its own: the game reads it
-  // after the reload, adds its key and keeps the value.
-  await page.evaluate(`localStorage.setItem('zibbo-rure/settings', '[ZibboWebTest]\\n"kept"=dword:7\\n')`);
+  // The settings are written only when the player changes one: a game that
+  // has started and played a while has stored nothing.
+  await new Promise(resolve => setTimeout(resolve, 1000));
+  assert.equal(await page.evaluate(stored), null);
+  // A file with a value of its own: the game reads it after the reload and
+  // keeps it as it is.
+  const kept = '[ZibboWebTest]\n"kept"=dword:7\n';
+  await page.evaluate(`localStorage.setItem('zibbo-rure/settings', ${JSON.stringify(kept)})`);
   await page.reload();
   await waitForGameWindow(page);
-  await page.waitFor(`(${stored}).includes("Rezavaviz")`, 10000);
-  const text = await page.evaluate(stored);
-  assert.match(text, /\[ZibboWebTest\]\n"kept"=dword:7/, text);
+  await new Promise(resolve => setTimeout(resolve, 1000));
+  assert.equal(await page.evaluate(stored), kept);
 });
 
 // The options dialog's state as the page shows it: the control with the
