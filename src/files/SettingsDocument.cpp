@@ -17,7 +17,6 @@ const char* const kHeader =
     "# and \"Name\"=\"text\" a string. %HH stands for the byte with that hex code:\n"
     "# %, \", [, ] and control characters are always written that way.\n";
 
-
 // The bytes that would break a line or end a name early; everything else,
 // UTF-8 included, is written as it is so that the file stays readable.
 bool NeedsEscape(unsigned char c) { return c < 0x20 || c == 0x7F || c == '%' || c == '"' || c == '[' || c == ']'; }
